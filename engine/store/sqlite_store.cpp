@@ -1,0 +1,274 @@
+#include "engine/store/sqlite_store.h"
+
+#include <sqlite3.h>
+
+#include <ctime>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+#include "engine/core/log.h"
+
+namespace lq {
+namespace fs = std::filesystem;
+
+namespace {
+
+// What the type column holds; the numbers are part of the file format.
+enum Kind : int { kind_int = 0, kind_float = 1, kind_string = 2 };
+
+// PRAGMA table_info(kv) as name:type:pk, the shape this file writes.
+constexpr const char* kv_shape = "key:TEXT:1,type:INTEGER:0,value::0";
+// `value` has no declared type, so it keeps whatever storage class is bound.
+constexpr const char* create_kv =
+    "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)";
+
+// Another copy of the game may hold the file for a moment; wait that long
+// rather than give up, but not so long that a frame stalls for good.
+constexpr int busy_wait_ms = 200;
+
+struct Finalize {
+    void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, Finalize>;
+
+std::string text(sqlite3_stmt* s, int column) {
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(s, column));
+    return bytes ? std::string(bytes, sqlite3_column_bytes(s, column)) : std::string();
+}
+
+// Runs fixed SQL (never built from keys or values), handing each row to
+// on_row. Returns SQLITE_OK or the error, with its message in `error`.
+template <class OnRow>
+int each_row(sqlite3* db, const char* sql, std::string& error, OnRow on_row) {
+    sqlite3_stmt* raw = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
+    Statement statement(raw);
+    if (rc == SQLITE_OK) {
+        while ((rc = sqlite3_step(raw)) == SQLITE_ROW) on_row(raw);
+        if (rc == SQLITE_DONE) return SQLITE_OK;
+    }
+    error = sqlite3_errmsg(db);
+    return rc;
+}
+
+int run(sqlite3* db, const char* sql, std::string& error) {
+    return each_row(db, sql, error, [](sqlite3_stmt*) {});
+}
+
+// Only these say the file itself is bad. Anything else (busy, locked,
+// read-only, out of space) is about this moment, and the file must be left
+// where it is.
+bool is_damage(int rc) {
+    int primary = rc & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+void bind_value(sqlite3_stmt* s, const StoreValue& value) {
+    if (const int* i = std::get_if<int>(&value)) {
+        sqlite3_bind_int(s, 2, kind_int);
+        sqlite3_bind_int(s, 3, *i);
+    } else if (const float* f = std::get_if<float>(&value)) {
+        // SQLite has no NaN: it stores NULL, which reads back as 0.
+        sqlite3_bind_int(s, 2, kind_float);
+        sqlite3_bind_double(s, 3, *f);
+    } else {
+        const std::string& t = std::get<std::string>(value);
+        sqlite3_bind_int(s, 2, kind_string);
+        sqlite3_bind_text(s, 3, t.data(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
+    }
+}
+
+// <path>.broken-YYYYMMDD-HHMMSS, with -2, -3... when that is taken, so an
+// earlier damaged file is never overwritten.
+std::string aside_path(const std::string& path) {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    std::string base = path + ".broken-" + stamp;
+    std::string candidate = base;
+    std::error_code ec;
+    for (int n = 2; fs::exists(candidate, ec); ++n) candidate = base + "-" + std::to_string(n);
+    return candidate;
+}
+
+}  // namespace
+
+SqliteStore::SqliteStore(std::string path, Log& log) : path_(std::move(path)), log_(log) {
+    std::string reason;
+    Opened opened = open_file(reason);
+    if (opened == Opened::damaged && move_aside(reason)) opened = open_file(reason);
+    if (opened != Opened::ok)
+        log_.line("store: cannot use " + path_ + " (" + reason +
+                  "); this run's progress stays in memory");
+}
+
+SqliteStore::~SqliteStore() {
+    commit();
+    close();
+}
+
+SqliteStore::Opened SqliteStore::failure(int rc) {
+    return is_damage(rc) ? Opened::damaged : Opened::unavailable;
+}
+
+SqliteStore::Opened SqliteStore::open_file(std::string& reason) {
+    std::error_code ec;
+    fs::path folder = fs::path(path_).parent_path();
+    if (!folder.empty()) fs::create_directories(folder, ec);
+    if (ec) {
+        reason = "cannot create " + folder.string() + ": " + ec.message();
+        return Opened::unavailable;
+    }
+    int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                             nullptr);
+    Opened opened = Opened::unavailable;
+    if (rc != SQLITE_OK) {
+        reason = db_ ? sqlite3_errmsg(db_) : "out of memory";
+    } else {
+        sqlite3_busy_timeout(db_, busy_wait_ms);
+        opened = prepare_schema(reason);
+        if (opened == Opened::ok) opened = load(reason);
+    }
+    if (opened != Opened::ok) {
+        close();
+        values_.clear();
+    }
+    return opened;
+}
+
+SqliteStore::Opened SqliteStore::prepare_schema(std::string& reason) {
+    std::string problem;
+    int rc = each_row(db_, "PRAGMA quick_check", reason, [&](sqlite3_stmt* s) {
+        if (problem.empty() && text(s, 0) != "ok") problem = text(s, 0);
+    });
+    if (rc != SQLITE_OK) return failure(rc);
+    if (!problem.empty()) {
+        reason = "quick_check: " + problem;
+        return Opened::damaged;
+    }
+
+    int tables = 0;
+    rc = each_row(db_, "SELECT count(*) FROM sqlite_master", reason,
+                  [&](sqlite3_stmt* s) { tables = sqlite3_column_int(s, 0); });
+    if (rc == SQLITE_OK && tables == 0) rc = run(db_, create_kv, reason);
+    if (rc != SQLITE_OK) return failure(rc);
+
+    std::string shape;
+    rc = each_row(db_, "PRAGMA table_info(kv)", reason, [&](sqlite3_stmt* s) {
+        if (!shape.empty()) shape += ",";
+        shape += text(s, 1) + ":" + text(s, 2) + ":" + text(s, 5);
+    });
+    if (rc != SQLITE_OK) return failure(rc);
+    if (shape != kv_shape) {
+        reason = shape.empty() ? "no table kv" : "table kv is (" + shape + ")";
+        return Opened::damaged;
+    }
+
+    // In WAL mode a commit is one append to the -wal file. With NORMAL it
+    // survives the process dying at any point once commit() has returned; a
+    // power cut may lose the latest frames but never leaves half of one.
+    // Where WAL is refused (no shared memory on that file system) the
+    // rollback journal needs FULL for the same promise.
+    std::string mode;
+    rc = each_row(db_, "PRAGMA journal_mode=WAL", reason,
+                  [&](sqlite3_stmt* s) { mode = text(s, 0); });
+    if (rc == SQLITE_OK)
+        rc = run(db_, mode == "wal" ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL",
+                 reason);
+    return rc == SQLITE_OK ? Opened::ok : failure(rc);
+}
+
+SqliteStore::Opened SqliteStore::load(std::string& reason) {
+    int unknown = 0;
+    int rc = each_row(db_, "SELECT key, type, value FROM kv", reason, [&](sqlite3_stmt* s) {
+        std::string key = text(s, 0);
+        switch (sqlite3_column_int(s, 1)) {
+            case kind_int: values_[key] = sqlite3_column_int(s, 2); break;
+            case kind_float: values_[key] = static_cast<float>(sqlite3_column_double(s, 2)); break;
+            case kind_string: values_[key] = text(s, 2); break;
+            default: ++unknown;
+        }
+    });
+    if (rc != SQLITE_OK) return failure(rc);
+    rc = sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO kv(key, type, value) VALUES(?, ?, ?)", -1,
+                            &upsert_, nullptr);
+    if (rc != SQLITE_OK) {
+        reason = sqlite3_errmsg(db_);
+        return failure(rc);
+    }
+    // Rows a later version of the game may write; they stay in the file
+    // untouched, since commits only replace the keys they write.
+    if (unknown > 0)
+        log_.line("store: " + path_ + ": ignored " + std::to_string(unknown) +
+                  " entries of an unknown type");
+    return Opened::ok;
+}
+
+bool SqliteStore::move_aside(std::string& reason) {
+    std::string aside = aside_path(path_);
+    std::error_code ec;
+    fs::rename(path_, aside, ec);
+    if (ec) {
+        reason += "; cannot move it to " + aside + ": " + ec.message();
+        return false;
+    }
+    // A journal left beside the damaged file belongs to it; replayed onto
+    // the fresh file it would bring the damage back.
+    for (const char* suffix : {"-wal", "-journal"})
+        if (fs::exists(path_ + suffix, ec)) fs::rename(path_ + suffix, aside + suffix, ec);
+    fs::remove(path_ + "-shm", ec);
+    log_.line("store: " + path_ + " is damaged (" + reason + "); moved it to " + aside +
+              " and starting empty");
+    return true;
+}
+
+void SqliteStore::commit() {
+    if (pending_.empty()) return;
+    if (!db_) {
+        if (!warned_) log_.line("store: not saving, " + path_ + " could not be opened");
+        warned_ = true;
+        pending_.clear();
+        return;
+    }
+    std::string error;
+    if (write_pending(error)) {
+        pending_.clear();
+        warned_ = false;
+        return;
+    }
+    // pending_ is kept: the next frame's commit carries these writes too.
+    if (!warned_) log_.line("store: could not save to " + path_ + " (" + error + "); will retry");
+    warned_ = true;
+}
+
+bool SqliteStore::write_pending(std::string& error) {
+    if (run(db_, "BEGIN IMMEDIATE", error) != SQLITE_OK) return false;
+    bool written = true;
+    for (const auto& [key, value] : pending_) {
+        sqlite3_reset(upsert_);
+        sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        bind_value(upsert_, value);
+        if (sqlite3_step(upsert_) != SQLITE_DONE) {
+            error = sqlite3_errmsg(db_);
+            written = false;
+            break;
+        }
+    }
+    sqlite3_reset(upsert_);
+    if (written && run(db_, "COMMIT", error) == SQLITE_OK) return true;
+    std::string ignored;
+    if (!sqlite3_get_autocommit(db_)) run(db_, "ROLLBACK", ignored);
+    return false;
+}
+
+void SqliteStore::close() {
+    sqlite3_finalize(upsert_);
+    upsert_ = nullptr;
+    sqlite3_close(db_);
+    db_ = nullptr;
+}
+
+}  // namespace lq
