@@ -1,0 +1,36 @@
+# The two commands of the README. Both install what a fresh Debian 12 machine
+# lacks first, so a clean clone needs nothing else.
+BUILD ?= build
+JOBS ?= $(shell nproc)
+
+.PHONY: deps build run test sanitize web-check fuzz bench clean
+
+deps:
+	tools/install-deps.sh
+
+build: deps
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	$(BUILD)/lacquer
+
+test: build
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+sanitize: deps
+	cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLACQUER_SANITIZE=ON -DLACQUER_BENCH=OFF
+	cmake --build build-asan -j $(JOBS)
+	ctest --test-dir build-asan --output-on-failure -j $(JOBS)
+
+web-check: deps
+	tools/web-compile-check.sh
+
+fuzz: deps
+	tools/fuzz-smoke.sh
+
+bench: build
+	tools/run-benchmarks.sh $(BUILD)
+
+clean:
+	rm -rf $(BUILD) build-asan build-fuzz build-web

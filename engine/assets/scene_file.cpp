@@ -1,0 +1,183 @@
+#include "engine/assets/scene_file.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/scene/engine.h"
+#include "engine/scene/registry.h"
+
+namespace lq {
+namespace {
+using nlohmann::json;
+
+struct Builder {
+    LoadContext ctx;
+    std::string error;
+
+    bool fail(const std::string& where, const std::string& what) {
+        error = ctx.file + ": " + where + ": " + what;
+        return false;
+    }
+
+    bool vector_field(const json& spec, const char* key, Vec3& out, const std::string& where, bool uniform_number) {
+        if (!spec.contains(key)) return true;
+        const json& v = spec[key];
+        if (v.is_number()) {
+            float f = v.get<float>();
+            out = uniform_number ? Vec3{f, f, 1} : Vec3{0, 0, f};
+            return true;
+        }
+        std::string why;
+        if (!FieldCodec<Vec3>::decode(v, out, ctx, why)) return fail(where + ": " + key, why);
+        return true;
+    }
+
+    bool component(Object& o, const json& spec, const std::string& where) {
+        if (!spec.is_object() || !spec.contains("type") || !spec["type"].is_string())
+            return fail(where, "a component needs a \"type\"");
+        std::string type_name = spec["type"].get<std::string>();
+        const TypeInfo* type = Registry::global().find(type_name);
+        if (!type) return fail(where, "unknown component type \"" + type_name + "\"");
+        Component& c = type->create(o);
+        for (auto& [key, value] : spec.items()) {
+            if (key == "type") continue;
+            if (key == "enabled") {
+                if (!value.is_boolean()) return fail(where + ": " + type_name + ".enabled", "expected true or false");
+                c.set_enabled(value.get<bool>());
+                continue;
+            }
+            auto field = type->fields.find(key);
+            if (field == type->fields.end()) return fail(where + ": " + type_name, "unknown field \"" + key + "\"");
+            std::string why;
+            if (!field->second.set(c, value, ctx, why)) return fail(where + ": " + type_name + "." + key, why);
+        }
+        return true;
+    }
+
+    std::unique_ptr<Object> object(const json& spec, const std::string& parent_path) {
+        if (!spec.is_object()) {
+            fail(parent_path.empty() ? "objects" : parent_path, "an object must be a JSON object");
+            return nullptr;
+        }
+        if (!spec.contains("name") || !spec["name"].is_string()) {
+            fail(parent_path.empty() ? "objects" : parent_path, "an object needs a \"name\"");
+            return nullptr;
+        }
+        std::string name = spec["name"].get<std::string>();
+        std::string where = parent_path.empty() ? name : parent_path + "/" + name;
+        static const char* known[] = {"name", "active", "position", "rotation", "scale", "components", "children"};
+        for (auto& [key, value] : spec.items()) {
+            (void)value;
+            if (std::find(std::begin(known), std::end(known), key) == std::end(known)) {
+                fail(where, "unknown key \"" + key + "\"");
+                return nullptr;
+            }
+        }
+        auto o = std::make_unique<Object>(name);
+        if (spec.contains("active")) {
+            if (!spec["active"].is_boolean()) {
+                fail(where + ": active", "expected true or false");
+                return nullptr;
+            }
+            o->set_active(spec["active"].get<bool>());
+        }
+        Vec3 p{}, r{}, s{1, 1, 1};
+        if (!vector_field(spec, "position", p, where, false) || !vector_field(spec, "rotation", r, where, false) ||
+            !vector_field(spec, "scale", s, where, true))
+            return nullptr;
+        if (spec.contains("scale") && spec["scale"].is_array() && spec["scale"].size() == 2) s.z = 1;
+        o->transform().set_local_position(p);
+        o->transform().set_local_rotation(r);
+        o->transform().set_local_scale(s);
+        ctx.object_path = where;
+        if (spec.contains("components")) {
+            if (!spec["components"].is_array()) {
+                fail(where + ": components", "expected a list");
+                return nullptr;
+            }
+            for (const json& c : spec["components"])
+                if (!component(*o, c, where)) return nullptr;
+        }
+        if (spec.contains("children")) {
+            if (!spec["children"].is_array()) {
+                fail(where + ": children", "expected a list");
+                return nullptr;
+            }
+            for (const json& c : spec["children"]) {
+                auto child = object(c, where);
+                if (!child) return nullptr;
+                o->add_child(std::move(child));
+            }
+        }
+        return o;
+    }
+};
+}  // namespace
+
+SceneLoadResult load_scene_json(const json& doc, const std::string& file, int build_index, Engine& engine) {
+    SceneLoadResult result;
+    if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array()) {
+        result.error = file + ": expected {\"objects\": [...]}";
+        return result;
+    }
+    std::string name = doc.contains("name") && doc["name"].is_string() ? doc["name"].get<std::string>()
+                                                                         : std::filesystem::path(file).stem().string();
+    auto scene = std::make_unique<Scene>(name, build_index);
+    Builder b;
+    b.ctx.scene = scene.get();
+    b.ctx.engine = &engine;
+    b.ctx.file = file;
+    for (const json& spec : doc["objects"]) {
+        auto o = b.object(spec, "");
+        if (!o) {
+            result.error = b.error;
+            return result;
+        }
+        scene->add_root(std::move(o));
+    }
+    if (doc.contains("templates")) {
+        if (!doc["templates"].is_array()) {
+            result.error = file + ": templates: expected a list";
+            return result;
+        }
+        for (const json& spec : doc["templates"]) {
+            auto o = b.object(spec, "");
+            if (!o) {
+                result.error = b.error;
+                return result;
+            }
+            scene->add_template(std::move(o));
+        }
+    }
+    b.ctx.objects_built = true;
+    // Resolving may add more deferred work (a binding's object arguments).
+    for (std::size_t i = 0; i < b.ctx.deferred.size(); ++i) {
+        std::string why;
+        auto step = b.ctx.deferred[i];
+        if (!step(why)) {
+            result.error = file + ": " + why;
+            return result;
+        }
+    }
+    result.scene = std::move(scene);
+    return result;
+}
+
+SceneLoadResult load_scene_text(const std::string& text, const std::string& file, int build_index, Engine& engine) {
+    json doc = json::parse(text, nullptr, false);
+    if (doc.is_discarded()) return {nullptr, file + ": not valid JSON"};
+    return load_scene_json(doc, file, build_index, engine);
+}
+
+SceneLoadResult load_scene_file(const std::string& path, int build_index, Engine& engine) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return {nullptr, path + ": cannot read the file"};
+    std::stringstream text;
+    text << in.rdbuf();
+    return load_scene_text(text.str(), path, build_index, engine);
+}
+
+}  // namespace lq

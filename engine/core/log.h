@@ -1,0 +1,31 @@
+#pragma once
+// The debug log: plain text lines on stderr, kept in a ring buffer so the
+// automation driver can check what was said.
+#include <cstddef>
+#include <deque>
+#include <string>
+#include <string_view>
+
+namespace lq {
+
+class Log {
+public:
+    explicit Log(std::size_t capacity = 4096) : capacity_(capacity) {}
+
+    void line(std::string text);
+    void set_echo(bool echo) { echo_ = echo; }
+
+    const std::deque<std::string>& lines() const { return lines_; }
+    // Lines written since the mark; lets a check look only at what is new.
+    std::size_t mark() const { return written_; }
+    bool contains_since(std::size_t mark, std::string_view needle) const;
+    bool contains(std::string_view needle) const { return contains_since(0, needle); }
+
+private:
+    std::size_t capacity_;
+    std::size_t written_ = 0;
+    bool echo_ = true;
+    std::deque<std::string> lines_;
+};
+
+}  // namespace lq

@@ -1,0 +1,88 @@
+#include "engine/input/pointer_router.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/input/box_collider.h"
+#include "engine/scene/engine.h"
+
+namespace lq {
+
+void PointerRouter::remove_layer(PointerLayer* layer) {
+    std::erase(layers_, layer);
+    if (pressed_layer_ == layer) pressed_layer_ = nullptr;
+}
+
+Object* PointerRouter::hit(Engine& engine, Vec2 world) {
+    Object* best = nullptr;
+    std::tuple<int, int, int> best_key{};
+    int visit = 0;
+    engine.for_each_live_object([&](Object& o) {
+        ++visit;
+        if (!o.active_in_hierarchy()) return;
+        auto* collider = o.get<BoxCollider>();
+        if (!collider || !collider->enabled() || !collider->contains(world)) return;
+        int layer = 0, order = 0;
+        for (auto& c : o.components())
+            if (!c->destroyed() && c->draw_order(layer, order)) break;
+        // Later in the hierarchy draws later, so it is on top at equal order.
+        std::tuple<int, int, int> key{layer, order, visit};
+        if (!best || key > best_key) {
+            best = &o;
+            best_key = key;
+        }
+    });
+    return best;
+}
+
+namespace {
+template <class Fn>
+void each_live_component(Object& o, Fn&& fn) {
+    for (std::size_t i = 0; i < o.components().size(); ++i) {
+        Component& c = *o.components()[i];
+        if (c.active_and_enabled()) fn(c);
+    }
+}
+}  // namespace
+
+void PointerRouter::dispatch(Engine& engine) {
+    const Pointer& p = engine.pointer;
+    Vec2 world = engine.camera.screen_to_world(p.screen());
+    if (p.went_down()) {
+        pressed_layer_ = nullptr;
+        pressed_ = Ref<Object>();
+        for (PointerLayer* layer : layers_)
+            if (layer->press(p.screen())) {
+                pressed_layer_ = layer;
+                return;
+            }
+        Object* target = hit(engine, world);
+        pressed_ = Ref<Object>(target);
+        if (target) each_live_component(*target, [](Component& c) { c.on_pointer_down(); });
+        return;
+    }
+    if (p.held()) {
+        if (pressed_layer_) {
+            pressed_layer_->drag(p.screen());
+        } else if (Object* target = pressed_.get(); target && !target->destroyed()) {
+            each_live_component(*target, [](Component& c) { c.on_pointer_drag(); });
+        }
+        return;
+    }
+    if (p.released()) {
+        if (pressed_layer_) {
+            pressed_layer_->release(p.screen());
+            pressed_layer_ = nullptr;
+            return;
+        }
+        Object* target = pressed_.get();
+        pressed_ = Ref<Object>();
+        if (!target || target->destroyed()) return;
+        bool over = hit(engine, world) == target;
+        each_live_component(*target, [](Component& c) { c.on_pointer_up(); });
+        if (over && !target->destroyed())
+            each_live_component(*target, [](Component& c) { c.on_pointer_click(); });
+    }
+}
+
+}  // namespace lq

@@ -1,0 +1,41 @@
+#pragma once
+// Sends the primary pointer's press to whoever is on top under it: first the
+// layers registered in order (the interface canvas), then the topmost world
+// collider. The object pressed gets down, then drag every frame while held
+// (moved or not), then up; a release over the same object is a click.
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/scene/ref.h"
+
+namespace lq {
+
+class Engine;
+class Object;
+
+// Something that can take a press before the world does (the canvas).
+class PointerLayer {
+public:
+    virtual ~PointerLayer() = default;
+    // True when the layer takes the press; it then gets drag and release.
+    virtual bool press(Vec2 screen) = 0;
+    virtual void drag(Vec2 screen) = 0;
+    virtual void release(Vec2 screen) = 0;
+};
+
+class PointerRouter {
+public:
+    void add_layer(PointerLayer* layer) { layers_.push_back(layer); }
+    void remove_layer(PointerLayer* layer);
+    void dispatch(Engine& engine);
+    // The topmost active, enabled collider's object under a world point.
+    static Object* hit(Engine& engine, Vec2 world);
+    Object* pressed_object() const { return pressed_.get(); }
+
+private:
+    std::vector<PointerLayer*> layers_;
+    PointerLayer* pressed_layer_ = nullptr;
+    Ref<Object> pressed_;
+};
+
+}  // namespace lq

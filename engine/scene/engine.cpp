@@ -1,0 +1,123 @@
+#include "engine/scene/engine.h"
+
+#include "engine/scene/behaviour.h"
+#include "engine/scene/clone.h"
+#include "engine/scene/lifecycle.h"
+
+namespace lq {
+
+Engine::Engine() : store_(std::make_unique<MemoryStore>()), persistent_(std::make_unique<Scene>("persistent", -1)) {
+    persistent_->engine_ = this;
+    persistent_->live_ = true;
+}
+
+Engine::~Engine() {
+    close_scene();
+    for (auto& root : persistent_->roots_) Lifecycle::destroy(*root);
+    if (store_) store_->commit();
+}
+
+void Engine::close_scene() {
+    if (!scene_) return;
+    for (auto& root : scene_->roots_) Lifecycle::destroy(*root);
+    scene_.reset();
+}
+
+void Engine::open_scene(std::unique_ptr<Scene> scene) {
+    close_scene();
+    scene_ = std::move(scene);
+    scene_->engine_ = this;
+    for (auto& t : scene_->templates_) t->set_scene(scene_.get());
+    scenes.set_current(scene_->build_index());
+    scene_->live_ = true;
+    for (std::size_t i = 0; i < scene_->roots_.size(); ++i) Lifecycle::wake_subtree(*scene_->roots_[i]);
+}
+
+bool Engine::apply_pending_load() {
+    auto index = scenes.take_pending();
+    if (!index) return true;
+    std::string path = scenes.path_of(*index);
+    if (path.empty()) {
+        log.line("scenes: build index " + std::to_string(*index) + " has no scene; staying on " +
+                 std::to_string(scenes.current_index()));
+        return false;
+    }
+    if (!scenes.loader()) {
+        log.line("scenes: no scene loader; cannot open " + path);
+        return false;
+    }
+    auto next = scenes.loader()(*index, path);
+    if (!next) {
+        log.line("scenes: could not load " + path + "; staying on " + std::to_string(scenes.current_index()));
+        return false;
+    }
+    open_scene(std::move(next));
+    return true;
+}
+
+Object* Engine::find(std::string_view name) const {
+    if (scene_)
+        if (Object* o = scene_->find(name)) return o;
+    return persistent_->find(name);
+}
+
+std::vector<Object*> Engine::find_all(std::string_view name) const {
+    std::vector<Object*> hits = scene_ ? scene_->find_all(name) : std::vector<Object*>{};
+    for (Object* o : persistent_->find_all(name)) hits.push_back(o);
+    return hits;
+}
+
+void Engine::for_each_live_object(const std::function<void(Object&)>& fn) const {
+    persistent_->for_each(fn);
+    if (scene_) scene_->for_each(fn);
+}
+
+Object* Engine::instantiate(const Object& original, Object* parent) {
+    if (!scene_ && !parent) return nullptr;
+    auto copy = clone_object(original, log);
+    if (!copy) return nullptr;
+    Object* made = parent ? &parent->add_child(std::move(copy)) : &scene_->add_root(std::move(copy));
+    if (made->live()) Lifecycle::wake_subtree(*made);
+    return made;
+}
+
+void Engine::destroy(Object& object) { Lifecycle::destroy(object); }
+
+void Engine::keep_across_loads(Object& object) {
+    if (object.scene() == persistent_.get() && !object.parent()) return;
+    auto owned = object.detach_from_parent();
+    persistent_->add_root(std::move(owned));
+}
+
+void Engine::update_components() {
+    std::vector<Component*> live;
+    for_each_live_object([&](Object& o) {
+        if (!o.active_in_hierarchy()) return;
+        for (auto& c : o.components())
+            if (c->active_and_enabled()) live.push_back(c.get());
+    });
+    // Memory is only freed at the end of the frame, so the raw pointers stay
+    // valid even when a hook destroys something; destroyed ones are skipped.
+    for (Component* c : live) Lifecycle::start_if_needed(*c);
+    for (Component* c : live)
+        if (c->active_and_enabled()) c->update();
+    for (Component* c : live)
+        if (auto* b = dynamic_cast<Behaviour*>(c); b && !b->destroyed() && b->has_sequences())
+            b->resume_sequences(clock.time());
+}
+
+void Engine::step(double dt) {
+    clock.advance(dt);
+    router.dispatch(*this);
+    update_components();
+    tweens.step(dt);
+}
+
+void Engine::end_frame() {
+    persistent_->purge_destroyed();
+    if (scene_) scene_->purge_destroyed();
+    store_->commit();
+    apply_pending_load();
+}
+
+}  // namespace lq

@@ -1,0 +1,132 @@
+#pragma once
+// How a scene file's JSON value becomes a field of a component. Codecs for
+// plain values live here; modules add their own (sprites, sounds) by
+// specialising FieldCodec next to the type.
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/scene/ref.h"
+
+namespace lq {
+
+class Scene;
+class Engine;
+class Log;
+class Object;
+
+// What decoding needs: the scene being built (for references, which are
+// resolved once every object exists) and the engine's services (assets).
+struct LoadContext {
+    Scene* scene = nullptr;
+    Engine* engine = nullptr;
+    std::string file;
+    std::string object_path;
+    // Run after all objects of the scene are built; each returns false with
+    // an error for a reference that names nothing.
+    std::vector<std::function<bool(std::string& error)>> deferred;
+    // Set once every object exists: references then resolve at once.
+    bool objects_built = false;
+    // The object named by a path of names ("Panel/Consent") or a lone name.
+    Object* resolve(const std::string& path) const;
+};
+
+template <class T, class Enable = void>
+struct FieldCodec;
+
+template <class T>
+struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
+    static bool decode(const nlohmann::json& j, T& out, LoadContext&, std::string& error) {
+        if (!j.is_number()) {
+            error = "expected a number";
+            return false;
+        }
+        if constexpr (std::is_integral_v<T>) {
+            if (!j.is_number_integer()) {
+                error = "expected a whole number";
+                return false;
+            }
+        }
+        out = j.get<T>();
+        return true;
+    }
+};
+
+template <>
+struct FieldCodec<bool> {
+    static bool decode(const nlohmann::json& j, bool& out, LoadContext&, std::string& error) {
+        if (!j.is_boolean()) {
+            error = "expected true or false";
+            return false;
+        }
+        out = j.get<bool>();
+        return true;
+    }
+};
+
+template <>
+struct FieldCodec<std::string> {
+    static bool decode(const nlohmann::json& j, std::string& out, LoadContext&, std::string& error) {
+        if (!j.is_string()) {
+            error = "expected a string";
+            return false;
+        }
+        out = j.get<std::string>();
+        return true;
+    }
+};
+
+bool decode_floats(const nlohmann::json& j, float* out, std::size_t min, std::size_t max, std::string& error);
+
+template <>
+struct FieldCodec<Vec2> {
+    static bool decode(const nlohmann::json& j, Vec2& out, LoadContext&, std::string& error) {
+        float v[2] = {out.x, out.y};
+        if (!decode_floats(j, v, 2, 2, error)) return false;
+        out = {v[0], v[1]};
+        return true;
+    }
+};
+
+template <>
+struct FieldCodec<Vec3> {
+    static bool decode(const nlohmann::json& j, Vec3& out, LoadContext&, std::string& error) {
+        float v[3] = {out.x, out.y, 0};
+        if (!decode_floats(j, v, 2, 3, error)) return false;
+        out = {v[0], v[1], v[2]};
+        return true;
+    }
+};
+
+// [r, g, b] or [r, g, b, a] in 0..1, or "#rrggbb" / "#rrggbbaa".
+template <>
+struct FieldCodec<Color> {
+    static bool decode(const nlohmann::json& j, Color& out, LoadContext&, std::string& error);
+};
+
+template <class T>
+struct FieldCodec<std::vector<T>> {
+    static bool decode(const nlohmann::json& j, std::vector<T>& out, LoadContext& ctx, std::string& error) {
+        if (!j.is_array()) {
+            error = "expected a list";
+            return false;
+        }
+        out.assign(j.size(), T{});
+        for (std::size_t i = 0; i < j.size(); ++i)
+            if (!FieldCodec<T>::decode(j[i], out[i], ctx, error)) {
+                error = "[" + std::to_string(i) + "]: " + error;
+                return false;
+            }
+        return true;
+    }
+};
+
+// A reference to another object of the scene, by name or path; null allowed.
+template <>
+struct FieldCodec<Ref<Object>> {
+    static bool decode(const nlohmann::json& j, Ref<Object>& out, LoadContext& ctx, std::string& error);
+};
+
+}  // namespace lq

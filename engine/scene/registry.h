@@ -1,0 +1,131 @@
+#pragma once
+// The component registry: every component type and script class registers
+// its name, the fields a scene file may set and the public operations a
+// button may be bound to. Scene files, cloning and the automation driver
+// all work through it, so a new script needs nothing but its registration.
+//
+//   LQ_REGISTER(Selection_Script) {
+//       r.field("nail_name", &Selection_Script::nail_name).op("_match", &Selection_Script::_match);
+//   }
+#include <functional>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <tuple>
+#include <typeindex>
+#include <utility>
+
+#include "engine/scene/field_codec.h"
+#include "engine/scene/object.h"
+
+namespace lq {
+
+struct FieldInfo {
+    std::function<bool(Component&, const nlohmann::json&, LoadContext&, std::string& error)> set;
+};
+
+struct OpInfo {
+    std::size_t arity = 0;
+    // Decodes the arguments once and returns the call, or null with error.
+    std::function<std::function<void()>(Component&, const nlohmann::json& args, LoadContext&,
+                                        std::string& error)>
+        bind;
+};
+
+struct TypeInfo {
+    std::string name;
+    std::type_index type = typeid(void);
+    std::function<Component&(Object&)> create;
+    std::function<std::unique_ptr<Component>(const Component&)> clone;
+    std::function<bool(const Component&)> is;
+    std::map<std::string, FieldInfo> fields;
+    std::map<std::string, OpInfo> ops;
+};
+
+template <class T>
+class TypeBuilder {
+public:
+    explicit TypeBuilder(TypeInfo& info) : info_(info) {}
+
+    template <class Base, class V>
+    TypeBuilder& field(const std::string& name, V Base::*member) {
+        info_.fields[name].set = [member](Component& c, const nlohmann::json& j, LoadContext& ctx,
+                                          std::string& error) {
+            return FieldCodec<V>::decode(j, static_cast<T&>(c).*member, ctx, error);
+        };
+        return *this;
+    }
+
+    template <class Base, class... A>
+    TypeBuilder& op(const std::string& name, void (Base::*fn)(A...)) {
+        OpInfo& info = info_.ops[name];
+        info.arity = sizeof...(A);
+        info.bind = [fn](Component& c, const nlohmann::json& args, LoadContext& ctx,
+                         std::string& error) -> std::function<void()> {
+            return bind_call(static_cast<T&>(c), fn, args, ctx, error, std::index_sequence_for<A...>{});
+        };
+        return *this;
+    }
+
+private:
+    template <class Base, class... A, std::size_t... I>
+    static std::function<void()> bind_call(T& target, void (Base::*fn)(A...), const nlohmann::json& args,
+                                           LoadContext& ctx, std::string& error, std::index_sequence<I...>) {
+        if (!args.is_array() || args.size() != sizeof...(A)) {
+            error = "takes " + std::to_string(sizeof...(A)) + " argument(s)";
+            return nullptr;
+        }
+        std::tuple<std::decay_t<A>...> values;
+        bool ok = true;
+        ((ok = ok && FieldCodec<std::decay_t<A>>::decode(args[I], std::get<I>(values), ctx, error)), ...);
+        if (!ok) return nullptr;
+        Ref<Component> ref(&target);
+        return [ref, fn, values]() {
+            Component* c = ref.get();
+            if (!c || c->destroyed()) return;
+            (static_cast<T*>(c)->*fn)(std::get<I>(values)...);
+        };
+    }
+    TypeInfo& info_;
+};
+
+class Registry {
+public:
+    // Static type information, filled by registrations before main runs.
+    static Registry& global();
+
+    template <class T>
+    TypeBuilder<T> type(const std::string& name) {
+        TypeInfo& info = types_[name];
+        info.name = name;
+        info.type = typeid(T);
+        info.create = [](Object& o) -> Component& { return o.add<T>(); };
+        info.clone = [](const Component& c) -> std::unique_ptr<Component> {
+            return std::make_unique<T>(static_cast<const T&>(c));
+        };
+        info.is = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
+        by_type_[info.type] = &info;
+        return TypeBuilder<T>(info);
+    }
+
+    const TypeInfo* find(const std::string& name) const;
+    const TypeInfo* find(const Component& component) const;
+    const std::map<std::string, TypeInfo>& types() const { return types_; }
+
+private:
+    std::map<std::string, TypeInfo> types_;
+    std::map<std::type_index, TypeInfo*> by_type_;
+};
+
+}  // namespace lq
+
+#define LQ_REGISTER_CAT2(a, b) a##b
+#define LQ_REGISTER_CAT(a, b) LQ_REGISTER_CAT2(a, b)
+#define LQ_REGISTER(T)                                                                  \
+    static void LQ_REGISTER_CAT(lq_register_, T)(::lq::TypeBuilder<T> & r);              \
+    static const bool LQ_REGISTER_CAT(lq_registered_, T) = [] {                         \
+        LQ_REGISTER_CAT(lq_register_, T)(::lq::Registry::global().type<T>(#T));          \
+        return true;                                                                    \
+    }();                                                                                \
+    static void LQ_REGISTER_CAT(lq_register_, T)([[maybe_unused]] ::lq::TypeBuilder<T> & r)

@@ -1,0 +1,50 @@
+#include "engine/scene/scene_manager.h"
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
+
+namespace lq {
+
+bool SceneManager::load_build_table(const std::string& file, Log& log) {
+    std::ifstream in(file);
+    if (!in) {
+        log.line("scenes: cannot read build table " + file);
+        return false;
+    }
+    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    if (doc.is_discarded()) {
+        log.line("scenes: " + file + ": not valid JSON");
+        return false;
+    }
+    const nlohmann::json* list = doc.is_object() && doc.contains("scenes") ? &doc["scenes"] : &doc;
+    if (!list->is_array()) {
+        log.line("scenes: " + file + ": expected {\"scenes\": [file names]}");
+        return false;
+    }
+    std::vector<std::string> paths;
+    std::filesystem::path folder = std::filesystem::path(file).parent_path();
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        const auto& entry = (*list)[i];
+        if (entry.is_null()) {
+            paths.emplace_back();  // an index kept free for a screen still to come
+            continue;
+        }
+        if (!entry.is_string()) {
+            log.line("scenes: " + file + ": scenes[" + std::to_string(i) + "] is not a file name");
+            return false;
+        }
+        paths.push_back((folder / entry.get<std::string>()).string());
+    }
+    paths_ = std::move(paths);
+    return true;
+}
+
+std::string SceneManager::path_of(int index) const {
+    if (index < 0 || index >= static_cast<int>(paths_.size())) return {};
+    return paths_[index];
+}
+
+}  // namespace lq
