@@ -1,0 +1,41 @@
+#pragma once
+// Sprites, sounds and fonts by name. Sprites come from the PNGs the build
+// rendered (one per SVG, named by its stem) with the pivot and pixels per
+// unit of assets/art/sprites.json; a name with no picture gives a magenta
+// placeholder and one log line, never a crash.
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
+
+namespace lq {
+
+class Log;
+
+class AssetLibrary {
+public:
+    AssetLibrary(std::string source_dir, std::string built_dir, Log& log);
+
+    const Sprite* sprite(const std::string& name);
+    bool has_sprite(const std::string& name) const;
+    const Sprite& placeholder();
+    // Path of a sound's file (WAV or OGG), "" when there is none.
+    std::string sound_path(const std::string& name) const;
+    std::string font_path(const std::string& name) const;
+    const std::string& source_dir() const { return source_dir_; }
+    const std::string& built_dir() const { return built_dir_; }
+    // Every texture loaded so far, for the drawing backend to upload.
+    const std::map<std::string, std::unique_ptr<Texture>>& textures() const { return textures_; }
+
+private:
+    std::string source_dir_, built_dir_;
+    Log& log_;
+    std::map<std::string, std::unique_ptr<Texture>> textures_;
+    std::map<std::string, std::unique_ptr<Sprite>> sprites_;
+    std::unique_ptr<Texture> placeholder_texture_;
+    std::unique_ptr<Sprite> placeholder_sprite_;
+};
+
+}  // namespace lq

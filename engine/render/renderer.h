@@ -1,0 +1,26 @@
+#pragma once
+// Draws a frame of the engine's world and reads it back. The SDL backend
+// is the real one; headless runs that want no pixels have none at all.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace lq {
+
+class Engine;
+
+struct Image {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> rgba;  // straight RGBA8, rows from the top
+};
+
+bool write_png(const Image& image, const std::string& path);
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+    virtual void render(Engine& engine) = 0;  // draw the frame (the platform presents it)
+    virtual bool read_frame(Image& out) = 0;  // the last frame as drawn
+};
+
+}  // namespace lq

@@ -1,0 +1,35 @@
+#pragma once
+// A named region of a texture with a pivot and a pixels-per-unit figure:
+// what a scene file means by a sprite name ("hand-1", "Pimple-6").
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/render/texture.h"
+#include "engine/scene/field_codec.h"
+
+namespace lq {
+
+struct Sprite {
+    std::string name;
+    const Texture* texture = nullptr;
+    Rect region{{0, 0}, {0, 0}};  // in texture pixels, origin top-left
+    Vec2 pivot{0.5f, 0.5f};       // 0..1 from the region's lower-left
+    float pixels_per_unit = 180;
+
+    float width_units() const { return (region.max.x - region.min.x) / pixels_per_unit; }
+    float height_units() const { return (region.max.y - region.min.y) / pixels_per_unit; }
+    // The sprite's rectangle in its object's local space (units).
+    Rect local_rect() const {
+        float w = width_units(), h = height_units();
+        return {{-pivot.x * w, -pivot.y * h}, {(1 - pivot.x) * w, (1 - pivot.y) * h}};
+    }
+};
+
+// A sprite by name in a scene file; looked up in the asset library. A name
+// that has no picture gives the placeholder and one log line.
+template <>
+struct FieldCodec<const Sprite*> {
+    static bool decode(const nlohmann::json& j, const Sprite*& out, LoadContext& ctx, std::string& error);
+};
+
+}  // namespace lq

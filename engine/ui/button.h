@@ -1,0 +1,35 @@
+#pragma once
+// A button: fires its bound operations when pressed and released over it.
+// Works on the interface canvas (with a UiImage for its area) and in the
+// world (with a BoxCollider: a tap button on a sprite). The event system's
+// current selection is set to the button before its handlers run.
+#include <vector>
+
+#include "engine/scene/binding.h"
+#include "engine/scene/component.h"
+
+namespace lq {
+
+class Button : public Component, public Bindable {
+public:
+    bool interactable = true;
+    std::vector<Binding> on_click;
+    float pressed_scale = 0.92f;  // the pressed look: shrinks while held
+
+    const std::vector<Binding>& bindings() const override { return on_click; }
+    bool held() const { return held_; }
+
+    // The canvas path and the world path both end here.
+    void press();
+    void release(bool over);
+
+    void on_pointer_down() override { press(); }
+    void on_pointer_up() override;
+    void on_pointer_click() override;
+
+private:
+    bool held_ = false;
+    bool clicked_ = false;
+};
+
+}  // namespace lq
