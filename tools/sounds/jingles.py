@@ -35,7 +35,7 @@ def win2():  # glockenspiel "ding-DING" onto a bright third
     return [p], 1.1
 
 
-def win3():  # marimba triplet up, then a rolled G major sixth
+def win3():  # marimba triplet up a G chord, then a roll on its top third
     p = smf.Part(0, MARIMBA, reverb=50)
     run(p, 0, 1 / 6, [71, 74, 79], 1 / 6, 100)
     run(p, .5, 1 / 12, [83, 86] * 4, 1 / 12, 92)

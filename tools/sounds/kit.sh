@@ -33,18 +33,6 @@ mix() {
   "${SOX[@]}" -m "${inputs[@]}" "$work/$out.wav" "$@"
 }
 
-# chain OUT INPUT... [-- EFFECTS...]: play the inputs one after the other.
-chain() {
-  local out=$1 inputs=()
-  shift
-  while [ $# -gt 0 ] && [ "$1" != "--" ]; do
-    inputs+=("$work/$1.wav")
-    shift
-  done
-  [ $# -gt 0 ] && shift
-  "${SOX[@]}" "${inputs[@]}" "$work/$out.wav" "$@"
-}
-
 # shape OUT IN EFFECTS...: run effects over an existing layer.
 shape() {
   local out=$1 in=$2
