@@ -20,3 +20,9 @@ bool BoxCollider::contains(Vec2 world) const {
 }
 
 }  // namespace lq
+
+#include "engine/scene/registry.h"
+
+namespace lq {
+LQ_REGISTER(BoxCollider) { r.field("size", &BoxCollider::size).field("offset", &BoxCollider::offset); }
+}  // namespace lq

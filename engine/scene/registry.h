@@ -123,9 +123,9 @@ private:
 #define LQ_REGISTER_CAT2(a, b) a##b
 #define LQ_REGISTER_CAT(a, b) LQ_REGISTER_CAT2(a, b)
 #define LQ_REGISTER(T)                                                                  \
-    static void LQ_REGISTER_CAT(lq_register_, T)(::lq::TypeBuilder<T> & r);              \
+    static void LQ_REGISTER_CAT(lq_register_, T)(::lq::TypeBuilder<T> r);              \
     static const bool LQ_REGISTER_CAT(lq_registered_, T) = [] {                         \
         LQ_REGISTER_CAT(lq_register_, T)(::lq::Registry::global().type<T>(#T));          \
         return true;                                                                    \
     }();                                                                                \
-    static void LQ_REGISTER_CAT(lq_register_, T)([[maybe_unused]] ::lq::TypeBuilder<T> & r)
+    static void LQ_REGISTER_CAT(lq_register_, T)([[maybe_unused]] ::lq::TypeBuilder<T> r)

@@ -1,0 +1,44 @@
+#pragma once
+// Where audio sources send their sounds: the SDL_mixer device in a window,
+// or nothing at all (headless) with the same timing. Either way every start
+// is recorded, so scripts and tests can check what played.
+#include <map>
+#include <string>
+#include <vector>
+
+namespace lq {
+
+class AssetLibrary;
+
+class AudioBackend {
+public:
+    explicit AudioBackend(const AssetLibrary* assets) : assets_(assets) {}
+    virtual ~AudioBackend() = default;
+
+    // Seconds; 0 when the clip has no readable file.
+    double clip_length(const std::string& clip);
+    // A channel id for stop(), or -1 when nothing could be played.
+    virtual int play(const std::string& clip, bool loop, float volume) = 0;
+    virtual void stop(int channel) = 0;
+
+    // The audio source object names started, in order.
+    void record(const std::string& source_name) { started_.push_back(source_name); }
+    const std::vector<std::string>& started() const { return started_; }
+
+protected:
+    std::string path_of(const std::string& clip) const;
+
+private:
+    const AssetLibrary* assets_;
+    std::map<std::string, double> lengths_;
+    std::vector<std::string> started_;
+};
+
+class SilentAudio final : public AudioBackend {
+public:
+    using AudioBackend::AudioBackend;
+    int play(const std::string&, bool, float) override { return -1; }
+    void stop(int) override {}
+};
+
+}  // namespace lq

@@ -1,0 +1,81 @@
+#include "engine/audio/sdl_mixer_audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+
+namespace lq {
+
+SdlMixerAudio::SdlMixerAudio(const AssetLibrary* assets, Log& log) : AudioBackend(assets), log_(log) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        log_.line(std::string("audio: no sound device: ") + SDL_GetError());
+        return;
+    }
+    Mix_Init(MIX_INIT_OGG);
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        log_.line(std::string("audio: cannot open the mixer: ") + Mix_GetError());
+        return;
+    }
+    Mix_AllocateChannels(32);
+    ok_ = true;
+}
+
+SdlMixerAudio::~SdlMixerAudio() {
+    if (!ok_) return;
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    for (auto& [name, chunk] : chunks_) Mix_FreeChunk(static_cast<Mix_Chunk*>(chunk));
+    for (auto& [name, m] : music_) Mix_FreeMusic(static_cast<Mix_Music*>(m));
+    Mix_CloseAudio();
+    Mix_Quit();
+}
+
+int SdlMixerAudio::play(const std::string& clip, bool loop, float volume) {
+    if (!ok_) return -1;
+    std::string path = path_of(clip);
+    if (path.empty()) {
+        log_.line("audio: no sound file for \"" + clip + "\"");
+        return -1;
+    }
+    int mix_volume = static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME);
+    bool is_music = path.size() > 4 && path.substr(path.size() - 4) == ".ogg";
+    if (is_music) {
+        auto it = music_.find(clip);
+        if (it == music_.end()) {
+            Mix_Music* m = Mix_LoadMUS(path.c_str());
+            if (!m) log_.line("audio: cannot read " + path + ": " + Mix_GetError());
+            it = music_.emplace(clip, m).first;
+        }
+        if (!it->second) return -1;
+        Mix_VolumeMusic(mix_volume);
+        Mix_PlayMusic(static_cast<Mix_Music*>(it->second), loop ? -1 : 0);
+        playing_music_ = clip;
+        return kMusicChannel;
+    }
+    auto it = chunks_.find(clip);
+    if (it == chunks_.end()) {
+        Mix_Chunk* c = Mix_LoadWAV(path.c_str());
+        if (!c) log_.line("audio: cannot read " + path + ": " + Mix_GetError());
+        it = chunks_.emplace(clip, c).first;
+    }
+    if (!it->second) return -1;
+    auto* chunk = static_cast<Mix_Chunk*>(it->second);
+    int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    if (channel >= 0) Mix_Volume(channel, mix_volume);
+    return channel;
+}
+
+void SdlMixerAudio::stop(int channel) {
+    if (!ok_) return;
+    if (channel == kMusicChannel) {
+        Mix_HaltMusic();
+        playing_music_.clear();
+    } else if (channel >= 0) {
+        Mix_HaltChannel(channel);
+    }
+}
+
+}  // namespace lq
