@@ -1,0 +1,44 @@
+# Sprites: every assets/art/**/<Name>.svg becomes <build>/assets/sprites/<Name>.png.
+# An SVG's width and height are its pixel size on a 1920x1080 screen, so it is
+# rendered at zoom 1; then colour is bled into its transparent pixels so that
+# filtering never pulls black into the edges. Each sprite is rebuilt only when
+# its own SVG (or the bleed tool) changes.
+
+find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+
+add_executable(alpha_bleed ${CMAKE_SOURCE_DIR}/tools/alpha_bleed.cpp)
+target_include_directories(alpha_bleed SYSTEM PRIVATE /usr/include/stb)
+
+set(ART_SOURCE_DIR ${CMAKE_SOURCE_DIR}/assets/art)
+set(ART_SPRITE_DIR ${CMAKE_BINARY_DIR}/assets/sprites)
+# rsvg's raw output waits here, so a failed bleed never leaves a finished-looking sprite.
+set(ART_RAW_DIR ${CMAKE_BINARY_DIR}/art-raw)
+file(MAKE_DIRECTORY ${ART_SPRITE_DIR} ${ART_RAW_DIR})
+
+file(GLOB_RECURSE ART_SVGS CONFIGURE_DEPENDS ${ART_SOURCE_DIR}/*.svg)
+list(SORT ART_SVGS)
+
+set(ART_SPRITES)
+set(ART_NAMES)
+foreach(svg IN LISTS ART_SVGS)
+  get_filename_component(name ${svg} NAME_WLE)
+  # Scenes and store keys name sprites by stem alone, across all groups.
+  if(name IN_LIST ART_NAMES)
+    message(FATAL_ERROR "Two SVG files are both named ${name}: sprite names must be unique across assets/art (second: ${svg})")
+  endif()
+  list(APPEND ART_NAMES ${name})
+
+  set(raw ${ART_RAW_DIR}/${name}.png)
+  set(png ${ART_SPRITE_DIR}/${name}.png)
+  file(RELATIVE_PATH shown ${CMAKE_SOURCE_DIR} ${svg})
+  add_custom_command(
+    OUTPUT ${png}
+    COMMAND ${RSVG_CONVERT} -o ${raw} ${svg}
+    COMMAND alpha_bleed ${raw} ${png}
+    DEPENDS ${svg} alpha_bleed
+    COMMENT "Sprite ${name} from ${shown}"
+    VERBATIM)
+  list(APPEND ART_SPRITES ${png})
+endforeach()
+
+add_custom_target(art ALL DEPENDS ${ART_SPRITES})
