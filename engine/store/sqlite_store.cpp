@@ -23,8 +23,8 @@ constexpr const char* kv_shape = "key:TEXT:1,type:INTEGER:0,value::0";
 constexpr const char* create_kv =
     "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)";
 
-// Another copy of the game may hold the file for a moment; wait that long
-// rather than give up, but not so long that a frame stalls for good.
+// How long opening waits for another program that holds the file before
+// giving up on it for this run.
 constexpr int busy_wait_ms = 200;
 
 struct Finalize {
@@ -122,21 +122,29 @@ SqliteStore::Opened SqliteStore::open_file(std::string& reason) {
         reason = "cannot create " + folder.string() + ": " + ec.message();
         return Opened::unavailable;
     }
-    int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                             nullptr);
-    Opened opened = Opened::unavailable;
-    if (rc != SQLITE_OK) {
+    if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                        nullptr) != SQLITE_OK) {
         reason = db_ ? sqlite3_errmsg(db_) : "out of memory";
-    } else {
-        sqlite3_busy_timeout(db_, busy_wait_ms);
-        opened = prepare_schema(reason);
-        if (opened == Opened::ok) opened = load(reason);
+        close();
+        return Opened::unavailable;
     }
+    sqlite3_busy_timeout(db_, busy_wait_ms);
+    // Closing folds the -wal file into the main one. Until the file is known
+    // to be ours and sound it must not be written, so that a file set aside
+    // is exactly what was found.
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    Opened opened = prepare_schema(reason);
+    if (opened == Opened::ok) opened = load(reason);
     if (opened != Opened::ok) {
         close();
         values_.clear();
+        return opened;
     }
-    return opened;
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    // A commit must never stall a frame: one that finds the file busy fails
+    // at once, and the next frame's commit carries its writes.
+    sqlite3_busy_timeout(db_, 0);
+    return Opened::ok;
 }
 
 SqliteStore::Opened SqliteStore::prepare_schema(std::string& reason) {
@@ -215,12 +223,18 @@ bool SqliteStore::move_aside(std::string& reason) {
         reason += "; cannot move it to " + aside + ": " + ec.message();
         return false;
     }
-    // A journal left beside the damaged file belongs to it; replayed onto
-    // the fresh file it would bring the damage back.
-    for (const char* suffix : {"-wal", "-journal"})
-        if (fs::exists(path_ + suffix, ec)) fs::rename(path_ + suffix, aside + suffix, ec);
+    // A journal beside the damaged file may hold its latest frames, so it
+    // goes aside with it; an empty one (opening made it) and the -shm index
+    // say nothing and are dropped.
+    for (const char* suffix : {"-wal", "-journal"}) {
+        const std::string journal = path_ + suffix;
+        if (fs::file_size(journal, ec) > 0 && !ec)
+            fs::rename(journal, aside + suffix, ec);
+        else
+            fs::remove(journal, ec);
+    }
     fs::remove(path_ + "-shm", ec);
-    log_.line("store: " + path_ + " is damaged (" + reason + "); moved it to " + aside +
+    log_.line("store: " + path_ + " is damaged or not a store (" + reason + "); moved it to " + aside +
               " and starting empty");
     return true;
 }
