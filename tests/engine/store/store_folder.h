@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/store/sqlite_store.h"
@@ -32,6 +33,15 @@ protected:
         int n = 0;
         for (const std::string& line : log_.lines()) n += line.find(needle) != std::string::npos;
         return n;
+    }
+
+    // store.sqlite3.broken-* files, as the store sets damaged files aside.
+    std::vector<std::filesystem::path> files_set_aside() const {
+        std::vector<std::filesystem::path> found;
+        for (const auto& entry : std::filesystem::directory_iterator(folder_))
+            if (entry.path().filename().string().rfind("store.sqlite3.broken-", 0) == 0)
+                found.push_back(entry.path());
+        return found;
     }
 
     std::filesystem::path folder_;
