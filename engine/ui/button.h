@@ -5,6 +5,7 @@
 // current selection is set to the button before its handlers run.
 #include <vector>
 
+#include "engine/core/math.h"
 #include "engine/scene/binding.h"
 #include "engine/scene/component.h"
 
@@ -23,13 +24,21 @@ public:
     void press();
     void release(bool over);
 
+    // Both the world's pointer router and the event system send these: up
+    // comes first (the look is restored), click follows when the pointer was
+    // released over the button.
     void on_pointer_down() override { press(); }
     void on_pointer_up() override;
     void on_pointer_click() override;
+    void on_disable() override;
 
 private:
+    void restore_look();
+    void fire();
+
     bool held_ = false;
-    bool clicked_ = false;
+    bool clicked_ = false;  // released after a live press; the click may follow
+    Vec3 rest_scale_{1, 1, 1};
 };
 
 }  // namespace lq

@@ -1,7 +1,11 @@
 #pragma once
 // A horizontal slider: a handle dragged along its track between min and max.
+// The track is `width` canvas units long, centred on the slider's object;
+// pressing the track jumps the handle there, grabbing the handle drags it
+// from where it was grabbed.
 #include <vector>
 
+#include "engine/core/math.h"
 #include "engine/scene/binding.h"
 #include "engine/scene/component.h"
 
@@ -22,6 +26,23 @@ public:
     void drag_to_world_x(float world_x);    // as the pointer would
     void release();
     void awake() override;
+
+    // Where a press takes the slider when it has no image of its own.
+    Rect local_track_rect() const;
+
+    void on_pointer_down() override;
+    void on_pointer_drag() override;
+    void on_pointer_up() override;
+
+private:
+    float clamped(float v) const;
+    float track_x_of(float v) const;       // local x of a value on the track
+    float local_x_of_world(float world_x) const;
+    void place_handle();
+    void follow_pointer();
+
+    bool dragging_ = false;
+    float grab_offset_ = 0;  // handle x minus pointer x, in track units
 };
 
 }  // namespace lq

@@ -1,15 +1,23 @@
 #pragma once
 // Interface text in the game's own fonts, rendered with SDL2_ttf into a
 // cached texture that is rebuilt only when the text or its look changes.
+//
+// The text is rasterised at the pixels it covers on a 1080p screen and
+// drawn as one quad: its block of lines is centred vertically in `box` and
+// placed across it by `align`. The texture holds the colour's RGB and the
+// outline; the colour's alpha is applied when drawing, so fading a text
+// never rebuilds it.
 #include <memory>
 #include <string>
 
 #include "engine/render/draw_list.h"
 #include "engine/scene/component.h"
+#include "engine/scene/field_codec.h"
+#include "engine/ui/text_rasterizer.h"
 
 namespace lq {
 
-enum class TextAlign { Left, Center, Right };
+class AssetLibrary;
 
 class Text : public Component, public Colored, public Drawable {
 public:
@@ -30,9 +38,22 @@ public:
     void set_color(Color c) override { tint = c; }
     void collect(DrawList& list) const override;
 
+    // The current image of the text, brought up to date; null when there is
+    // nothing to draw (empty text, no rasterizer or font, not in a scene).
+    const Texture* rendered() const;
+    // Canvas units the drawn block covers; 0,0 when nothing is drawn.
+    Vec2 rendered_size() const;
+
 private:
     struct Cache;
+    TextStyle style(const AssetLibrary& assets) const;
     mutable std::unique_ptr<Cache> cache_;
+};
+
+// "left", "center" or "right" in a scene file.
+template <>
+struct FieldCodec<TextAlign> {
+    static bool decode(const nlohmann::json& j, TextAlign& out, LoadContext& ctx, std::string& error);
 };
 
 }  // namespace lq

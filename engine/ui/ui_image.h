@@ -18,6 +18,7 @@ public:
     Color color() const override { return tint; }
     void set_color(Color c) override { tint = c; }
     std::string sprite_name() const { return sprite ? sprite->name : std::string(); }
+    // Canvas units in the object's local space.
     Vec2 drawn_size() const;
     Rect local_rect() const;
     Rect world_bounds() const;
@@ -29,12 +30,18 @@ class RawImage : public Component, public Colored, public Drawable {
 public:
     const Texture* texture = nullptr;
     Color tint{1, 1, 1, 1};
-    Vec2 size{100, 100};
-    Rect uv{{0, 0}, {1, 1}};
+    Vec2 size{100, 100};             // canvas units, centred on the object
+    Rect uv{{0, 0}, {1, 1}};         // the part of the texture shown, 0..1 from the top-left
 
     Color color() const override { return tint; }
     void set_color(Color c) override { tint = c; }
     void collect(DrawList& list) const override;
+};
+
+// A rectangle in a scene file: [x, y, width, height].
+template <>
+struct FieldCodec<Rect> {
+    static bool decode(const nlohmann::json& j, Rect& out, LoadContext& ctx, std::string& error);
 };
 
 }  // namespace lq

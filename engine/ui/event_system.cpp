@@ -1,0 +1,82 @@
+#include "engine/ui/event_system.h"
+
+#include "engine/scene/engine.h"
+#include "engine/ui/button.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/ui_geometry.h"
+#include "engine/ui/ui_image.h"
+
+namespace lq {
+namespace {
+
+bool on(const Component* c) { return c && c->enabled(); }
+
+bool takes_presses_at(const Object& o, Vec2 world) {
+    const auto* image = o.get<UiImage>();
+    const auto* button = o.get<Button>();
+    const auto* slider = o.get<Slider>();
+    if (on(image) && (image->raycast_target || on(button) || on(slider)))
+        return ui_rect_contains(o, image->local_rect(), world);
+    if (on(slider)) return ui_rect_contains(o, slider->local_track_rect(), world);
+    return false;
+}
+
+template <class Fn>
+void each_live_component(Object& o, Fn&& fn) {
+    // By index: a hook may add components.
+    for (std::size_t i = 0; i < o.components().size(); ++i) {
+        Component& c = *o.components()[i];
+        if (c.active_and_enabled()) fn(c);
+    }
+}
+
+}  // namespace
+
+EventSystem::EventSystem(Engine& engine) : engine_(engine) {}
+
+EventSystem::~EventSystem() {
+    engine_.router.remove_layer(this);
+    if (engine_.service<EventSystem>() == this) engine_.provide<EventSystem>(nullptr);
+}
+
+Object* EventSystem::element_at(Vec2 world) const {
+    Object* top = nullptr;
+    engine_.for_each_live_object([&](Object& o) {
+        if (o.active_in_hierarchy() && takes_presses_at(o, world)) top = &o;
+    });
+    return top;
+}
+
+Object* EventSystem::press_target(Object* element) {
+    for (Object* o = element; o; o = o->parent())
+        if (on(o->get<Button>()) || on(o->get<Slider>())) return o;
+    return nullptr;
+}
+
+bool EventSystem::press(Vec2 screen) {
+    pressed_ = Ref<Object>();
+    Object* element = element_at(engine_.camera.screen_to_world(screen));
+    if (!element) return false;
+    Object* target = press_target(element);
+    if (!target) return true;
+    pressed_ = Ref<Object>(target);
+    each_live_component(*target, [](Component& c) { c.on_pointer_down(); });
+    return true;
+}
+
+void EventSystem::drag(Vec2) {
+    Object* target = pressed_.get();
+    if (!target || target->destroyed()) return;
+    each_live_component(*target, [](Component& c) { c.on_pointer_drag(); });
+}
+
+void EventSystem::release(Vec2 screen) {
+    Object* target = pressed_.get();
+    pressed_ = Ref<Object>();
+    if (!target || target->destroyed()) return;
+    each_live_component(*target, [](Component& c) { c.on_pointer_up(); });
+    bool over = press_target(element_at(engine_.camera.screen_to_world(screen))) == target;
+    if (over && !target->destroyed()) each_live_component(*target, [](Component& c) { c.on_pointer_click(); });
+}
+
+}  // namespace lq

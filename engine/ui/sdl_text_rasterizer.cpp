@@ -1,0 +1,136 @@
+#include "engine/ui/sdl_text_rasterizer.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/ui/text_layout.h"
+
+namespace lq {
+namespace {
+
+struct Coverage {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> alpha;
+};
+
+// Glyph coverage of one line: the alpha of SDL_ttf's blended rendering.
+Coverage line_coverage(TTF_Font* font, const std::string& line, int outline) {
+    Coverage out;
+    if (line.empty()) return out;
+    TTF_SetFontOutline(font, outline);
+    SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});
+    TTF_SetFontOutline(font, 0);
+    if (!rendered) return out;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(rendered);
+    if (!argb) return out;
+    SDL_LockSurface(argb);
+    out.width = argb->w;
+    out.height = argb->h;
+    out.alpha.resize(static_cast<std::size_t>(out.width) * out.height);
+    for (int y = 0; y < out.height; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+        for (int x = 0; x < out.width; ++x) out.alpha[y * out.width + x] = static_cast<std::uint8_t>(row[x] >> 24);
+    }
+    SDL_UnlockSurface(argb);
+    SDL_FreeSurface(argb);
+    return out;
+}
+
+struct Line {
+    Coverage fill, outline;
+    int width() const { return std::max(fill.width, outline.width); }
+    int height() const { return std::max(fill.height, outline.height); }
+};
+
+}  // namespace
+
+struct SdlTextRasterizer::Fonts {
+    bool running = false;
+    std::map<std::pair<std::string, int>, TTF_Font*> open;
+    std::set<std::pair<std::string, char32_t>> missing_reported;
+
+    ~Fonts() {
+        for (auto& [key, font] : open) TTF_CloseFont(font);
+        if (running) TTF_Quit();
+    }
+};
+
+SdlTextRasterizer::SdlTextRasterizer(Log& log) : log_(log), fonts_(std::make_unique<Fonts>()) {
+    fonts_->running = TTF_Init() == 0;
+    if (!fonts_->running) log_.line(std::string("text: SDL_ttf cannot start: ") + TTF_GetError());
+}
+
+SdlTextRasterizer::~SdlTextRasterizer() = default;
+
+bool SdlTextRasterizer::available() const { return fonts_->running; }
+
+bool SdlTextRasterizer::render(const std::string& text, const TextStyle& style, Texture& out, std::string& error) {
+    out.width = out.height = 0;
+    out.pixels.clear();
+    if (!fonts_->running) {
+        error = "SDL_ttf is not running";
+        return false;
+    }
+    auto key = std::make_pair(style.font_path, std::max(style.pixel_size, 1));
+    TTF_Font*& font = fonts_->open[key];
+    if (!font) font = TTF_OpenFont(key.first.c_str(), key.second);
+    if (!font) {
+        fonts_->open.erase(key);
+        error = "cannot open font " + style.font_path + ": " + TTF_GetError();
+        return false;
+    }
+
+    for (char32_t cp : decode_utf8(text)) {
+        if (cp == '\n' || TTF_GlyphIsProvided32(font, cp)) continue;
+        if (!fonts_->missing_reported.insert({style.font, cp}).second) continue;
+        char code[16];
+        std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(cp));
+        log_.line("text: font " + style.font + " has no glyph " + code + " in \"" + text + "\"");
+    }
+
+    auto width_of = [font](const std::string& s) {
+        int w = 0, h = 0;
+        TTF_SizeUTF8(font, s.c_str(), &w, &h);
+        return w;
+    };
+    std::vector<Line> lines;
+    for (const std::string& s : wrap_lines(text, style.wrap_width, width_of))
+        lines.push_back({line_coverage(font, s, 0), style.outline > 0 ? line_coverage(font, s, style.outline) : Coverage{}});
+
+    int skip = TTF_FontLineSkip(font);
+    int width = 0, height = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        width = std::max(width, lines[i].width());
+        if (lines[i].height() > 0) height = std::max(height, static_cast<int>(i) * skip + lines[i].height());
+    }
+    if (width == 0 || height == 0) return true;
+
+    out.width = width;
+    out.height = height;
+    out.pixels.assign(static_cast<std::size_t>(width) * height * 4, 0);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const Line& line = lines[i];
+        int x = style.align == TextAlign::Left    ? 0
+                : style.align == TextAlign::Right ? width - line.width()
+                                                  : (width - line.width()) / 2;
+        int y = static_cast<int>(i) * skip;
+        auto paint = [&](const Coverage& c, Color color) {
+            int cx = x + (line.width() - c.width) / 2, cy = y + (line.height() - c.height) / 2;
+            paint_coverage(out, cx, cy, c.width, c.height, c.alpha.data(), c.width, color);
+        };
+        paint(line.outline, style.outline_color);
+        paint(line.fill, style.fill);
+    }
+    return true;
+}
+
+}  // namespace lq

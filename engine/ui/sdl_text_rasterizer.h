@@ -1,0 +1,30 @@
+#pragma once
+// The text rasterizer on SDL2_ttf. Fonts are opened once per file and pixel
+// size and kept for the rasterizer's life; a glyph a font lacks is reported
+// once per font and code point.
+#include <memory>
+
+#include "engine/ui/text_rasterizer.h"
+
+namespace lq {
+
+class Log;
+
+class SdlTextRasterizer : public TextRasterizer {
+public:
+    explicit SdlTextRasterizer(Log& log);
+    ~SdlTextRasterizer() override;
+    SdlTextRasterizer(const SdlTextRasterizer&) = delete;
+    SdlTextRasterizer& operator=(const SdlTextRasterizer&) = delete;
+
+    // False when SDL_ttf could not start; every render then fails.
+    bool available() const;
+    bool render(const std::string& text, const TextStyle& style, Texture& out, std::string& error) override;
+
+private:
+    struct Fonts;
+    Log& log_;
+    std::unique_ptr<Fonts> fonts_;
+};
+
+}  // namespace lq

@@ -1,0 +1,121 @@
+#include "engine/ui/text.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/assets/asset_library.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/registry.h"
+#include "engine/ui/canvas.h"
+
+namespace lq {
+
+struct Text::Cache {
+    bool built = false;
+    std::string text;
+    TextStyle style;
+    Texture texture;
+};
+
+Text::Text(const Text& other)
+    : Component(other),
+      text(other.text),
+      font(other.font),
+      font_size(other.font_size),
+      tint(other.tint),
+      align(other.align),
+      box(other.box),
+      outline_color(other.outline_color),
+      outline(other.outline) {}
+
+Text::~Text() = default;
+
+TextStyle Text::style(const AssetLibrary& assets) const {
+    auto pixels = [](float canvas_units) { return static_cast<int>(std::lround(canvas_units * kCanvasPixelsPerUnit)); };
+    TextStyle s;
+    s.font = font;
+    s.font_path = assets.font_path(font);
+    s.pixel_size = std::max(1, pixels(font_size));
+    s.fill = {tint.r, tint.g, tint.b, 1};
+    s.align = align;
+    s.wrap_width = box.x > 0 ? pixels(box.x) : 0;
+    // An invisible outline is no outline: it must neither pad the image nor
+    // cause a rebuild when only its colour changes.
+    if (outline > 0 && outline_color.a > 0) {
+        s.outline = std::max(1, pixels(outline));
+        s.outline_color = outline_color;
+    }
+    return s;
+}
+
+const Texture* Text::rendered() const {
+    Engine* engine = object().engine();
+    if (!engine || text.empty()) return nullptr;
+    auto* rasterizer = engine->service<TextRasterizer>();
+    auto* assets = engine->service<AssetLibrary>();
+    if (!rasterizer || !assets) return nullptr;
+    TextStyle wanted = style(*assets);
+    if (!cache_) cache_ = std::make_unique<Cache>();
+    Cache& cache = *cache_;
+    if (!cache.built || cache.text != text || !(cache.style == wanted)) {
+        cache.built = true;
+        cache.text = text;
+        cache.style = wanted;
+        cache.texture.name = "text " + object().path();
+        std::string error;
+        if (!rasterizer->render(text, wanted, cache.texture, error))
+            engine->log.line("text: " + object().path() + ": " + error);
+        ++cache.texture.version;
+    }
+    return cache.texture.width > 0 && cache.texture.height > 0 ? &cache.texture : nullptr;
+}
+
+Vec2 Text::rendered_size() const {
+    const Texture* texture = rendered();
+    if (!texture) return {0, 0};
+    return {texture->width / kCanvasPixelsPerUnit, texture->height / kCanvasPixelsPerUnit};
+}
+
+void Text::collect(DrawList& list) const {
+    if (!enabled()) return;
+    const Texture* texture = rendered();
+    if (!texture) return;
+    Vec2 size = rendered_size();
+    float left = align == TextAlign::Left    ? -box.x / 2
+                 : align == TextAlign::Right ? box.x / 2 - size.x
+                                             : -size.x / 2;
+    DrawItem item;
+    item.texture = texture;
+    item.ui = true;
+    item.vertices = DrawList::quad(object().transform().world_matrix(), {{left, -size.y / 2}, {left + size.x, size.y / 2}},
+                                   {{0, 0}, {1, 1}}, {1, 1, 1, tint.a});
+    list.add(std::move(item));
+}
+
+bool FieldCodec<TextAlign>::decode(const nlohmann::json& j, TextAlign& out, LoadContext&, std::string& error) {
+    std::string name = j.is_string() ? j.get<std::string>() : "";
+    if (name == "left") {
+        out = TextAlign::Left;
+    } else if (name == "center") {
+        out = TextAlign::Center;
+    } else if (name == "right") {
+        out = TextAlign::Right;
+    } else {
+        error = "expected \"left\", \"center\" or \"right\"";
+        return false;
+    }
+    return true;
+}
+
+LQ_REGISTER(Text) {
+    r.field("text", &Text::text)
+        .field("font", &Text::font)
+        .field("font_size", &Text::font_size)
+        .field("color", &Text::tint)
+        .field("align", &Text::align)
+        .field("box", &Text::box)
+        .field("outline", &Text::outline)
+        .field("outline_color", &Text::outline_color);
+}
+
+}  // namespace lq
