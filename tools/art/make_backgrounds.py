@@ -4,7 +4,7 @@ each in its own key, with a calm middle where the screen's content sits."""
 import math
 
 import decor
-from svgkit import CORAL, GOLD, MINT, PINK, PURPLE, blur, drop_shadow, linear, radial, write
+from svgkit import CORAL, GOLD, MINT, PINK, PURPLE, drop_shadow, linear, radial, write
 
 W, H = 1920, 1080
 MAKER = "make_backgrounds.py"
@@ -71,7 +71,10 @@ def menu():
             + shelf_l.format(y=720))
     right = (on_shelf("gold", 1500, 0.52, 410) + on_shelf("pink", 1600, 0.66, 410)
              + on_shelf("purple", 1720, 0.56, 410) + on_shelf("coral", 1820, 0.48, 410)
-             + shelf_r.format(y=410))
+             + shelf_r.format(y=410)
+             + on_shelf("mint", 1620, 0.6, 720) + on_shelf("pink", 1730, 0.5, 720)
+             + on_shelf("purple", 1800, 0.62, 720)
+             + shelf_r.format(y=720))
     body = (f'<rect width="{W}" height="{H}" fill="url(#wall)"/>'
             f'<rect width="{W}" height="{H}" fill="url(#stripes)"/>'
             f'<ellipse cx="960" cy="430" rx="820" ry="520" fill="url(#wall-glow)"/>'
@@ -81,25 +84,32 @@ def menu():
               f'fill="url(#counter)" stroke="#d9689e" stroke-width="8"/></g>'
             + '<rect x="-40" y="918" width="2000" height="10" fill="#ffffff" opacity="0.7"/>'
             + decor.twinkles([(560, 150, 34), (1360, 120, 40), (1260, 330, 20), (640, 380, 22),
-                              (1500, 640, 30), (1720, 560, 22), (420, 840, 26)], glow="twinkle-glow"))
+                              (1380, 640, 26), (1560, 120, 22), (420, 840, 26)], glow="twinkle-glow"))
     write("shell", "Bg_Menu", W, H, body, defs, MAKER)
 
 
-def drips(y0, colour, seed_widths):
-    """Polish running down from the top edge: a wavy band with round drops."""
-    d = f"M0 0 L{W} 0 L{W} {y0}"
+def drips(y0, fill, spans):
+    """Polish running down from the top edge: a wavy band with round drops,
+    one per (width, depth) span of depth > 0, each with a glint."""
+    d = f"M0 -10 L{W} -10 L{W} {y0}"
+    glints = []
     x = W
-    for i, (w, depth) in enumerate(seed_widths):
-        nx = max(0, x - w)
+    for width, depth in spans:
+        nx = max(0, x - width)
         mid = (x + nx) / 2
-        if i % 2 == 0:
-            d += (f" C{x - w * 0.1:.0f} {y0 + depth * 0.4:.0f} {mid + w * 0.22:.0f} {y0 + depth:.0f} {mid:.0f} {y0 + depth:.0f}"
-                  f" C{mid - w * 0.22:.0f} {y0 + depth:.0f} {nx + w * 0.1:.0f} {y0 + depth * 0.4:.0f} {nx:.0f} {y0}")
+        if depth:
+            d += (f" C{x - width * 0.1:.0f} {y0 + depth * 0.4:.0f} {mid + width * 0.22:.0f} {y0 + depth:.0f} "
+                  f"{mid:.0f} {y0 + depth:.0f}"
+                  f" C{mid - width * 0.22:.0f} {y0 + depth:.0f} {nx + width * 0.1:.0f} {y0 + depth * 0.4:.0f} {nx:.0f} {y0}")
+            glints.append(f'<ellipse cx="{mid - width * 0.16:.0f}" cy="{y0 + depth * 0.62:.0f}" rx="{width * 0.05:.0f}" '
+                          f'ry="{depth * 0.16 + 6:.0f}" fill="#ffffff" opacity="0.55" '
+                          f'transform="rotate(12 {mid - width * 0.16:.0f} {y0 + depth * 0.62:.0f})"/>')
         else:
             d += f" Q{mid:.0f} {y0 - 14} {nx:.0f} {y0}"
         x = nx
     d += " Z"
-    return f'<path d="{d}" fill="{colour}"/>'
+    return (f'<path d="{d}" fill="{fill}" stroke="{PINK["dark"]}" stroke-width="6" stroke-linejoin="round"/>'
+            + "".join(glints))
 
 
 DRIPS = [(130, 90), (160, 0), (110, 150), (190, 0), (140, 70), (150, 0), (120, 120), (170, 0),
@@ -112,13 +122,12 @@ def loading():
     defs += linear("dusk", [(0, "#f3e6ff"), (0.5, PURPLE["light"]), (1, "#9a6ae6")])
     defs += radial("glow", [(0, "#ffffff", 0.8), (1, "#ffffff", 0)])
     defs += linear("drip", [(0, PINK["deep"]), (1, PINK["main"])])
-    defs += blur("soft", 6)
     body = (f'<rect width="{W}" height="{H}" fill="url(#dusk)"/>'
             + rays(960, 1300, 30, "#ffffff", 0.08)
             + '<ellipse cx="960" cy="560" rx="900" ry="520" fill="url(#glow)"/>'
             + decor.bokeh(23, 50, W, H, 14, 64, keep_out=(960, 600, 520, 260))
             + f'<g filter="url(#shadow)">{drips(70, "url(#drip)", DRIPS)}</g>'
-            + '<path d="M0 28 L1920 28" stroke="#ffffff" stroke-width="10" opacity="0.35"/>'
+            + '<path d="M0 30 L1920 30" stroke="#ffffff" stroke-width="8" opacity="0.3"/>'
             + decor.bottle("b-", "pink", PINK, 110, 770, 0.9, -10, "shadow")
             + decor.bottle("b-", "mint", MINT, 1680, 770, 0.9, 10, "shadow")
             + decor.twinkles([(380, 300, 40), (1540, 300, 44), (300, 640, 22), (1660, 610, 26),

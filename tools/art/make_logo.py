@@ -4,7 +4,7 @@ import os
 
 import decor
 import glyphs
-from svgkit import GOLD, MINT, PINK, PURPLE, ROOT, drop_shadow, linear, radial, twinkle_path, write
+from svgkit import MINT, PINK, PURPLE, ROOT, drop_shadow, linear, radial, twinkle_path, write
 
 MAKER = "make_logo.py"
 FONT = os.path.join(ROOT, "assets", "fonts", "LeckerliOne-Regular.ttf")

@@ -5,7 +5,7 @@ canvas draws them at 1.5 px per canvas unit."""
 import random
 
 from buttons import pill_button, round_button
-from svgkit import (CORAL, CREAM, GOLD, MINT, PINK, PLUM, PURPLE, drop_shadow, linear, star_path,
+from svgkit import (CORAL, CREAM, GOLD, MINT, PINK, PURPLE, drop_shadow, linear, star_path,
                     twinkle_path, write)
 
 MAKER = "make_ui.py"

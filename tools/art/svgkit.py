@@ -22,12 +22,12 @@ CREAM = "#fff7fb"     # panel faces
 SHADOW = "#5a1a44"    # colour of every drop shadow
 
 
-def write(group, name, width, height, body, defs="", maker="", view=None):
+def write(group, name, width, height, body, defs, maker):
     """Write assets/art/<group>/<name>.svg, width x height px at 1920x1080."""
     folder = os.path.join(ART, group)
     os.makedirs(folder, exist_ok=True)
-    vb = view or f"0 0 {width} {height}"
-    text = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" viewBox="{vb}">\n'
+    text = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
+            f'viewBox="0 0 {width} {height}">\n'
             f'<!-- Made by tools/art/{maker}; change it there and run it again. -->\n'
             f'<defs>\n{defs}</defs>\n{body}\n</svg>\n')
     with open(os.path.join(folder, name + ".svg"), "w") as f:
@@ -84,11 +84,6 @@ def drop_shadow(fid, blur, dy, opacity=0.32, dx=0):
             f'<feMerge><feMergeNode/><feMergeNode in="SourceGraphic"/></feMerge></filter>\n')
 
 
-def blur(fid, amount):
-    return (f'<filter id="{fid}" x="-50%" y="-50%" width="200%" height="200%">'
-            f'<feGaussianBlur stdDeviation="{amount}"/></filter>\n')
-
-
 def star_path(cx, cy, r_out, r_in=None, points=5, turn=0.0):
     """A star with slightly rounded tips when drawn with a round-joined stroke."""
     r_in = r_in or r_out * 0.5
@@ -105,14 +100,3 @@ def twinkle_path(cx, cy, r, waist=0.16):
     w = r * waist
     return (f"M{cx} {cy - r} Q{cx + w} {cy - w} {cx + r} {cy} Q{cx + w} {cy + w} {cx} {cy + r} "
             f"Q{cx - w} {cy + w} {cx - r} {cy} Q{cx - w} {cy - w} {cx} {cy - r} Z")
-
-
-def pill(x, y, w, h):
-    r = h / 2
-    return f'x="{x}" y="{y}" width="{w}" height="{h}" rx="{r}"'
-
-
-def ring(cx, cy, r_out, r_in):
-    """A ring as one path (even-odd), for frames with a see-through centre."""
-    return (f"M{cx - r_out} {cy} a{r_out} {r_out} 0 1 0 {2 * r_out} 0 a{r_out} {r_out} 0 1 0 {-2 * r_out} 0 Z "
-            f"M{cx - r_in} {cy} a{r_in} {r_in} 0 1 0 {2 * r_in} 0 a{r_in} {r_in} 0 1 0 {-2 * r_in} 0 Z")
