@@ -4,6 +4,12 @@
 # filtering never pulls black into the edges. Each sprite is rebuilt only when
 # its own SVG (or the bleed tool) changes.
 
+# A cross build (such as the web toolchain's compile check) could not run the
+# bleed tool it compiles; sprites come from the native build.
+if(CMAKE_CROSSCOMPILING)
+  return()
+endif()
+
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 
 add_executable(alpha_bleed ${CMAKE_SOURCE_DIR}/tools/alpha_bleed.cpp)
