@@ -4,7 +4,7 @@ import os
 
 import decor
 import glyphs
-from svgkit import MINT, PINK, PURPLE, ROOT, drop_shadow, linear, radial, twinkle_path, write
+from svgkit import MINT, PINK, ROOT, drop_shadow, linear, radial, twinkle_path, write
 
 MAKER = "make_logo.py"
 FONT = os.path.join(ROOT, "assets", "fonts", "LeckerliOne-Regular.ttf")
@@ -43,12 +43,12 @@ def icon():
             + radial("tile-glow", [(0, "#ffffff", 0.7), (1, "#ffffff", 0)])
             + linear("tile-gloss", [(0, "#ffffff", 0.55), (1, "#ffffff", 0)])
             + drop_shadow("icon-shadow", 4, 6, 0.35)
-            + decor.bottle_defs("ib-", {"purple": PURPLE})
+            + decor.bottle_defs("ib-", {"mint": MINT})
             + decor.twinkle_defs())
     body = (f'<rect x="8" y="8" width="240" height="240" rx="56" fill="url(#tile)" stroke="{PINK["dark"]}" stroke-width="8"/>'
             f'<ellipse cx="128" cy="138" rx="110" ry="100" fill="url(#tile-glow)"/>'
             f'<path d="M20 64 Q20 18 66 18 L190 18 Q236 18 236 64 Q128 92 20 64 Z" fill="url(#tile-gloss)"/>'
-            + decor.bottle("ib-", "purple", PURPLE, 76, 46, 0.62, 12, "icon-shadow")
+            + decor.bottle("ib-", "mint", MINT, 76, 46, 0.62, 12, "icon-shadow")
             + "".join(f'<path d="{twinkle_path(x, y, r)}" fill="url(#twinkle)"/>'
                       for x, y, r in [(58, 76, 22), (200, 186, 16), (196, 62, 12)])
             + f'<rect x="8" y="8" width="240" height="240" rx="56" fill="none" stroke="{PINK["dark"]}" stroke-width="8"/>')
