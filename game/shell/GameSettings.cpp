@@ -1,0 +1,66 @@
+#include "game/shell/GameSettings.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/assets/asset_library.h"
+
+namespace {
+using nlohmann::json;
+
+struct Reader {
+    const json& doc;
+    const std::string& file;
+    lq::Log& log;
+
+    void text(const char* section, const char* key, std::string& out) const {
+        const json* value = nullptr;
+        if (doc.contains(section) && doc[section].is_object() && doc[section].contains(key))
+            value = &doc[section][key];
+        if (value && value->is_string()) {
+            out = value->get<std::string>();
+            return;
+        }
+        log.line(file + ": " + section + "." + key + ": expected a string");
+    }
+};
+}  // namespace
+
+GameSettings GameSettings::parse(const std::string& text, const std::string& file, lq::Log& log) {
+    GameSettings settings;
+    json doc = json::parse(text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        log.line(file + ": not a JSON object");
+        return settings;
+    }
+    Reader read{doc, file, log};
+    read.text("web", "privacy_policy", settings.privacy_policy_url);
+    read.text("web", "rate", settings.rate_url);
+    read.text("web", "more_games", settings.more_games_url);
+    read.text("ads", "app_id", settings.ad_app_id);
+    read.text("ads", "native_unit_id", settings.native_ad_unit_id);
+    read.text("ads", "rewarded_native_network_id", settings.rewarded_native_network_id);
+    read.text("ads", "rewarded_video_network_id", settings.rewarded_video_network_id);
+    return settings;
+}
+
+GameSettings GameSettings::load(const std::string& path, lq::Log& log) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        log.line(path + ": cannot read the settings");
+        return {};
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    return parse(text.str(), path, log);
+}
+
+const GameSettings& GameSettings::get(lq::Engine& engine) {
+    static const GameSettings settings = [&engine] {
+        auto* assets = engine.service<lq::AssetLibrary>();
+        std::string dir = assets ? assets->source_dir() : std::string(LACQUER_ASSET_DIR);
+        return load(dir + "/settings.json", engine.log);
+    }();
+    return settings;
+}

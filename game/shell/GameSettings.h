@@ -1,0 +1,27 @@
+#pragma once
+// The addresses and identifiers the game is configured with, from
+// assets/settings.json: the three web pages the shell opens and the
+// advertising identifiers. A missing or malformed entry stays empty (and is
+// logged), which leaves the feature that needs it doing nothing.
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/scene/engine.h"
+
+struct GameSettings {
+    std::string privacy_policy_url;
+    std::string rate_url;
+    std::string more_games_url;
+
+    std::string ad_app_id;
+    std::string native_ad_unit_id;
+    std::string rewarded_native_network_id;
+    std::string rewarded_video_network_id;
+
+    static GameSettings parse(const std::string& text, const std::string& file, lq::Log& log);
+    static GameSettings load(const std::string& path, lq::Log& log);
+
+    // Read from the asset folder on first use; the file does not change
+    // while the game runs.
+    static const GameSettings& get(lq::Engine& engine);
+};

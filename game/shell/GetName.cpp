@@ -1,0 +1,13 @@
+#include "game/shell/GetName.h"
+
+#include "engine/scene/engine.h"
+#include "engine/scene/registry.h"
+
+std::string GetName::clickedCardName;
+
+void GetName::on_pointer_down() {
+    clickedCardName = object().name();
+    engine().log.line(clickedCardName + "-");
+}
+
+LQ_REGISTER(GetName) {}

@@ -1,0 +1,76 @@
+#include "game/shell/MainMenu_Script.h"
+
+#include "engine/scene/engine.h"
+#include "engine/scene/registry.h"
+#include "engine/tween/tween.h"
+#include "game/shell/GameManager.h"
+#include "game/shell/GameSettings.h"
+#include "game/shell/SceneObjects.h"
+#include "game/shell/ShellSounds.h"
+#include "game/shell/WebPage.h"
+
+namespace {
+constexpr const char* kScript = "MainMenu_Script";
+constexpr float kSlideSeconds = 0.3f;
+
+struct Entrance {
+    const char* name;
+    float x, y;
+    lq::Ease ease;
+    double then_wait;
+};
+
+// In order of appearance; the last one ends the sequence.
+constexpr Entrance kEntrances[] = {
+    {"Title", -0.26f, 0.96f, lq::Ease::OutBack, 0.3},
+    {"Play_Button_Contain", -0.1f, -0.85f, lq::Ease::OutQuad, 0.3},
+    {"More", 0.9f, -2.69f, lq::Ease::OutQuad, 0.15},
+    {"Rate", 2.43f, -2.69f, lq::Ease::OutQuad, 0.15},
+    {"Privacy", 3.93f, -2.69f, lq::Ease::OutQuad, 0},
+};
+}  // namespace
+
+void MainMenu_Script::start() {
+    lq::Sequence entrance;
+    entrance.wait(0.5);
+    for (const Entrance& e : kEntrances) {
+        entrance.then([this, e] {
+            lq::Object* object = find_object(engine(), kScript, e.name);
+            if (!object) return;
+            float z = object->transform().local_position().z;
+            engine().tweens.add(lq::tween::move_local(*object, {e.x, e.y, z}).duration(kSlideSeconds).ease(e.ease));
+        });
+        if (e.then_wait > 0) entrance.wait(e.then_wait);
+    }
+    run(std::move(entrance));
+}
+
+void MainMenu_Script::_play() {
+    play_button_sound(engine(), kScript);
+    run(lq::Sequence{}.wait(0.3).then([this] {
+        GameManager::Instance().scene_name = "spa";
+        engine().scenes.load(engine().scenes.next_index());
+    }));
+}
+
+void MainMenu_Script::_more() {
+    play_button_sound(engine(), kScript);
+    open_web_page(engine(), kScript, GameSettings::get(engine()).more_games_url);
+}
+
+void MainMenu_Script::_rate() {
+    play_button_sound(engine(), kScript);
+    open_web_page(engine(), kScript, GameSettings::get(engine()).rate_url);
+}
+
+void MainMenu_Script::_privacy() {
+    play_button_sound(engine(), kScript);
+    open_web_page(engine(), kScript, GameSettings::get(engine()).privacy_policy_url);
+}
+
+LQ_REGISTER(MainMenu_Script) {
+    r.op("_play", &MainMenu_Script::_play)
+        .op("_more", &MainMenu_Script::_more)
+        .op("_rate", &MainMenu_Script::_rate)
+        .op("_privacy", &MainMenu_Script::_privacy);
+}

@@ -1,0 +1,67 @@
+#include "game/shell/Rateus_Script.h"
+
+#include "engine/scene/engine.h"
+#include "engine/scene/registry.h"
+#include "engine/tween/tween.h"
+#include "game/shell/GameSettings.h"
+#include "game/shell/SceneObjects.h"
+#include "game/shell/ShellSounds.h"
+#include "game/shell/WebPage.h"
+
+namespace {
+constexpr const char* kScript = "Rateus_Script";
+constexpr float kStarPulse = 1.2f;
+constexpr float kStarSeconds = 0.2f;
+}  // namespace
+
+void Rateus_Script::start() {
+    double delay = engine().random.range(kEarliest, kLatest);
+    lq::Sequence popup;
+    popup.wait(delay)
+        .then([this] { slide_to(-4.5f, lq::Ease::OutBack); })
+        .wait(0.3)
+        .then([this] {
+            play_sound(engine(), kScript, "PopUp_Sound");
+            scale_star(1, kStarPulse);
+        })
+        .wait(kStarSeconds);
+    // Each star settles back as the next one swells.
+    for (int star = 2; star <= 5; ++star) {
+        popup.then([this, star] {
+            scale_star(star - 1, 1);
+            scale_star(star, kStarPulse);
+        });
+        popup.wait(kStarSeconds);
+    }
+    popup.then([this] { scale_star(5, 1); });
+    run(std::move(popup));
+}
+
+void Rateus_Script::rate_btn() {
+    play_sound(engine(), kScript, "Button_Sound1");
+    open_web_page(engine(), kScript, GameSettings::get(engine()).rate_url);
+    wait1();
+}
+
+void Rateus_Script::no_thanks() {
+    play_sound(engine(), kScript, "Button_Sound2");
+    wait1();
+}
+
+void Rateus_Script::wait1() {
+    run(lq::Sequence{}.wait(0.4).then([this] { slide_to(518.5f, lq::Ease::InBack); }));
+}
+
+void Rateus_Script::slide_to(float y, lq::Ease ease) {
+    float z = object().transform().local_position().z;
+    engine().tweens.add(lq::tween::move_local(object(), {0.5f, y, z}).duration(0.3f).ease(ease));
+}
+
+void Rateus_Script::scale_star(int number, float scale) {
+    lq::Object* star = find_object(engine(), kScript, "R_Star" + std::to_string(number));
+    if (!star) return;
+    float z = star->transform().local_scale().z;
+    engine().tweens.add(lq::tween::scale(*star, {scale, scale, z}).duration(kStarSeconds));
+}
+
+LQ_REGISTER(Rateus_Script) { r.op("rate_btn", &Rateus_Script::rate_btn).op("no_thanks", &Rateus_Script::no_thanks); }

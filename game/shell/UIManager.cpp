@@ -1,0 +1,21 @@
+#include "game/shell/UIManager.h"
+
+#include "engine/scene/engine.h"
+#include "engine/scene/registry.h"
+
+void UIManager::start() { set_shown(false); }
+
+void UIManager::ShowMenu() { set_shown(true); }
+
+void UIManager::HideMenu() { set_shown(false); }
+
+void UIManager::set_shown(bool shown) {
+    if (lq::Object* panel = panelMenu.get())
+        panel->set_active(shown);
+    else
+        engine().log.line("UIManager: no object \"panelMenu\"");
+}
+
+LQ_REGISTER(UIManager) {
+    r.field("panelMenu", &UIManager::panelMenu).op("ShowMenu", &UIManager::ShowMenu).op("HideMenu", &UIManager::HideMenu);
+}
