@@ -1,0 +1,175 @@
+#include "game/spa/Hand_Spa_Drag.h"
+
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/registry.h"
+#include "game/shell/SceneObjects.h"
+#include "game/spa/Hand_Spa_Script.h"
+#include "game/spa/SpaParts.h"
+#include "game/spa/SpaTools.h"
+
+namespace {
+constexpr const char* kScript = "Hand_Spa_Drag";
+constexpr const char* kRemovedPimple = "Pimple-6";
+constexpr float kGrowth = 0.01f;
+constexpr float kWipe = 0.02f;
+}  // namespace
+
+void Hand_Spa_Drag::awake() {
+    tool_ = find_spa_tool(object().name());
+    if (!tool_) {
+        engine().log.line(std::string(kScript) + ": \"" + object().path() + "\" is not a spa tool");
+        return;
+    }
+    engine().for_each_live_object([this](lq::Object& o) {
+        if (!script_)
+            if (auto* s = o.get<Hand_Spa_Script>()) script_ = s;
+    });
+    if (!script_) engine().log.line(std::string(kScript) + ": no Hand_Spa_Script in the scene");
+
+    auto find = [this](std::string_view name) { return lq::Ref<lq::Object>(find_object(engine(), kScript, name)); };
+    blinker_ = find(tool_->blinker);
+    if (!tool_->shadow.empty()) shadow_ = find(tool_->shadow);
+    working_sound_ = find(tool_->working_sound);
+    down_sound_ = find("Down_Sound");
+    up_sound_ = find("Up_Sound");
+    targets_.clear();
+    for (const SpaTarget& row : tool_->targets)
+        targets_.push_back({&row, find(row.hit_area), find(row.worked), find(row.arrow), find(row.reward)});
+}
+
+lq::Vec3 Hand_Spa_Drag::pointer_world() const {
+    lq::Vec2 world = engine().camera.screen_to_world(engine().pointer.screen());
+    return {world.x, world.y, screenPoint.z};
+}
+
+void Hand_Spa_Drag::notify(const std::vector<std::function<void()>>& listeners) {
+    for (const auto& listener : listeners)
+        if (listener) listener();
+}
+
+void Hand_Spa_Drag::on_pointer_down() {
+    held_ = true;
+    lq::Transform& t = object().transform();
+    offset = t.position() - pointer_world();
+    engine().pointer.set_cursor_visible(true);
+    notify(ActionDownEvent);
+    pos = t.position();
+    spa::play_sound(down_sound_.get());
+    if (!tool_) return;
+    spa::stop_particles(blinker_.get());
+    spa::show(shadow_.get(), false);
+    for (const Target& target : targets_) spa::show(target.arrow.get(), unfinished(target));
+    spa::set_sorting_order(&object(), kHeldToolOrder);
+    if (tool_->tilts_when_held) t.set_rotation({0, 0, kHeldTubeAngle});
+}
+
+void Hand_Spa_Drag::on_pointer_drag() {
+    if (!held_) return;
+    lq::Vec3 p = pointer_world() + offset;
+    object().transform().set_position(p);
+    if (tool_) {
+        for (Target& target : targets_) {
+            lq::Object* area = target.hit_area.get();
+            auto* bounds = area ? area->get<lq::SpriteRenderer>() : nullptr;
+            if (!bounds || !target.worked) continue;
+            // The tool's reference point, not its outline, must be inside.
+            bool over = bounds->world_bounds().contains_strictly(p.xy());
+            bool to_do = unfinished(target);
+            if (over && to_do) {
+                spa::show(target.arrow.get(), false);
+                work(target);
+                spa::keep_sound_playing(working_sound_.get());
+            } else if (over) {
+                bool& rewarded = this->*target.row->rewarded;
+                if (rewarded) continue;
+                rewarded = true;
+                spa::play_particles(target.reward.get());
+                spa::stop_sound(working_sound_.get());
+                if (Hand_Spa_Script* script = script_.get()) script->win_sound();
+            } else if (to_do) {
+                spa::show(target.arrow.get(), true);
+            }
+        }
+    }
+    notify(ActionMoveEvent);
+}
+
+void Hand_Spa_Drag::on_pointer_up() {
+    if (!held_) return;
+    held_ = false;
+    engine().pointer.set_cursor_visible(true);
+    notify(ActionUpEvent);
+    spa::play_sound(up_sound_.get());
+    lq::Transform& t = object().transform();
+    t.set_position(pos);
+    if (!tool_) return;
+    spa::play_particles(blinker_.get());
+    if (tool_->shadow_back_on_release) spa::show(shadow_.get(), true);
+    for (const Target& target : targets_) spa::show(target.arrow.get(), false);
+    spa::set_sorting_order(&object(), tool_->resting_order);
+    spa::stop_sound(working_sound_.get());
+    if (tool_->tilts_when_held) t.set_rotation({0, 0, 0});
+}
+
+bool Hand_Spa_Drag::unfinished(const Target& target) const {
+    const lq::Object* worked = target.worked.get();
+    if (!worked) return false;
+    switch (tool_->work) {
+        case SpaWork::Grow: {
+            lq::Vec3 s = worked->transform().local_scale();
+            return s.x < 1 && s.y < 1;
+        }
+        case SpaWork::PictureStep: return spa::shown_picture(worked) != kRemovedPimple;
+        case SpaWork::Fade: {
+            auto* renderer = worked->get<lq::SpriteRenderer>();
+            return renderer && renderer->color().a > 0;
+        }
+    }
+    return false;
+}
+
+void Hand_Spa_Drag::work(Target& target) {
+    lq::Object& worked = *target.worked.get();
+    switch (tool_->work) {
+        case SpaWork::Grow: {
+            lq::Vec3 s = worked.transform().local_scale();
+            worked.transform().set_local_scale({s.x + kGrowth, s.y + kGrowth, s.z});
+            break;
+        }
+        case SpaWork::PictureStep: step_picture(target); break;
+        case SpaWork::Fade:
+            if (auto* renderer = worked.get<lq::SpriteRenderer>())
+                renderer->set_color({1, 1, 1, renderer->color().a - kWipe});
+            break;
+    }
+}
+
+void Hand_Spa_Drag::step_picture(Target& target) {
+    Hand_Spa_Script* script = script_.get();
+    auto* renderer = target.worked->get<lq::SpriteRenderer>();
+    if (!script || !renderer || !target.row->pictures_shown) return;
+    int& count = script->*target.row->pictures_shown;
+    // Out of pictures: the pimple keeps the one it shows.
+    if (count + 1 >= static_cast<int>(script->pimple_sprite.size())) return;
+    ++count;
+    renderer->sprite = script->pimple_sprite[static_cast<std::size_t>(count)];
+    spa::keep_sound_playing(working_sound_.get());
+}
+
+LQ_REGISTER(Hand_Spa_Drag) {
+    r.field("screenPoint", &Hand_Spa_Drag::screenPoint)
+        .field("offset", &Hand_Spa_Drag::offset)
+        .field("pos", &Hand_Spa_Drag::pos)
+        .field("dust1_helper", &Hand_Spa_Drag::dust1_helper)
+        .field("dust2_helper", &Hand_Spa_Drag::dust2_helper)
+        .field("injury1_helper", &Hand_Spa_Drag::injury1_helper)
+        .field("injury2_helper", &Hand_Spa_Drag::injury2_helper)
+        .field("pimple1_helper", &Hand_Spa_Drag::pimple1_helper)
+        .field("pimple2_helper", &Hand_Spa_Drag::pimple2_helper)
+        .field("thumb_helper", &Hand_Spa_Drag::thumb_helper)
+        .field("finger1_helper", &Hand_Spa_Drag::finger1_helper)
+        .field("finger2_helper", &Hand_Spa_Drag::finger2_helper)
+        .field("finger3_helper", &Hand_Spa_Drag::finger3_helper)
+        .field("finger4_helper", &Hand_Spa_Drag::finger4_helper);
+}
