@@ -28,6 +28,7 @@ Text::Text(const Text& other)
       outline_color(other.outline_color),
       outline(other.outline) {}
 
+Text::Text() = default;
 Text::~Text() = default;
 
 TextStyle Text::style(const AssetLibrary& assets) const {

@@ -21,7 +21,7 @@ class AssetLibrary;
 
 class Text : public Component, public Colored, public Drawable {
 public:
-    Text() = default;
+    Text();
     Text(const Text& other);
     ~Text() override;
 
