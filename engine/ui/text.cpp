@@ -31,11 +31,10 @@ Text::Text(const Text& other)
 Text::Text() = default;
 Text::~Text() = default;
 
-TextStyle Text::style(const AssetLibrary& assets) const {
+TextStyle Text::style() const {
     auto pixels = [](float canvas_units) { return static_cast<int>(std::lround(canvas_units * kCanvasPixelsPerUnit)); };
     TextStyle s;
     s.font = font;
-    s.font_path = assets.font_path(font);
     s.pixel_size = std::max(1, pixels(font_size));
     s.fill = {tint.r, tint.g, tint.b, 1};
     s.align = align;
@@ -55,7 +54,9 @@ const Texture* Text::rendered() const {
     auto* rasterizer = engine->service<TextRasterizer>();
     auto* assets = engine->service<AssetLibrary>();
     if (!rasterizer || !assets) return nullptr;
-    TextStyle wanted = style(*assets);
+    // The key leaves the font's path out: finding the file is a disk look-up,
+    // which only a rebuild needs.
+    TextStyle wanted = style();
     if (!cache_) cache_ = std::make_unique<Cache>();
     Cache& cache = *cache_;
     if (!cache.built || cache.text != text || !(cache.style == wanted)) {
@@ -63,6 +64,7 @@ const Texture* Text::rendered() const {
         cache.text = text;
         cache.style = wanted;
         cache.texture.name = "text " + object().path();
+        wanted.font_path = assets->font_path(font);
         std::string error;
         if (!rasterizer->render(text, wanted, cache.texture, error))
             engine->log.line("text: " + object().path() + ": " + error);
@@ -71,17 +73,20 @@ const Texture* Text::rendered() const {
     return cache.texture.width > 0 && cache.texture.height > 0 ? &cache.texture : nullptr;
 }
 
-Vec2 Text::rendered_size() const {
-    const Texture* texture = rendered();
+namespace {
+Vec2 canvas_size_of(const Texture* texture) {
     if (!texture) return {0, 0};
     return {texture->width / kCanvasPixelsPerUnit, texture->height / kCanvasPixelsPerUnit};
 }
+}  // namespace
+
+Vec2 Text::rendered_size() const { return canvas_size_of(rendered()); }
 
 void Text::collect(DrawList& list) const {
     if (!enabled()) return;
     const Texture* texture = rendered();
     if (!texture) return;
-    Vec2 size = rendered_size();
+    Vec2 size = canvas_size_of(texture);
     float left = align == TextAlign::Left    ? -box.x / 2
                  : align == TextAlign::Right ? box.x / 2 - size.x
                                              : -size.x / 2;

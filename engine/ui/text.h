@@ -17,8 +17,6 @@
 
 namespace lq {
 
-class AssetLibrary;
-
 class Text : public Component, public Colored, public Drawable {
 public:
     Text();
@@ -46,7 +44,7 @@ public:
 
 private:
     struct Cache;
-    TextStyle style(const AssetLibrary& assets) const;
+    TextStyle style() const;
     mutable std::unique_ptr<Cache> cache_;
 };
 
