@@ -6,7 +6,7 @@
 
 namespace lq {
 
-Engine::Engine() : store_(std::make_unique<MemoryStore>()), persistent_(std::make_unique<Scene>("persistent", -1)) {
+Engine::Engine() : tweens(clock), store_(std::make_unique<MemoryStore>()), persistent_(std::make_unique<Scene>("persistent", -1)) {
     persistent_->engine_ = this;
     persistent_->live_ = true;
 }
