@@ -1,0 +1,87 @@
+#pragma once
+// An automation script: one command per line, played against the running
+// game frame by frame by the ScriptRunner. `#` at the start of a line or
+// after a space starts a comment; blank lines are skipped.
+//
+//   wait S                      advance S seconds of game time
+//   frames N                    advance N frames
+//   tap NAME                    press on one frame, release on the next, at NAME's centre
+//   tap-op CLASS.OP             tap the one active button or tap target bound to CLASS.OP
+//   down X Y | move X Y [FRAMES] | up       the pointer at world point (X, Y)
+//   down-on NAME | move-to NAME [FRAMES]    the same at NAME's centre
+//   slider NAME V               set a slider as its handle's drag would, then release
+//   back                        the phone's back key (Esc), then one frame
+//   set-store KEY int|float|string VALUE    before play when it comes before time moves
+//   dump-store                  print the store
+//   screenshot FILE             save the frame as drawn (PNG)
+//   expect-scene N              the current build index
+//   expect-active NAME true|false           active in hierarchy
+//   expect-sprite NAME SPRITE   the sprite of its renderer or image ("" for none)
+//   expect-visible NAME true|false          renderer, image or text enabled, and active
+//   expect-pos NAME X Y [TOL] | expect-scale NAME X Y [TOL]   local values; * = any
+//   expect-text NAME TEXT       the text of its Text
+//   expect-store KEY VALUE      a stored value; missing reads as 0 or ""
+//   expect-played SOUND         audio source SOUND started since the last expect-played
+//   expect-log TEXT             a debug-log line containing TEXT was written
+//   log TEXT                    print a line
+//
+// NAME is an object's exact name, optionally followed by child indices:
+// `Star_Panel/3/0` is child 0 of child 3 of Star_Panel. TEXT and VALUE are
+// the rest of the line; `""` stands for the empty text.
+//
+// Parsing is a pure function of the text, so it can be fuzzed and a bad
+// script is refused before anything plays.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/store/store.h"
+
+namespace lq {
+
+enum class ScriptOp {
+    wait, frames, tap, tap_op, down, move, up, down_on, move_to, slider, back,
+    set_store, dump_store, screenshot,
+    expect_scene, expect_active, expect_sprite, expect_visible, expect_pos, expect_scale,
+    expect_text, expect_store, expect_played, expect_log, log,
+};
+
+// An object as a script names it: a name and a path of child indices.
+struct ObjectPath {
+    std::string name;
+    std::vector<int> children;
+    std::string text() const;
+};
+
+struct ScriptCommand {
+    int line = 0;
+    ScriptOp op = ScriptOp::log;
+    ObjectPath target;                   // commands that name an object
+    std::string text;                    // op label, sprite, file, text, sound, expected value
+    std::string key;                     // set-store, expect-store
+    double seconds = 0;                  // wait
+    int count = 0;                       // frames, move frames, expect-scene
+    Vec2 point;                          // down, move; the slider value in x
+    std::optional<float> x, y;           // expect-pos / expect-scale; empty = any
+    float tolerance = 0.01f;
+    bool flag = false;                   // true|false
+    StoreValue value;                    // set-store
+
+    // False for the commands that may come before the first screen opens
+    // (set-store, dump-store, log): the lines before the first other one
+    // prepare the store the game starts with.
+    bool needs_open_scene() const;
+};
+
+struct ParsedScript {
+    std::vector<ScriptCommand> commands;
+    int error_line = 0;  // 0 when the script is good
+    std::string error;
+};
+
+ParsedScript parse_script(std::string_view text);
+
+}  // namespace lq

@@ -1,0 +1,28 @@
+#pragma once
+// What the script runner plays against: the whole game (the App) or, in
+// tests, a bare engine. The runner feeds the pointer itself before every
+// frame; the host steps, draws and finishes the frame.
+#include <string>
+
+namespace lq {
+
+class Engine;
+
+class ScriptHost {
+public:
+    virtual ~ScriptHost() = default;
+
+    virtual Engine& engine() = 0;
+    // Opens the first screen; called once, after the set-store lines that
+    // come before play. False with the reason when it cannot.
+    virtual bool open_first_scene(std::string& error) = 0;
+    // One frame of frame_seconds(): step, draw, end of frame.
+    virtual void run_frame() = 0;
+    virtual double frame_seconds() const { return 1.0 / 60.0; }
+    // The frame as last drawn, as PNG; false with the reason (no renderer).
+    virtual bool save_screenshot(const std::string& path, std::string& error) = 0;
+    // True once the player closed the window of a windowed run.
+    virtual bool quit_requested() const { return false; }
+};
+
+}  // namespace lq

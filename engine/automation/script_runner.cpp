@@ -1,0 +1,181 @@
+#include "engine/automation/script_runner.h"
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <sstream>
+
+#include "engine/automation/object_query.h"
+#include "engine/automation/script_host.h"
+#include "engine/platform/back_key.h"
+#include "engine/scene/engine.h"
+#include "engine/ui/slider.h"
+
+namespace lq {
+
+ScriptRunner::ScriptRunner(ScriptHost& host, std::ostream& out) : host_(host), out_(out) {}
+
+ScriptOutcome ScriptRunner::run(const std::vector<ScriptCommand>& commands) {
+    for (const ScriptCommand& c : commands) {
+        auto failed = [&](const std::string& why) {
+            return ScriptOutcome{1, "line " + std::to_string(c.line) + ": " + why};
+        };
+        if (c.needs_open_scene() && !scene_open_) {
+            std::string error;
+            if (!host_.open_first_scene(error)) return failed("cannot open the first scene: " + error);
+            scene_open_ = true;
+        }
+        std::string why = execute(c);
+        if (!why.empty()) return failed(why);
+        if (host_.quit_requested()) return failed("the window was closed");
+    }
+    return {};
+}
+
+void ScriptRunner::frame() {
+    Engine& engine = host_.engine();
+    engine.pointer.feed(engine.camera.world_to_screen(pointer_), pressed_);
+    host_.run_frame();
+}
+
+void ScriptRunner::frames(int n) {
+    for (int i = 0; i < n && !host_.quit_requested(); ++i) frame();
+}
+
+std::string ScriptRunner::press_on(const ScriptCommand& c, Object* target) {
+    if (!target->active_in_hierarchy()) return "expected " + target->path() + " active to press it, saw it inactive";
+    pointer_ = press_point(*target);
+    pressed_ = true;
+    frame();
+    if (c.op == ScriptOp::down_on) return {};
+    pressed_ = false;
+    frame();
+    return {};
+}
+
+void ScriptRunner::glide(Vec2 to, int n) {
+    Vec2 from = pointer_;
+    for (int i = 1; i <= n && !host_.quit_requested(); ++i) {
+        float t = static_cast<float>(i) / static_cast<float>(n);
+        pointer_ = {lerp(from.x, to.x, t), lerp(from.y, to.y, t)};
+        frame();
+    }
+}
+
+std::string ScriptRunner::set_slider(const ScriptCommand& c) {
+    std::string error;
+    Object* o = find_named(host_.engine(), c.target, error);
+    if (!o) return error;
+    auto* slider = o->get<Slider>();
+    if (!slider) return "expected a Slider on " + o->path() + ", saw none";
+    if (!o->active_in_hierarchy() || !slider->enabled())
+        return "expected " + o->path() + " active to drag it, saw it inactive";
+    slider->set_value(c.point.x);
+    slider->release();
+    return {};
+}
+
+void ScriptRunner::set_store(const ScriptCommand& c) {
+    Store& store = host_.engine().store();
+    if (auto* i = std::get_if<int>(&c.value))
+        store.set_int(c.key, *i);
+    else if (auto* f = std::get_if<float>(&c.value))
+        store.set_float(c.key, *f);
+    else
+        store.set_string(c.key, std::get<std::string>(c.value));
+}
+
+// In set-store syntax, so that a dump can seed another script.
+void ScriptRunner::dump_store() {
+    for (const auto& [key, value] : host_.engine().store().values()) {
+        out_ << "set-store " << key << " ";
+        if (auto* i = std::get_if<int>(&value))
+            out_ << "int " << *i;
+        else if (auto* f = std::get_if<float>(&value))
+            out_ << "float " << *f;
+        else if (const auto& s = std::get<std::string>(value); s.empty())
+            out_ << "string \"\"";
+        else
+            out_ << "string " << s;
+        out_ << "\n";
+    }
+    out_.flush();
+}
+
+std::string ScriptRunner::execute(const ScriptCommand& c) {
+    Engine& engine = host_.engine();
+    std::string error;
+    switch (c.op) {
+        case ScriptOp::wait:
+            // Exact multiples of the step must not gain a frame from rounding.
+            frames(static_cast<int>(std::ceil(c.seconds / host_.frame_seconds() - 1e-6)));
+            return {};
+        case ScriptOp::frames:
+            frames(c.count);
+            return {};
+        case ScriptOp::tap:
+        case ScriptOp::down_on: {
+            Object* o = find_named(engine, c.target, error);
+            return o ? press_on(c, o) : error;
+        }
+        case ScriptOp::tap_op: {
+            std::vector<Object*> bound = find_bound(engine, c.text);
+            if (bound.size() != 1)
+                return "expected one active button bound to " + c.text + ", saw " + std::to_string(bound.size());
+            return press_on(c, bound[0]);
+        }
+        case ScriptOp::down:
+            pointer_ = c.point;
+            pressed_ = true;
+            frame();
+            return {};
+        case ScriptOp::move:
+            glide(c.point, c.count);
+            return {};
+        case ScriptOp::move_to: {
+            Object* o = find_named(engine, c.target, error);
+            if (!o) return error;
+            glide(press_point(*o), c.count);
+            return {};
+        }
+        case ScriptOp::up:
+            pressed_ = false;
+            frame();
+            return {};
+        case ScriptOp::slider:
+            return set_slider(c);
+        case ScriptOp::back:
+            if (!press_back_key(engine)) return "expected an active BackKey, saw none";
+            frame();
+            return {};
+        case ScriptOp::set_store:
+            set_store(c);
+            return {};
+        case ScriptOp::dump_store:
+            dump_store();
+            return {};
+        case ScriptOp::screenshot:
+            if (!host_.save_screenshot(c.text, error)) return "cannot save screenshot " + c.text + ": " + error;
+            return {};
+        case ScriptOp::log:
+            out_ << c.text << "\n";
+            out_.flush();
+            return {};
+        default:
+            return check_expectation(c, engine, checks_);
+    }
+}
+
+ScriptOutcome read_script(const std::string& path, std::vector<ScriptCommand>& commands) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in || std::filesystem::is_directory(path)) return {2, "cannot read script " + path};
+    std::ostringstream text;
+    text << in.rdbuf();
+    ParsedScript script = parse_script(text.str());
+    if (!script.error.empty()) return {2, path + ": " + script.error};
+    commands = std::move(script.commands);
+    return {};
+}
+
+}  // namespace lq
