@@ -1,0 +1,23 @@
+#include "engine/platform/back_key.h"
+
+#include "engine/scene/engine.h"
+#include "engine/scene/registry.h"
+
+namespace lq {
+
+bool press_back_key(Engine& engine) {
+    BackKey* top = nullptr;
+    engine.for_each_live_object([&](Object& o) {
+        if (!o.active_in_hierarchy()) return;
+        if (auto* key = o.get<BackKey>(); key && key->active_and_enabled()) top = key;
+    });
+    if (!top) return false;
+    // The bindings may load a scene or destroy the key itself; copy first.
+    std::vector<Binding> bindings = top->on_back;
+    for (const Binding& b : bindings) b();
+    return true;
+}
+
+LQ_REGISTER(BackKey) { r.field("on_back", &BackKey::on_back); }
+
+}  // namespace lq
