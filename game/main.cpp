@@ -1,1 +1,20 @@
-int main() { return 0; }
+// lacquer: the game. Everything but the command line lives in the App.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "engine/platform/app.h"
+#include "engine/platform/options.h"
+
+int main(int argc, char** argv) {
+    lq::ParsedOptions parsed = lq::parse_options(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "lacquer: %s\n\n%s", parsed.error.c_str(), lq::usage_text().c_str());
+        return 2;
+    }
+    if (parsed.options.help) {
+        std::fputs(lq::usage_text().c_str(), stdout);
+        return 0;
+    }
+    return lq::App(parsed.options).run();
+}

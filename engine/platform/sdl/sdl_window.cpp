@@ -1,0 +1,141 @@
+#include "engine/platform/sdl/sdl_window.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+namespace lq {
+
+std::unique_ptr<SdlWindow> SdlWindow::open(const WindowSettings& settings, std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("no video: ") + SDL_GetError();
+        return nullptr;
+    }
+    std::unique_ptr<SdlWindow> w(new SdlWindow());
+    Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE;
+    w->window_ = SDL_CreateWindow("Lacquer", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
+                                  settings.height, flags);
+    if (!w->window_) {
+        error = std::string("no window: ") + SDL_GetError();
+        return nullptr;
+    }
+    w->renderer_ = SDL_CreateRenderer(w->window_, -1,
+                                      SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
+    if (!w->renderer_) {
+        error = std::string("no renderer: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(w->renderer_, &info);
+    w->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    if (!settings.icon_png.empty()) w->set_icon(settings.icon_png);
+    return w;
+}
+
+SdlWindow::~SdlWindow() {
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void SdlWindow::set_icon(const std::string& png) {
+    // A missing icon is no reason to fail; the desktop shows its default.
+    if (SDL_Surface* icon = IMG_Load(png.c_str())) {
+        SDL_SetWindowIcon(window_, icon);
+        SDL_FreeSurface(icon);
+    }
+}
+
+void SdlWindow::toggle_full_screen() {
+    full_screen_ = !full_screen_;
+    SDL_SetWindowFullscreen(window_, full_screen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void SdlWindow::drawable_size(int& width, int& height) const {
+    if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) SDL_GetWindowSize(window_, &width, &height);
+}
+
+Vec2 SdlWindow::window_to_drawable(float x, float y) const {
+    int ww = 1, wh = 1, dw = 1, dh = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    drawable_size(dw, dh);
+    return {x * static_cast<float>(dw) / static_cast<float>(ww > 0 ? ww : 1),
+            y * static_cast<float>(dh) / static_cast<float>(wh > 0 ? wh : 1)};
+}
+
+// Touch positions come normalised to the window (0..1 on both axes).
+Vec2 SdlWindow::touch_to_drawable(float x, float y) const {
+    int dw = 1, dh = 1;
+    drawable_size(dw, dh);
+    return {x * static_cast<float>(dw), y * static_cast<float>(dh)};
+}
+
+WindowEvents SdlWindow::poll(PointerSampler& pointer) {
+    WindowEvents out;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                out.quit = true;
+                break;
+            case SDL_KEYDOWN:
+                if (e.key.repeat) break;
+                if (e.key.keysym.sym == SDLK_F11) toggle_full_screen();
+                if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) out.back = true;
+                break;
+            // SDL also reports touches as mouse events; those are taken from the finger events.
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                    pointer.down(window_to_drawable(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which != SDL_TOUCH_MOUSEID)
+                    pointer.move(window_to_drawable(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                    pointer.up(window_to_drawable(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                break;
+            case SDL_FINGERDOWN:
+                if (finger_ < 0) {
+                    finger_ = static_cast<std::int64_t>(e.tfinger.fingerId);
+                    pointer.down(touch_to_drawable(e.tfinger.x, e.tfinger.y));
+                }
+                break;
+            case SDL_FINGERMOTION:
+                if (static_cast<std::int64_t>(e.tfinger.fingerId) == finger_)
+                    pointer.move(touch_to_drawable(e.tfinger.x, e.tfinger.y));
+                break;
+            case SDL_FINGERUP:
+                if (static_cast<std::int64_t>(e.tfinger.fingerId) == finger_) {
+                    finger_ = -1;
+                    pointer.up(touch_to_drawable(e.tfinger.x, e.tfinger.y));
+                }
+                break;
+            default:
+                break;
+        }
+    }
+    return out;
+}
+
+void SdlWindow::set_cursor_visible(bool visible) {
+    if (visible == cursor_visible_) return;
+    cursor_visible_ = visible;
+    SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+}
+
+void SdlWindow::present() {
+    SDL_RenderPresent(renderer_);
+    if (vsync_) return;
+    // No vsync (some drivers, some compositors): keep to about 60 frames a second.
+    const std::uint64_t frequency = SDL_GetPerformanceFrequency();
+    const std::uint64_t frame = frequency / 60;
+    std::uint64_t now = SDL_GetPerformanceCounter();
+    if (last_present_ != 0 && now - last_present_ < frame)
+        SDL_Delay(static_cast<Uint32>((frame - (now - last_present_)) * 1000 / frequency));
+    last_present_ = SDL_GetPerformanceCounter();
+}
+
+double SdlWindow::frame_seconds() { return clock_.tick(SDL_GetPerformanceCounter(), SDL_GetPerformanceFrequency()); }
+
+}  // namespace lq

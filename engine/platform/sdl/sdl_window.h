@@ -1,0 +1,65 @@
+#pragma once
+// The game's window on SDL2: resizable, HiDPI (the game draws at the
+// drawable size, not the window's point size), F11 for full screen, Esc as
+// the phone's back key, mouse and first touch as one pointer, 60 frames a
+// second on vsync. (Headless runs that want pixels use SdlHeadlessWindow.)
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/platform/frame_clock.h"
+#include "engine/platform/pointer_sampler.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace lq {
+
+struct WindowSettings {
+    int width = 1280, height = 720;
+    std::string icon_png;  // "" = the system's default icon
+};
+
+// What the frame's events asked for, besides the pointer.
+struct WindowEvents {
+    bool quit = false;
+    bool back = false;
+};
+
+class SdlWindow {
+public:
+    // Null with the reason when there is no display or no renderer here.
+    static std::unique_ptr<SdlWindow> open(const WindowSettings& settings, std::string& error);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    SDL_Renderer* renderer() const { return renderer_; }
+    // Takes every pending event; the pointer's go to `pointer` in drawable pixels.
+    WindowEvents poll(PointerSampler& pointer);
+    void drawable_size(int& width, int& height) const;
+    void set_cursor_visible(bool visible);
+    // Shows the frame; without vsync, waits out the rest of a 60 Hz frame.
+    void present();
+    // Real seconds since the previous frame, clamped (see FrameClock).
+    double frame_seconds();
+
+private:
+    SdlWindow() = default;
+    void set_icon(const std::string& png);
+    void toggle_full_screen();
+    Vec2 window_to_drawable(float x, float y) const;
+    Vec2 touch_to_drawable(float x, float y) const;
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    bool vsync_ = false;
+    bool cursor_visible_ = true;
+    bool full_screen_ = false;
+    // The finger that is the primary pointer while it is down; -1 for none.
+    std::int64_t finger_ = -1;
+    FrameClock clock_;
+    std::uint64_t last_present_ = 0;
+};
+
+}  // namespace lq
