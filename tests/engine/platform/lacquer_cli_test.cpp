@@ -73,6 +73,23 @@ TEST_F(LacquerCli, OpensTheSceneTheCommandLineNames) {
     EXPECT_NE(absent.err.find("cannot open the first scene"), std::string::npos) << absent.err;
 }
 
+// A PNG's width and height, from its header chunk.
+std::pair<int, int> png_size(const std::string& bytes) {
+    if (bytes.size() < 24 || bytes.compare(1, 3, "PNG") != 0) return {0, 0};
+    auto be32 = [&](std::size_t at) {
+        int v = 0;
+        for (std::size_t i = 0; i < 4; ++i) v = v * 256 + static_cast<unsigned char>(bytes[at + i]);
+        return v;
+    };
+    return {be32(16), be32(20)};
+}
+
+TEST_F(LacquerCli, AHeadlessScriptCanSaveTheFrameAsAPictureOfItsSize) {
+    GameRun run = play("frames 2\nscreenshot " + data.file("shots/first.png") + "\n", {"--size", "320x180"});
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(png_size(data.read("shots/first.png")), (std::pair<int, int>{320, 180}));
+}
+
 TEST_F(LacquerCli, RefusesBadArgumentsWithUsageAndExitCodeTwo) {
     GameRun run = testing::run_game({"--size", "huge"});
     EXPECT_EQ(run.exit_code, 2);
