@@ -2,7 +2,9 @@
 // Sprites, sounds and fonts by name. Sprites come from the PNGs the build
 // rendered (one per SVG, named by its stem) with the pivot and pixels per
 // unit of assets/art/sprites.json; a name with no picture gives a magenta
-// placeholder and one log line, never a crash.
+// placeholder and one log line, never a crash. The placeholder keeps the
+// name it was asked for, so scripts that compare sprite names still work
+// while a picture is missing.
 #include <map>
 #include <memory>
 #include <string>
@@ -23,6 +25,7 @@ public:
     const Sprite& placeholder();
     // Path of a sound's file (WAV or OGG), "" when there is none.
     std::string sound_path(const std::string& name) const;
+    // Path of a font's TTF file, "" when there is none.
     std::string font_path(const std::string& name) const;
     const std::string& source_dir() const { return source_dir_; }
     const std::string& built_dir() const { return built_dir_; }
@@ -30,12 +33,22 @@ public:
     const std::map<std::string, std::unique_ptr<Texture>>& textures() const { return textures_; }
 
 private:
+    // What sprites.json says about one sprite.
+    struct Layout {
+        Vec2 pivot{0.5f, 0.5f};
+        float pixels_per_unit = 180;
+    };
+    void read_layouts();
+    Layout layout_of(const std::string& name) const;
+    std::string sprite_path(const std::string& name) const;
+
     std::string source_dir_, built_dir_;
     Log& log_;
     std::map<std::string, std::unique_ptr<Texture>> textures_;
     std::map<std::string, std::unique_ptr<Sprite>> sprites_;
     std::unique_ptr<Texture> placeholder_texture_;
     std::unique_ptr<Sprite> placeholder_sprite_;
+    std::map<std::string, Layout> layouts_;
 };
 
 }  // namespace lq

@@ -30,7 +30,8 @@ struct DrawItem {
     bool ui = false;                   // interface canvas: drawn after the world
     Blend blend = Blend::Alpha;
     const SpriteMask* mask = nullptr;  // clip by this mask's alpha
-    const Material* material = nullptr;
+    bool mask_outside = false;         // show only outside the mask instead
+    const Material* material = nullptr;  // drawn by its shader; `texture` is then unused
 };
 
 class DrawList {

@@ -15,6 +15,8 @@ struct Image {
 };
 
 bool write_png(const Image& image, const std::string& path);
+// Any PNG as straight RGBA8; false when the file is missing or broken.
+bool read_png(const std::string& path, Image& out);
 
 class Renderer {
 public:

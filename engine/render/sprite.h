@@ -23,6 +23,13 @@ struct Sprite {
         float w = width_units(), h = height_units();
         return {{-pivot.x * w, -pivot.y * h}, {(1 - pivot.x) * w, (1 - pivot.y) * h}};
     }
+    // The region as texture coordinates (0..1, origin top-left).
+    Rect uv_rect() const {
+        float tw = texture && texture->width > 0 ? static_cast<float>(texture->width) : 1;
+        float th = texture && texture->height > 0 ? static_cast<float>(texture->height) : 1;
+        return {{region.min.x / tw, region.min.y / th}, {region.max.x / tw, region.max.y / th}};
+    }
+    bool drawable() const { return texture && texture->width > 0 && texture->height > 0; }
 };
 
 // A sprite by name in a scene file; looked up in the asset library. A name
@@ -30,6 +37,12 @@ struct Sprite {
 template <>
 struct FieldCodec<const Sprite*> {
     static bool decode(const nlohmann::json& j, const Sprite*& out, LoadContext& ctx, std::string& error);
+};
+
+// A texture by sprite name (a mask texture is the picture of its shape).
+template <>
+struct FieldCodec<const Texture*> {
+    static bool decode(const nlohmann::json& j, const Texture*& out, LoadContext& ctx, std::string& error);
 };
 
 }  // namespace lq

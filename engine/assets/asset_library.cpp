@@ -1,0 +1,149 @@
+#include "engine/assets/asset_library.h"
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
+#include "engine/render/renderer.h"
+
+namespace lq {
+namespace {
+
+bool is_file(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
+}
+
+std::unique_ptr<Texture> load_png(const std::string& path, const std::string& name) {
+    Image image;
+    if (!read_png(path, image)) return nullptr;
+    auto texture = std::make_unique<Texture>();
+    texture->name = name;
+    texture->width = image.width;
+    texture->height = image.height;
+    texture->pixels = std::move(image.rgba);
+    // Premultiplied so that filtering and blending never pull in the colour
+    // of transparent pixels.
+    auto& px = texture->pixels;
+    for (std::size_t i = 0; i < px.size(); i += 4) {
+        unsigned a = px[i + 3];
+        for (std::size_t c = 0; c < 3; ++c) px[i + c] = static_cast<std::uint8_t>((px[i + c] * a + 127) / 255);
+    }
+    return texture;
+}
+
+std::unique_ptr<Texture> magenta_texture() {
+    auto texture = std::make_unique<Texture>();
+    texture->name = "placeholder";
+    texture->width = texture->height = 32;
+    texture->pixels.resize(32 * 32 * 4);
+    for (std::size_t i = 0; i < texture->pixels.size(); i += 4) {
+        texture->pixels[i] = 255;
+        texture->pixels[i + 1] = 0;
+        texture->pixels[i + 2] = 255;
+        texture->pixels[i + 3] = 255;
+    }
+    return texture;
+}
+
+}  // namespace
+
+AssetLibrary::AssetLibrary(std::string source_dir, std::string built_dir, Log& log)
+    : source_dir_(std::move(source_dir)), built_dir_(std::move(built_dir)), log_(log) {
+    read_layouts();
+}
+
+void AssetLibrary::read_layouts() {
+    std::string path = source_dir_ + "/art/sprites.json";
+    if (!is_file(path)) return;
+    std::ifstream in(path, std::ios::binary);
+    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    if (!doc.is_object()) {
+        log_.line("assets: " + path + ": expected {\"Name\": {\"pivot\": [x, y], \"ppu\": n}}");
+        return;
+    }
+    for (auto& [name, spec] : doc.items()) {
+        Layout layout;
+        bool ok = spec.is_object();
+        if (ok && spec.contains("pivot")) {
+            const auto& p = spec["pivot"];
+            ok = p.is_array() && p.size() == 2 && p[0].is_number() && p[1].is_number();
+            if (ok) layout.pivot = {p[0].get<float>(), p[1].get<float>()};
+        }
+        if (ok && spec.contains("ppu")) {
+            ok = spec["ppu"].is_number() && spec["ppu"].get<float>() > 0;
+            if (ok) layout.pixels_per_unit = spec["ppu"].get<float>();
+        }
+        if (!ok) {
+            log_.line("assets: " + path + ": " + name + ": expected {\"pivot\": [x, y], \"ppu\": n > 0}");
+            continue;
+        }
+        layouts_[name] = layout;
+    }
+}
+
+AssetLibrary::Layout AssetLibrary::layout_of(const std::string& name) const {
+    auto it = layouts_.find(name);
+    return it == layouts_.end() ? Layout{} : it->second;
+}
+
+std::string AssetLibrary::sprite_path(const std::string& name) const {
+    return built_dir_ + "/sprites/" + name + ".png";
+}
+
+const Sprite& AssetLibrary::placeholder() {
+    if (!placeholder_sprite_) {
+        placeholder_texture_ = magenta_texture();
+        placeholder_sprite_ = std::make_unique<Sprite>();
+        placeholder_sprite_->name = placeholder_texture_->name;
+        placeholder_sprite_->texture = placeholder_texture_.get();
+        placeholder_sprite_->region = {{0, 0}, {32, 32}};
+        placeholder_sprite_->pixels_per_unit = 32;
+    }
+    return *placeholder_sprite_;
+}
+
+const Sprite* AssetLibrary::sprite(const std::string& name) {
+    if (auto it = sprites_.find(name); it != sprites_.end()) return it->second.get();
+    std::string path = sprite_path(name);
+    auto texture = load_png(path, name);
+    auto sprite = std::make_unique<Sprite>();
+    Layout layout = layout_of(name);
+    sprite->name = name;
+    sprite->pivot = layout.pivot;
+    if (texture) {
+        sprite->texture = texture.get();
+        sprite->region = {{0, 0}, {static_cast<float>(texture->width), static_cast<float>(texture->height)}};
+        sprite->pixels_per_unit = layout.pixels_per_unit;
+        textures_[name] = std::move(texture);
+    } else {
+        log_.line("assets: no sprite \"" + name + "\" (looked for " + path + ")");
+        const Sprite& stand_in = placeholder();
+        sprite->texture = stand_in.texture;
+        sprite->region = stand_in.region;
+        sprite->pixels_per_unit = stand_in.pixels_per_unit;
+    }
+    return (sprites_[name] = std::move(sprite)).get();
+}
+
+bool AssetLibrary::has_sprite(const std::string& name) const {
+    if (auto it = sprites_.find(name); it != sprites_.end())
+        return !placeholder_texture_ || it->second->texture != placeholder_texture_.get();
+    return is_file(sprite_path(name));
+}
+
+std::string AssetLibrary::sound_path(const std::string& name) const {
+    for (const char* ext : {".wav", ".ogg"}) {
+        std::string path = source_dir_ + "/sounds/" + name + ext;
+        if (is_file(path)) return path;
+    }
+    return "";
+}
+
+std::string AssetLibrary::font_path(const std::string& name) const {
+    std::string path = source_dir_ + "/fonts/" + name + ".ttf";
+    return is_file(path) ? path : "";
+}
+
+}  // namespace lq

@@ -1,0 +1,71 @@
+#pragma once
+// The drawing backend on an SDL_Renderer (OpenGL, GLES2, ...; Mesa's
+// llvmpipe where there is no GPU). Each frame it collects and sorts what
+// the live objects draw and draws it as textured triangles into a frame
+// target, mapped from world units into the camera's letterboxed view, with
+// premultiplied-alpha blending; then copies that frame to the window, so
+// the frame can be read back at any time until the next one.
+//
+// Masked layers are drawn into a scratch target, multiplied by the mask
+// sprite's alpha there, and composited through the mask's own outline.
+//
+// It also draws render targets for the painting surface: offscreen() is
+// the Offscreen service to provide to the engine. Destroy it before the
+// SDL_Renderer it was given.
+//
+// Textures the asset library has loaded are uploaded at the start of a
+// frame, before any drawing: an upload in the middle of the frame would
+// flush SDL's batch of queued triangles.
+#include <memory>
+
+#include "engine/core/math.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sdl_draw.h"
+#include "engine/render/sdl_offscreen.h"
+#include "engine/render/sdl_textures.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace lq {
+
+class AssetLibrary;
+class Log;
+struct SdlSurface;
+
+class SdlRenderer : public Renderer {
+public:
+    SdlRenderer(SDL_Renderer* renderer, AssetLibrary& assets, Log& log);
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    void render(Engine& engine) override;
+    bool read_frame(Image& out) override;
+
+    Offscreen& offscreen() { return offscreen_; }
+    // Shown in the view where nothing is drawn; the bars outside the view
+    // are always the letterbox colour.
+    void set_background(Color color) { background_ = color; }
+    static constexpr Color kLetterbox{0.11f, 0.06f, 0.10f, 1};
+
+private:
+    void upload_library();
+    void draw_item(const DrawItem& item, const SdlSurface& surface, int slot);
+    void draw_masked(const DrawItem* first, const DrawItem* last, const SdlSurface& surface);
+
+    SDL_Renderer* renderer_;
+    AssetLibrary& assets_;
+    Log& log_;
+    bool frame_failed_ = false;  // said once in the log
+    SdlTextures textures_;
+    SdlDraw draw_;
+    SdlOffscreen offscreen_;
+    DrawList list_;
+    SDL_Texture* frame_ = nullptr;
+    int frame_w_ = 0, frame_h_ = 0;
+    Affine2 to_pixels_;
+    Color background_{0, 0, 0, 1};
+};
+
+}  // namespace lq

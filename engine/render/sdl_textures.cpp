@@ -1,0 +1,125 @@
+#include "engine/render/sdl_textures.h"
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "engine/render/texture_views.h"
+
+namespace lq {
+
+struct SdlTextures::Copies {
+    SDL_Texture* target = nullptr;
+    SDL_Texture* picture = nullptr;
+    SDL_Texture* straight = nullptr;
+    SDL_Texture* mask = nullptr;
+    std::uint64_t picture_version = 0, straight_version = 0, mask_version = 0;
+    float mask_cutoff = -1;
+};
+
+namespace {
+
+bool has_pixels(const Texture& t) {
+    return t.width > 0 && t.height > 0 && t.pixels.size() == static_cast<std::size_t>(t.width) * t.height * 4;
+}
+
+SDL_Texture* create(SDL_Renderer* renderer, int access, int w, int h) {
+    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, access, w, h);
+    if (t) SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    return t;
+}
+
+void destroy(SDL_Texture*& t) {
+    if (t) SDL_DestroyTexture(t);
+    t = nullptr;
+}
+
+}  // namespace
+
+SdlTextures::~SdlTextures() {
+    for (const Texture* t : std::vector<const Texture*>(owned_.begin(), owned_.end())) t->release_gpu();
+    for (auto& [slot, s] : scratch_) destroy(s.texture);
+}
+
+void SdlTextures::release(const Texture& texture) {
+    auto* c = static_cast<Copies*>(texture.gpu);
+    destroy(c->target);
+    destroy(c->picture);
+    destroy(c->straight);
+    destroy(c->mask);
+    delete c;
+    owned_.erase(&texture);
+}
+
+SdlTextures::Copies& SdlTextures::copies_of(const Texture& texture) {
+    if (texture.gpu_owner != this) {
+        texture.release_gpu();
+        texture.gpu = new Copies;
+        texture.gpu_owner = this;
+        owned_.insert(&texture);
+    }
+    return *static_cast<Copies*>(texture.gpu);
+}
+
+SDL_Texture* SdlTextures::upload(SDL_Texture*& slot, std::uint64_t& slot_version, const Texture& texture,
+                                 const std::uint8_t* pixels) {
+    if (slot && slot_version == texture.version) return slot;
+    int w = 0, h = 0;
+    if (slot) SDL_QueryTexture(slot, nullptr, nullptr, &w, &h);
+    if (!slot || w != texture.width || h != texture.height) {
+        destroy(slot);
+        slot = create(renderer_, SDL_TEXTUREACCESS_STATIC, texture.width, texture.height);
+        if (!slot) return nullptr;
+    }
+    SDL_UpdateTexture(slot, nullptr, pixels, texture.width * 4);
+    slot_version = texture.version;
+    return slot;
+}
+
+SDL_Texture* SdlTextures::picture(const Texture& texture) {
+    if (texture.gpu_owner == this && static_cast<Copies*>(texture.gpu)->target)
+        return static_cast<Copies*>(texture.gpu)->target;
+    if (!has_pixels(texture)) return nullptr;
+    Copies& c = copies_of(texture);
+    return upload(c.picture, c.picture_version, texture, texture.pixels.data());
+}
+
+SDL_Texture* SdlTextures::straight(const Texture& texture) {
+    if (texture.render_target) return picture(texture);
+    if (!has_pixels(texture)) return nullptr;
+    Copies& c = copies_of(texture);
+    if (c.straight && c.straight_version == texture.version) return c.straight;
+    std::vector<std::uint8_t> px = straight_pixels(texture);
+    return upload(c.straight, c.straight_version, texture, px.data());
+}
+
+SDL_Texture* SdlTextures::mask(const Texture& texture, float cutoff) {
+    if (!has_pixels(texture)) return picture(texture);
+    Copies& c = copies_of(texture);
+    if (c.mask && c.mask_version == texture.version && c.mask_cutoff == cutoff) return c.mask;
+    std::vector<std::uint8_t> px = mask_pixels(texture, cutoff);
+    c.mask_version = 0;  // the cutoff changed even if the pixels did not
+    c.mask_cutoff = cutoff;
+    return upload(c.mask, c.mask_version, texture, px.data());
+}
+
+bool SdlTextures::make_target(Texture& texture) {
+    Copies& c = copies_of(texture);
+    destroy(c.target);
+    c.target = create(renderer_, SDL_TEXTUREACCESS_TARGET, texture.width, texture.height);
+    texture.render_target = true;
+    return c.target != nullptr;
+}
+
+SDL_Texture* SdlTextures::scratch(int width, int height, int slot) {
+    Scratch& s = scratch_[slot];
+    if (s.texture && (s.width != width || s.height != height)) destroy(s.texture);
+    if (!s.texture) {
+        s.texture = create(renderer_, SDL_TEXTUREACCESS_TARGET, width, height);
+        s.width = width;
+        s.height = height;
+    }
+    return s.texture;
+}
+
+}  // namespace lq

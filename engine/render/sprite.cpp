@@ -1,0 +1,35 @@
+#include "engine/render/sprite.h"
+
+#include "engine/assets/asset_library.h"
+#include "engine/scene/engine.h"
+
+namespace lq {
+
+bool FieldCodec<const Sprite*>::decode(const nlohmann::json& j, const Sprite*& out, LoadContext& ctx,
+                                       std::string& error) {
+    if (j.is_null()) {
+        out = nullptr;
+        return true;
+    }
+    if (!j.is_string()) {
+        error = "expected a sprite name";
+        return false;
+    }
+    AssetLibrary* library = ctx.engine ? ctx.engine->service<AssetLibrary>() : nullptr;
+    if (!library) {
+        error = "no asset library";
+        return false;
+    }
+    out = library->sprite(j.get<std::string>());
+    return true;
+}
+
+bool FieldCodec<const Texture*>::decode(const nlohmann::json& j, const Texture*& out, LoadContext& ctx,
+                                        std::string& error) {
+    const Sprite* sprite = nullptr;
+    if (!FieldCodec<const Sprite*>::decode(j, sprite, ctx, error)) return false;
+    out = sprite ? sprite->texture : nullptr;
+    return true;
+}
+
+}  // namespace lq

@@ -1,0 +1,77 @@
+#include "engine/render/sprite_renderer.h"
+
+#include "engine/render/sprite_mask.h"
+#include "engine/scene/object.h"
+#include "engine/scene/registry.h"
+
+namespace lq {
+
+// Scene files spell the interaction as the editor shows it.
+template <>
+struct FieldCodec<MaskInteraction> {
+    static bool decode(const nlohmann::json& j, MaskInteraction& out, LoadContext&, std::string& error) {
+        static const std::pair<const char*, MaskInteraction> names[] = {
+            {"none", MaskInteraction::None},
+            {"inside", MaskInteraction::VisibleInsideMask},
+            {"outside", MaskInteraction::VisibleOutsideMask}};
+        if (j.is_string())
+            for (auto& [name, value] : names)
+                if (j.get<std::string>() == name) {
+                    out = value;
+                    return true;
+                }
+        error = "expected \"none\", \"inside\" or \"outside\"";
+        return false;
+    }
+};
+
+LQ_REGISTER(SpriteRenderer) {
+    r.field("sprite", &SpriteRenderer::sprite)
+        .field("color", &SpriteRenderer::tint)
+        .field("flip_x", &SpriteRenderer::flip_x)
+        .field("sorting_layer", &SpriteRenderer::sorting_layer)
+        .field("sorting_order", &SpriteRenderer::sorting_order)
+        .field("mask_interaction", &SpriteRenderer::mask_interaction)
+        .field("mask", &SpriteRenderer::mask);
+}
+
+Rect SpriteRenderer::world_bounds() const {
+    const Affine2 world = object().transform().world_matrix();
+    if (!sprite) {
+        Vec2 p = world.apply({0, 0});
+        return {p, p};
+    }
+    return transformed_bounds(world, sprite->local_rect());
+}
+
+bool SpriteRenderer::draw_order(int& layer, int& order) const {
+    layer = sorting_layer;
+    order = sorting_order;
+    return true;
+}
+
+void SpriteRenderer::collect(DrawList& list) const {
+    if (!sprite || !sprite->drawable()) return;
+    DrawItem item;
+    if (mask_interaction != MaskInteraction::None) {
+        Object* mask_object = mask.get();
+        SpriteMask* clip = mask_object ? mask_object->get<SpriteMask>() : nullptr;
+        bool clipping = clip && clip->active_and_enabled() && clip->sprite;
+        // With no mask drawn there is nothing to be inside of, as with a
+        // stencil that nothing wrote to.
+        if (!clipping) {
+            if (mask_interaction == MaskInteraction::VisibleInsideMask) return;
+        } else {
+            item.mask = clip;
+            item.mask_outside = mask_interaction == MaskInteraction::VisibleOutsideMask;
+        }
+    }
+    item.texture = sprite->texture;
+    item.vertices = DrawList::quad(object().transform().world_matrix(), sprite->local_rect(), sprite->uv_rect(), tint,
+                                   flip_x);
+    item.layer = sorting_layer;
+    item.order = sorting_order;
+    list.add(std::move(item));
+}
+
+}  // namespace lq
