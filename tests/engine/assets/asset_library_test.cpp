@@ -1,0 +1,175 @@
+#include "engine/assets/asset_library.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/assets/scene_file.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite_mask.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/registry.h"
+#include "tests/engine/scene/fixture.h"
+
+namespace lq {
+
+// A script field that names a texture by its sprite, as mask tables do.
+struct AssetTextureProbe : Component {
+    const Texture* shape = nullptr;
+};
+
+LQ_REGISTER(AssetTextureProbe) { r.field("shape", &AssetTextureProbe::shape); }
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A source and a built asset folder of the library's layout, removed afterwards.
+class AssetFolders : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "lacquer-assets-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        root_ = pattern;
+        for (const char* dir : {"source/art", "source/sounds", "source/fonts", "built/sprites"})
+            fs::create_directories(root_ / dir);
+        log_.set_echo(false);
+    }
+    void TearDown() override { fs::remove_all(root_); }
+
+    std::string source() const { return (root_ / "source").string(); }
+    std::string built() const { return (root_ / "built").string(); }
+    void write(const std::string& relative, const std::string& text) {
+        std::ofstream(root_ / relative, std::ios::binary) << text;
+    }
+    void write_sprite(const std::string& name, const Image& image) {
+        ASSERT_TRUE(write_png(image, built() + "/sprites/" + name + ".png"));
+    }
+    int log_lines_with(const std::string& needle) const {
+        int n = 0;
+        for (const std::string& line : log_.lines()) n += line.find(needle) != std::string::npos;
+        return n;
+    }
+
+    fs::path root_;
+    Log log_;
+};
+
+TEST_F(AssetFolders, LoadsASpriteOnFirstUsePremultipliedWithItsLayout) {
+    // One half-transparent orange texel and one opaque dark one.
+    write_sprite("Dot", Image{2, 1, {255, 128, 0, 128, 10, 20, 30, 255}});
+    write("source/art/sprites.json", R"({"Dot": {"pivot": [0, 1], "ppu": 100}})");
+    AssetLibrary library(source(), built(), log_);
+    EXPECT_TRUE(library.has_sprite("Dot"));
+    EXPECT_TRUE(library.textures().empty()) << "nothing is loaded before it is asked for";
+
+    const Sprite* dot = library.sprite("Dot");
+    ASSERT_NE(dot, nullptr);
+    EXPECT_EQ(library.sprite("Dot"), dot) << "loaded once";
+    EXPECT_EQ(dot->name, "Dot");
+    EXPECT_EQ(dot->pivot, (Vec2{0, 1}));
+    EXPECT_EQ(dot->pixels_per_unit, 100);
+    EXPECT_FLOAT_EQ(dot->width_units(), 0.02f);
+    ASSERT_NE(dot->texture, nullptr);
+    EXPECT_EQ(dot->texture->pixels, (std::vector<std::uint8_t>{128, 64, 0, 128, 10, 20, 30, 255}));
+    EXPECT_EQ(library.textures().count("Dot"), 1u);
+    EXPECT_EQ(log_.lines().size(), 0u);
+}
+
+TEST_F(AssetFolders, SpritesWithoutALayoutAreCentredAtTheDrawnSize) {
+    write_sprite("Plain", Image{4, 2, std::vector<std::uint8_t>(32, 255)});
+    AssetLibrary library(source(), built(), log_);
+    const Sprite* plain = library.sprite("Plain");
+    EXPECT_EQ(plain->pivot, (Vec2{0.5f, 0.5f}));
+    EXPECT_EQ(plain->pixels_per_unit, 180) << "the art is drawn at 180 pixels per unit (1080 / 6)";
+}
+
+TEST_F(AssetFolders, AMissingOrBrokenSpriteIsAMagentaStandInThatKeepsItsNameAndIsLoggedOnce) {
+    write("built/sprites/Broken.png", "not a png");
+    AssetLibrary library(source(), built(), log_);
+    for (const std::string name : {"Missing", "Broken"}) {
+        SCOPED_TRACE(name);
+        const Sprite* s = library.sprite(name);
+        library.sprite(name);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->name, name) << "scripts that compare names keep working";
+        EXPECT_EQ(s->texture, library.placeholder().texture);
+        EXPECT_EQ(std::vector<std::uint8_t>(s->texture->pixels.begin(), s->texture->pixels.begin() + 4),
+                  (std::vector<std::uint8_t>{255, 0, 255, 255}));
+        EXPECT_FALSE(library.has_sprite(name));
+        EXPECT_EQ(log_lines_with("assets: no sprite \"" + name + "\" (looked for " + built() + "/sprites/" + name +
+                                 ".png)"),
+                  1);
+    }
+}
+
+TEST_F(AssetFolders, ABadLayoutEntryIsLoggedAndTheOthersStillApply) {
+    write_sprite("Good", Image{1, 1, {1, 2, 3, 255}});
+    write_sprite("Bad", Image{1, 1, {1, 2, 3, 255}});
+    write("source/art/sprites.json", R"({"Good": {"ppu": 90}, "Bad": {"pivot": "middle"}})");
+    AssetLibrary library(source(), built(), log_);
+    EXPECT_EQ(library.sprite("Good")->pixels_per_unit, 90);
+    EXPECT_EQ(library.sprite("Bad")->pivot, (Vec2{0.5f, 0.5f}));
+    EXPECT_EQ(log_lines_with("sprites.json: Bad:"), 1);
+}
+
+TEST_F(AssetFolders, SoundsAreWavOrOggAndFontsTtf) {
+    write("source/sounds/Pop.wav", "");
+    write("source/sounds/Pop.ogg", "");
+    write("source/sounds/Music.ogg", "");
+    write("source/fonts/Round.ttf", "");
+    AssetLibrary library(source(), built(), log_);
+    EXPECT_EQ(library.sound_path("Pop"), source() + "/sounds/Pop.wav");
+    EXPECT_EQ(library.sound_path("Music"), source() + "/sounds/Music.ogg");
+    EXPECT_EQ(library.sound_path("Silence"), "");
+    EXPECT_EQ(library.font_path("Round"), source() + "/fonts/Round.ttf");
+    EXPECT_EQ(library.font_path("Square"), "");
+}
+
+TEST_F(AssetFolders, SceneFilesNameSpritesAndTexturesThroughTheLibrary) {
+    write_sprite("Nail", Image{1, 1, {255, 255, 255, 255}});
+    testing::EngineFixture f;
+    AssetLibrary library(source(), built(), f.engine.log);
+    f.engine.provide<AssetLibrary>(&library);
+    auto loaded = load_scene_text(R"({"objects": [{"name": "N", "components": [
+        {"type": "SpriteRenderer", "sprite": "Nail", "color": [1, 0, 0, 0.5], "flip_x": true,
+         "sorting_layer": 2, "sorting_order": 3, "mask_interaction": "inside", "mask": "N"},
+        {"type": "SpriteMask", "sprite": "Nail", "alpha_cutoff": 0.5},
+        {"type": "AssetTextureProbe", "shape": "Nail"}]}]})",
+                                  "t.json", 0, f.engine);
+    ASSERT_EQ(loaded.error, "");
+    Object* n = loaded.scene->find("N");
+    auto* r = n->get<SpriteRenderer>();
+    EXPECT_EQ(r->sprite, library.sprite("Nail"));
+    EXPECT_EQ(r->tint, (Color{1, 0, 0, 0.5f}));
+    EXPECT_TRUE(r->flip_x);
+    EXPECT_EQ(r->sorting_layer, 2);
+    EXPECT_EQ(r->sorting_order, 3);
+    EXPECT_EQ(r->mask_interaction, MaskInteraction::VisibleInsideMask);
+    EXPECT_EQ(r->mask.get(), n);
+    EXPECT_EQ(n->get<SpriteMask>()->alpha_cutoff, 0.5f);
+    EXPECT_EQ(n->get<AssetTextureProbe>()->shape, library.sprite("Nail")->texture);
+}
+
+TEST(AssetFields, RefuseWhatTheyCannotDecode) {
+    struct Case {
+        const char* component;
+        const char* why;
+    };
+    const Case cases[] = {
+        {R"({"type": "SpriteRenderer", "sprite": "Nail"})", "SpriteRenderer.sprite: no asset library"},
+        {R"({"type": "SpriteRenderer", "sprite": 3})", "SpriteRenderer.sprite: expected a sprite name"},
+        {R"({"type": "SpriteRenderer", "mask_interaction": "within"})",
+         R"(SpriteRenderer.mask_interaction: expected "none", "inside" or "outside")"},
+    };
+    for (const Case& c : cases) {
+        testing::EngineFixture f;
+        auto loaded = load_scene_text(std::string(R"({"objects": [{"name": "N", "components": [)") + c.component + "]}]}",
+                                      "t.json", 0, f.engine);
+        EXPECT_NE(loaded.error.find(c.why), std::string::npos) << loaded.error;
+    }
+}
+
+}  // namespace
+}  // namespace lq

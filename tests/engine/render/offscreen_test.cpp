@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/assets/asset_library.h"
+#include "engine/core/log.h"
+#include "engine/render/cpu_offscreen.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/sdl_renderer.h"
+#include "tests/engine/render/render_fixture.h"
+
+namespace lq {
+namespace {
+
+// Every painting test runs on the CPU canvas and, where this machine has a
+// renderer, on the GPU too: both must give the same pixels.
+struct Backend {
+    std::string name;
+    Offscreen* offscreen;
+};
+
+class Backends {
+public:
+    Backends() {
+        log_.set_echo(false);
+        list_.push_back({"cpu", &cpu_});
+        std::string why;
+        if (SdlHeadlessWindow* w = testing::Gpu::window(why)) {
+            gpu_ = std::make_unique<SdlRenderer>(w->renderer(), assets_, log_);
+            list_.push_back({"gpu", &gpu_->offscreen()});
+        }
+    }
+    const std::vector<Backend>& all() const { return list_; }
+
+private:
+    Log log_;
+    AssetLibrary assets_{"/nonexistent", "/nonexistent", log_};
+    CpuOffscreen cpu_;
+    std::unique_ptr<SdlRenderer> gpu_;
+    std::vector<Backend> list_;
+};
+
+Material pen_material(Color colour, int src, int dst) {
+    Material m;
+    m.set_color("_Color", colour);
+    m.set_int("_BlendSrc", src);
+    m.set_int("_BlendDst", dst);
+    return m;
+}
+
+std::array<int, 4> pixel(const std::vector<std::uint8_t>& rgba, int width, int x, int row_from_bottom) {
+    const std::uint8_t* p = rgba.data() + (static_cast<std::size_t>(row_from_bottom) * width + x) * 4;
+    return {p[0], p[1], p[2], p[3]};
+}
+
+struct BlendCase {
+    int src, dst;
+    std::array<int, 4> expected;  // half-transparent red over opaque blue
+};
+
+TEST(RenderOffscreen, PenBlendsColourAndAlphaWithTheSameFactors) {
+    const BlendCase cases[] = {
+        {5, 10, {128, 0, 128, 191}},  // alpha over alpha: 0.5 * 0.5 + 1 * 0.5
+        {1, 10, {255, 0, 128, 255}},
+        {5, 1, {128, 0, 255, 255}},
+        {1, 0, {255, 0, 0, 128}},
+    };
+    Texture solid = testing::make_texture("solid", 8, 8, [](int, int) { return Color{1, 1, 1, 1}; });
+    Backends backends;
+    for (const Backend& b : backends.all())
+        for (const BlendCase& c : cases) {
+            SCOPED_TRACE(b.name + " " + std::to_string(c.src) + "/" + std::to_string(c.dst));
+            RenderTexture canvas(*b.offscreen, 16, 16);
+            ASSERT_TRUE(canvas.valid());
+            canvas.clear({0, 0, 1, 1});
+            canvas.draw_texture({{4, 4}, {12, 12}}, solid, pen_material({1, 0, 0, 0.5f}, c.src, c.dst));
+            std::vector<std::uint8_t> rgba;
+            ASSERT_TRUE(canvas.read_pixels(rgba));
+            std::array<int, 4> got = pixel(rgba, 16, 8, 8);
+            for (int k = 0; k < 4; ++k) EXPECT_NEAR(got[k], c.expected[k], 1) << "channel " << k;
+            EXPECT_EQ(pixel(rgba, 16, 1, 1), (std::array<int, 4>{0, 0, 255, 255})) << "outside the stamp";
+        }
+}
+
+TEST(RenderOffscreen, ReadBackRowsRunFromTheLowerLeft) {
+    Texture solid = testing::make_texture("solid", 4, 4, [](int, int) { return Color{1, 1, 1, 1}; });
+    Backends backends;
+    for (const Backend& b : backends.all()) {
+        SCOPED_TRACE(b.name);
+        RenderTexture canvas(*b.offscreen, 32, 16);
+        ASSERT_TRUE(canvas.valid());
+        // The top-left quarter in canvas pixels (y down).
+        canvas.draw_texture({{0, 0}, {16, 8}}, solid, pen_material({1, 0, 0, 1}, 5, 10));
+        std::vector<std::uint8_t> rgba;
+        ASSERT_TRUE(canvas.read_pixels(rgba));
+        ASSERT_EQ(rgba.size(), 32u * 16 * 4);
+        EXPECT_EQ(pixel(rgba, 32, 0, 15), (std::array<int, 4>{255, 0, 0, 255})) << "last row is the top";
+        EXPECT_EQ(pixel(rgba, 32, 15, 8), (std::array<int, 4>{255, 0, 0, 255}));
+        EXPECT_EQ(pixel(rgba, 32, 16, 15)[3], 0) << "right of the rectangle";
+        EXPECT_EQ(pixel(rgba, 32, 0, 7)[3], 0) << "below it";
+    }
+}
+
+// What the polish check relies on: where an opaque pen has passed, the
+// canvas keeps exactly the pen colour, and its alpha is one where the
+// brush's opaque core passed last. Alpha blends with the pen's factors like
+// colour, so the soft rims of later stamps lower it again behind the tip.
+TEST(RenderOffscreen, OpaqueStrokeKeepsThePenColourAndFullAlphaUnderTheLastStamp) {
+    Texture tip = testing::soft_tip_texture(32);
+    Backends backends;
+    for (const Backend& b : backends.all()) {
+        SCOPED_TRACE(b.name);
+        RenderTexture canvas(*b.offscreen, 64, 64);
+        canvas.clear({0, 0, 0, 0});
+        Material pen = pen_material({0.8f, 0.2f, 0.4f, 1}, 5, 10);
+        float x = 8;
+        for (; x < 40; x += 0.64f) canvas.draw_texture({{x - 16, 16}, {x + 16, 48}}, tip, pen);
+        std::vector<std::uint8_t> rgba;
+        ASSERT_TRUE(canvas.read_pixels(rgba));
+        for (int px = 4; px < 48; px += 4) {
+            std::array<int, 4> got = pixel(rgba, 64, px, 32);
+            EXPECT_EQ((std::array<int, 3>{got[0], got[1], got[2]}), (std::array<int, 3>{204, 51, 102})) << "x " << px;
+        }
+        EXPECT_EQ(pixel(rgba, 64, static_cast<int>(x), 32)[3], 255) << "under the last stamp";
+        EXPECT_LT(pixel(rgba, 64, 20, 32)[3], 255) << "behind it";
+    }
+}
+
+// Stamps and vector bands with every blend pair the painting surface uses,
+// over a canvas that starts half transparent; then the canvas shown through
+// a mask texture with the display material. One golden per case, made on
+// the CPU; the GPU must draw the same within rounding, which adds up over a
+// couple of dozen overlapping stamps.
+constexpr int kParity = 6;
+
+struct StrokeCase {
+    const char* name;
+    int src, dst;
+    Color clear;
+};
+
+void paint_strokes(RenderTexture& canvas, const Texture& tip, const StrokeCase& c) {
+    canvas.clear(c.clear);
+    Material pen = pen_material({0.9f, 0.2f, 0.45f, 0.7f}, c.src, c.dst);
+    for (int i = 0; i < 24; ++i) {
+        float x = 6 + i * 2.2f, y = 10 + i * 1.4f;
+        canvas.draw_texture({{x - 10, y - 10}, {x + 10, y + 10}}, tip, pen);
+    }
+    // A band from (10, 54) to (56, 40), radius 5, with no texture: the pen's colour.
+    Vec2 p{10, 54}, t{56, 40};
+    Vec2 d = t - p;
+    Vec2 n = Vec2{-d.y, d.x} * (5 / d.length());
+    Color white{};
+    Vertex a{p + n, white, {0.5f, 0.5f}}, b{p - n, white, {0.5f, 0.5f}}, e{t - n, white, {0.5f, 0.5f}},
+        f{t + n, white, {0.5f, 0.5f}};
+    Material band = pen_material({0.2f, 0.6f, 0.9f, 0.8f}, c.src, c.dst);
+    canvas.draw_triangles({a, b, e, a, e, f}, band);
+}
+
+TEST(RenderOffscreen, StrokesWithEachBlendPairMatchTheirGoldens) {
+    const StrokeCase cases[] = {
+        {"canvas_alpha", 5, 10, {0, 0, 0, 0}},
+        {"canvas_premultiplied", 1, 10, {0.3f, 0.3f, 0.1f, 0.5f}},
+        {"canvas_additive", 5, 1, {0.1f, 0.1f, 0.3f, 0.5f}},
+        {"canvas_copy", 1, 0, {0.5f, 0.8f, 0.6f, 1}},
+    };
+    Texture tip = testing::soft_tip_texture(20), oval = testing::oval_texture(48, 64);
+    Backends backends;
+    for (const StrokeCase& c : cases)
+        for (const Backend& b : backends.all()) {
+            SCOPED_TRACE(b.name + " " + c.name);
+            RenderTexture canvas(*b.offscreen, 64, 64);
+            ASSERT_TRUE(canvas.valid());
+            paint_strokes(canvas, tip, c);
+            std::vector<std::uint8_t> rgba;
+            ASSERT_TRUE(canvas.read_pixels(rgba));
+            Image image{64, 64, {}};
+            for (int row = 63; row >= 0; --row)
+                image.rgba.insert(image.rgba.end(), rgba.begin() + row * 64 * 4, rgba.begin() + (row + 1) * 64 * 4);
+            // Goldens come from the CPU; the GPU is held to them, never writes them.
+            if (b.name == "cpu" || !std::getenv("LACQUER_UPDATE_GOLDEN"))
+                EXPECT_TRUE(testing::matches_golden(image, c.name, kParity));
+
+            RenderTexture shown(*b.offscreen, 64, 64);
+            Material display = pen_material({1, 1, 1, 1}, 1, 10);
+            display.set_texture("_MaskTex", &oval);
+            shown.clear({0.9f, 0.9f, 0.85f, 1});
+            shown.draw_texture({{0, 0}, {64, 64}}, canvas.texture(), display);
+            Image masked;
+            ASSERT_TRUE(b.offscreen->read(shown.texture(), masked));
+            if (b.name == "cpu" || !std::getenv("LACQUER_UPDATE_GOLDEN"))
+                EXPECT_TRUE(testing::matches_golden(masked, std::string(c.name) + "_masked", kParity));
+        }
+}
+
+}  // namespace
+}  // namespace lq

@@ -1,0 +1,196 @@
+#include "engine/render/sdl_renderer.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/assets/asset_library.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/sprite_mask.h"
+#include "engine/render/sprite_renderer.h"
+#include "tests/engine/render/render_fixture.h"
+#include "tests/engine/scene/fixture.h"
+
+namespace lq {
+namespace {
+
+using testing::Gpu;
+
+// Every frame test draws at 320 x 180: 30 pixels per world unit. Values
+// drawn by llvmpipe and by a GPU differ by a step or two at filtered edges.
+constexpr int kTolerance = 6;
+
+struct FrameFixture : testing::EngineFixture {
+    AssetLibrary assets{"/nonexistent", "/nonexistent", engine.log};
+
+    Object& sprite(const std::string& name, const Sprite& s, Vec3 position, float rotation = 0,
+                   Vec3 scale = {1, 1, 1}, Object* parent = nullptr) {
+        Object& o = parent ? parent->add_child(std::make_unique<Object>(name)) : scene->create(name);
+        o.transform().set_local_position(position);
+        o.transform().set_local_rotation({0, 0, rotation});
+        o.transform().set_local_scale(scale);
+        o.add<SpriteRenderer>().sprite = &s;
+        return o;
+    }
+
+    Image draw(SdlHeadlessWindow& window) {
+        engine.camera.set_screen(Gpu::kWidth, Gpu::kHeight);
+        SdlRenderer renderer(window.renderer(), assets, engine.log);
+        renderer.set_background({0.93f, 0.93f, 0.9f, 1});
+        renderer.render(engine);
+        Image image;
+        EXPECT_TRUE(renderer.read_frame(image));
+        return image;
+    }
+};
+
+TEST(RenderFrame, RotatedSkewedTintedAndMirroredSprites) {
+    LQ_NEED_GPU(window);
+    FrameFixture f;
+    Texture quads = testing::quadrants_texture();
+    Sprite big = testing::sprite_of(quads, 16), small = testing::sprite_of(quads, 32);
+    f.sprite("Plain", big, {-4, 1.3f});
+    f.sprite("Turned", big, {-1.3f, 1.3f}, 30);
+    // A turned child of a turned, unevenly scaled parent is a parallelogram.
+    Object& squash = f.sprite("Squash", small, {2.8f, 0.6f}, 30, {2.4f, 0.8f});
+    f.sprite("Skewed", small, {0, -1.6f}, 45, {1, 1, 1}, &squash);
+    f.sprite("Under", big, {-4, -1.4f});
+    f.sprite("Tinted", big, {-3.3f, -1.8f}).get<SpriteRenderer>()->tint = {1, 0.5f, 0.8f, 0.6f};
+    f.sprite("Mirrored", big, {-0.5f, -1.4f}).get<SpriteRenderer>()->flip_x = true;
+    // Sorted by order before hierarchy: drawn first although it comes last.
+    f.sprite("Behind", big, {-3.6f, 1.6f}).get<SpriteRenderer>()->sorting_order = -1;
+    EXPECT_TRUE(testing::matches_golden(f.draw(*window), "frame_sprites", kTolerance));
+}
+
+TEST(RenderFrame, MaskClipsItsLayersExactlyAtItsOutline) {
+    LQ_NEED_GPU(window);
+    FrameFixture f;
+    Texture oval = testing::oval_texture(40, 64), stripes = testing::stripes_texture(), quads = testing::quadrants_texture();
+    Sprite nail = testing::sprite_of(oval, 20), pattern = testing::sprite_of(stripes, 8),
+           sticker = testing::sprite_of(quads, 24), card = testing::sprite_of(quads, 5);
+    // Left: mask and layers share a transform. Right: the layers turn and
+    // scale on their own under a mask that is turned and squashed.
+    for (int side = 0; side < 2; ++side) {
+        std::string n = std::to_string(side);
+        Object& shape = f.sprite("Shape" + n, nail, {side ? 2.6f : -2.6f, 0}, side ? -20.0f : 0,
+                                 side ? Vec3{1.3f, 0.8f, 1} : Vec3{1, 1, 1});
+        shape.get<SpriteRenderer>()->tint = {1, 0.85f, 0.85f, 1};
+        Object& mask = shape.add_child(std::make_unique<Object>("Mask" + n));
+        mask.add<SpriteMask>().sprite = &nail;
+        for (auto [name, s, pos, turn] : {std::tuple{"Pattern", &pattern, Vec3{0, 0, 0}, side ? 35.0f : 0.0f},
+                                          std::tuple{"Sticker", &sticker, Vec3{0.7f, 1.2f, 0}, side ? -50.0f : 0.0f}}) {
+            Object& layer = f.sprite(name + n, *s, pos, turn, {1, 1, 1}, &shape);
+            auto* r = layer.get<SpriteRenderer>();
+            r->mask_interaction = MaskInteraction::VisibleInsideMask;
+            r->mask = Ref<Object>(&mask);
+            r->sorting_order = 1;
+        }
+    }
+    // Shown only outside the left mask, drawn over everything.
+    Object& veil = f.sprite("Veil", card, {-2.6f, -1.9f});
+    auto* r = veil.get<SpriteRenderer>();
+    r->tint = {1, 1, 1, 0.7f};
+    r->sorting_order = 2;
+    r->mask_interaction = MaskInteraction::VisibleOutsideMask;
+    r->mask = Ref<Object>(f.engine.find("Mask0"));
+    EXPECT_TRUE(testing::matches_golden(f.draw(*window), "frame_masks", kTolerance));
+}
+
+TEST(RenderFrame, MaskedLayersVanishWhenTheirMaskIsOff) {
+    LQ_NEED_GPU(window);
+    FrameFixture f;
+    Texture quads = testing::quadrants_texture(), oval = testing::oval_texture(40, 64);
+    Sprite s = testing::sprite_of(quads, 8), nail = testing::sprite_of(oval, 20);
+    Object& mask = f.scene->create("Mask");
+    mask.add<SpriteMask>().sprite = &nail;
+    mask.set_active(false);
+    auto* r = f.sprite("Layer", s, {0, 0}).get<SpriteRenderer>();
+    r->mask_interaction = MaskInteraction::VisibleInsideMask;
+    r->mask = Ref<Object>(&mask);
+    Image image = f.draw(*window);
+    const std::uint8_t* centre = image.rgba.data() + (static_cast<std::size_t>(90) * Gpu::kWidth + 160) * 4;
+    EXPECT_NEAR(centre[0], 237, 2) << "the background shows where the layer would be";
+}
+
+TEST(RenderFrame, CanvasOnAQuadIsHiddenWhereItsMaskTextureIsClear) {
+    LQ_NEED_GPU(window);
+    FrameFixture f;
+    f.engine.camera.set_screen(Gpu::kWidth, Gpu::kHeight);
+    SdlRenderer renderer(window->renderer(), f.assets, f.engine.log);
+    Texture tip = testing::soft_tip_texture(32), oval = testing::oval_texture(40, 64);
+    RenderTexture canvas(renderer.offscreen(), 64, 96);
+    ASSERT_TRUE(canvas.valid());
+    canvas.clear({0, 0, 0, 0});
+    Material pen;
+    pen.set_color("_Color", {0.85f, 0.1f, 0.35f, 1});
+    pen.set_int("_BlendSrc", 5);
+    pen.set_int("_BlendDst", 10);
+    // A stroke that runs off the canvas's left edge and across its middle.
+    for (int i = 0; i < 40; ++i) {
+        float x = -10.0f + i * 2.0f, y = 20.0f + i * 1.5f;
+        canvas.draw_texture({{x - 16, y - 16}, {x + 16, y + 16}}, tip, pen);
+    }
+    // A blob over the bottom of the canvas shows the mask's curve there.
+    pen.set_color("_Color", {0.2f, 0.5f, 0.9f, 1});
+    canvas.draw_texture({{-8, 60}, {72, 140}}, tip, pen);
+    Material display;
+    display.set_texture("_MainTex", &canvas.texture());
+    display.set_texture("_MaskTex", &oval);
+    display.set_int("_BlendSrc", 1);
+    display.set_int("_BlendDst", 10);
+    display.set_int("_CullMode", 2);
+    for (int side = 0; side < 2; ++side) {
+        Object& quad = f.scene->create("Polish" + std::to_string(side));
+        quad.transform().set_local_position({side ? 2.0f : -2.0f, 0, 0});
+        quad.transform().set_local_rotation({0, 0, side ? 25.0f : 0.0f});
+        quad.transform().set_local_scale({side ? 2.5f : 3.0f, 3.0f, 1});
+        auto& mesh = quad.add<MeshRenderer>();
+        mesh.mesh = Mesh::quad(0.64f, 0.96f);
+        mesh.material = &display;
+    }
+    renderer.set_background({0.93f, 0.93f, 0.9f, 1});
+    renderer.render(f.engine);
+    Image image;
+    ASSERT_TRUE(renderer.read_frame(image));
+    EXPECT_TRUE(testing::matches_golden(image, "frame_canvas", kTolerance));
+}
+
+TEST(RenderFrame, ReadBackRowsRunFromTheTopOfTheScreen) {
+    LQ_NEED_GPU(window);
+    FrameFixture f;
+    Texture red = testing::make_texture("red", 4, 4, [](int, int) { return Color{1, 0, 0, 1}; });
+    Sprite s = testing::sprite_of(red, 4);
+    f.sprite("TopLeft", s, {-Camera::kWidth / 2 + 0.5f, Camera::kHeight / 2 - 0.5f});
+    Image image = f.draw(*window);
+    ASSERT_EQ(image.width, Gpu::kWidth);
+    ASSERT_EQ(image.height, Gpu::kHeight);
+    const std::uint8_t* top_left = image.rgba.data() + (5 * Gpu::kWidth + 5) * 4;
+    const std::uint8_t* bottom_left = image.rgba.data() + ((Gpu::kHeight - 6) * Gpu::kWidth + 5) * 4;
+    EXPECT_EQ(top_left[0], 255);
+    EXPECT_EQ(top_left[1], 0);
+    EXPECT_NE(bottom_left[1], 0);
+}
+
+TEST(RenderFrame, LetterboxesAWideWindowAndKeepsTheViewAt16By9) {
+    std::string why;
+    auto wide = SdlHeadlessWindow::open(400, 180, why);
+    if (!wide) GTEST_SKIP() << "no headless renderer: " << why;
+    FrameFixture f;
+    f.engine.camera.set_screen(400, 180);
+    SdlRenderer renderer(wide->renderer(), f.assets, f.engine.log);
+    Texture white = testing::make_texture("white", 4, 4, [](int, int) { return Color{1, 1, 1, 1}; });
+    Sprite s = testing::sprite_of(white, 4);
+    // Far wider than the view: only the view shows it.
+    f.sprite("Wide", s, {0, 0}, 0, {40, 1, 1});
+    renderer.render(f.engine);
+    Image image;
+    ASSERT_TRUE(renderer.read_frame(image));
+    auto at = [&](int x, int y) { return image.rgba.data() + (static_cast<std::size_t>(y) * 400 + x) * 4; };
+    Color bar = SdlRenderer::kLetterbox;
+    EXPECT_NEAR(at(10, 90)[0], bar.r * 255, 1) << "left bar";
+    EXPECT_NEAR(at(390, 90)[2], bar.b * 255, 1) << "right bar";
+    EXPECT_EQ(at(41, 90)[0], 255) << "the view starts at x = 40";
+    EXPECT_EQ(at(358, 90)[0], 255) << "and ends at x = 360";
+}
+
+}  // namespace
+}  // namespace lq
