@@ -1,0 +1,75 @@
+#include "engine/render/frame_collector.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/engine/scene/fixture.h"
+
+namespace lq {
+
+// Draws one item that names itself through its order and layer.
+struct CollectProbe : Component, Drawable {
+    int layer = 0, order = 0, tag = 0;
+    bool ui = false;
+    void collect(DrawList& list) const override {
+        DrawItem item;
+        item.layer = layer;
+        item.order = order;
+        item.ui = ui;
+        item.vertices.resize(tag);  // the tag rides on the vertex count
+        list.add(std::move(item));
+    }
+};
+
+namespace {
+
+std::vector<int> tags_of(DrawList& list) {
+    std::vector<int> tags;
+    for (const DrawItem& item : list.items()) tags.push_back(static_cast<int>(item.vertices.size()));
+    return tags;
+}
+
+TEST(RenderCollect, SortsTheWorldByLayerOrderAndHierarchyThenTheInterfaceOnTop) {
+    testing::EngineFixture f;
+    auto probe = [&](Object& o, int tag, int layer, int order, bool ui = false) {
+        auto& p = o.add<CollectProbe>();
+        p.tag = tag, p.layer = layer, p.order = order, p.ui = ui;
+    };
+    Object& ui_root = f.scene->create("Canvas");
+    probe(ui_root, 1, 0, 0, true);
+    Object& a = f.scene->create("A");
+    probe(a, 2, 1, 0);
+    probe(a.add_child(std::make_unique<Object>("A child")), 3, 0, 5);
+    Object& b = f.scene->create("B");
+    probe(b, 4, 0, 5);
+    probe(b, 5, 0, -1);
+    // An interface item's layer and order do not lift it over later ones.
+    probe(ui_root.add_child(std::make_unique<Object>("Button")), 6, -9, -9, true);
+    DrawList list;
+    collect_frame(f.engine, list);
+    EXPECT_EQ(tags_of(list), (std::vector<int>{5, 3, 4, 2, 1, 6}));
+}
+
+TEST(RenderCollect, SkipsWhatIsInactiveDisabledOrDestroyed) {
+    testing::EngineFixture f;
+    auto probe = [](Object& o, int tag) -> CollectProbe& {
+        auto& p = o.add<CollectProbe>();
+        p.tag = tag;
+        return p;
+    };
+    Object& off = f.scene->create("Off");
+    probe(off, 1);
+    probe(off.add_child(std::make_unique<Object>("Child of off")), 2);
+    off.set_active(false);
+    probe(f.scene->create("Disabled"), 3).set_enabled(false);
+    Object& gone = f.scene->create("Gone");
+    probe(gone, 4);
+    f.engine.destroy(gone);
+    probe(f.scene->create("Kept"), 5);
+    probe(f.engine.persistent().create("Persistent"), 6);
+    DrawList list;
+    collect_frame(f.engine, list);
+    EXPECT_EQ(tags_of(list), (std::vector<int>{6, 5})) << "objects kept across loads come first in hierarchy order";
+}
+
+}  // namespace
+}  // namespace lq
