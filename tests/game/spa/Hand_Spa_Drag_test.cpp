@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "tests/game/spa/spa_screen.h"
 
 namespace {
@@ -118,6 +120,53 @@ TEST(HandSpaDrag, GrowthIsCountedInFramesHeldOverTheSpot) {
     s.hold(10);
     EXPECT_FLOAT_EQ(s.scale("Soap_on_Dust1"), done);
     EXPECT_FLOAT_EQ(s.scale("Soap_on_Dust2"), 0);
+}
+
+TEST(HandSpaDrag, GrowthStopsWhenEitherScaleReachesOne) {
+    SpaScreen s;
+    s.open();
+    s.named("Soap_on_Dust1").transform().set_local_scale({1, 0.5f, 1});
+    s.named("Soap_on_Dust2").transform().set_local_scale({0.5f, 1, 1});
+    s.pick_up("Soap_Bottle");
+    s.work_on("Hand_Dust1", 5);
+    s.work_on("Hand_Dust2", 5);
+    EXPECT_FLOAT_EQ(s.named("Soap_on_Dust1").transform().local_scale().y, 0.5f);
+    EXPECT_FLOAT_EQ(s.named("Soap_on_Dust2").transform().local_scale().x, 0.5f);
+    EXPECT_EQ(s.win_sounds(), 2);  // finished for the tool...
+    s.seconds(1);
+    EXPECT_FALSE(s.script()._hand_dust_helper);  // ...but not grown for the step
+}
+
+// The tool's outline may cover a mark; only its reference point counts,
+// and a point on the edge of the hit area is not inside it.
+TEST(HandSpaDrag, OnlyTheReferencePointStrictlyInsideWorksAMark) {
+    SpaScreen s;
+    s.open();
+    s.pick_up("Soap_Bottle");
+    lq::Rect area = s.sprite("Hand_Dust1").world_bounds();
+    s.move_to({area.min.x - 0.05f, area.center().y});
+    s.hold(5);
+    EXPECT_FLOAT_EQ(s.scale("Soap_on_Dust1"), 0);
+
+    // Slide the spot until its left edge lies exactly on the reference point.
+    lq::Object& spot = s.named("Hand_Dust1");
+    float px = s.at("Soap_Bottle").x;
+    lq::Vec3 p = spot.transform().position();
+    auto edge = [&] { return s.sprite("Hand_Dust1").world_bounds().min.x; };
+    p.x += px - edge();
+    spot.transform().set_position(p);
+    float towards = edge() < px ? 10.0f : -10.0f;
+    while (towards > 0 ? edge() < px : edge() > px) {
+        p.x = std::nextafter(p.x, towards);
+        spot.transform().set_position(p);
+    }
+    ASSERT_EQ(s.sprite("Hand_Dust1").world_bounds().min.x, px);
+    s.hold(5);
+    EXPECT_FLOAT_EQ(s.scale("Soap_on_Dust1"), 0);
+    p.x -= 0.01f;
+    spot.transform().set_position(p);
+    s.hold(1);
+    EXPECT_NEAR(s.scale("Soap_on_Dust1"), 0.01f, 1e-6);
 }
 
 TEST(HandSpaDrag, WipingIsCountedInFramesAndWhitensTheMark) {
@@ -237,6 +286,57 @@ TEST(HandSpaDrag, RewardComesOncePerTargetAndTool) {
     s.pick_up("Sponge");
     s.move_to(s.at("Soap_on_Dust1"));
     EXPECT_EQ(s.win_sounds(), 2);
+}
+
+// Which sparkle bursts over which mark, per tool. The pimples' particles
+// are crossed over in name: "Pimple1" bursts "Pimple_Particle2".
+struct Reward {
+    const char* tool;
+    const char* hit_area;
+    const char* particle;
+};
+
+TEST(HandSpaDrag, EachFinishedMarkBurstsItsOwnParticle) {
+    const Reward cases[] = {
+        {"Soap_Bottle", "Hand_Dust1", "Dust_Particle1"},     {"Soap_Bottle", "Hand_Dust2", "Dust_Particle2"},
+        {"Sponge", "Soap_on_Dust1", "Dust_Particle1"},       {"Sponge", "Soap_on_Dust2", "Dust_Particle2"},
+        {"Tube", "Hand_Injury1", "Injury_Particle1"},        {"Tube", "Hand_Injury2", "Injury_Particle2"},
+        {"Pimple_Remover", "Pimple1", "Pimple_Particle2"},   {"Pimple_Remover", "Pimple2", "Pimple_Particle1"},
+        {"Tissue", "Soap_Bubble1", "Dust_Particle1"},        {"Tissue", "Soap_Bubble2", "Dust_Particle2"},
+        {"Tissue", "Injury1_Tube2", "Injury_Particle1"},     {"Tissue", "Injury2_Tube2", "Injury_Particle2"},
+        {"Tissue", "Pimple1", "Pimple_Particle2"},           {"Tissue", "Pimple2", "Pimple_Particle1"},
+        {"Nail_Cleaner", "Nail1_Crack", "Thumb_Particle"},   {"Nail_Cleaner", "Nail2_Crack", "Finger1_Particle"},
+        {"Nail_Cleaner", "Nail3_Crack", "Finger2_Particle"}, {"Nail_Cleaner", "Nail4_Crack", "Finger3_Particle"},
+        {"Nail_Cleaner", "Nail5_Crack", "Finger4_Particle"},
+    };
+    SpaScreen s;
+    s.open();
+    // Every mark finished, so the first frame over one gives its reward.
+    for (const char* grown : {"Soap_on_Dust1", "Soap_on_Dust2", "Soap_Bubble1", "Soap_Bubble2", "Injury_Tube1",
+                              "Injury_Tube2"})
+        s.named(grown).transform().set_local_scale({1, 1, 1});
+    for (const char* pimple : {"Pimple1", "Pimple2"}) s.sprite(pimple).sprite = s.script().pimple_sprite.back();
+    // The steps' own transitions stay out of this: every step counts as done.
+    Hand_Spa_Script& script = s.script();
+    for (bool* done : {&script._hand_dust_helper, &script._hand_soap_helper, &script._hand_injury_helper,
+                       &script._hand_pimple_helper, &script._hand_all_helper, &script._hand_nail_helper})
+        *done = true;
+    for (const Reward& c : cases) {
+        SCOPED_TRACE(std::string(c.tool) + " over " + c.hit_area);
+        if (std::string(c.tool) == "Tissue")
+            for (const char* wiped : {"Soap_Bubble1", "Soap_Bubble2", "Injury1_Tube2", "Injury2_Tube2", "Pimple1",
+                                      "Pimple2"})
+                s.sprite(wiped).set_color({1, 1, 1, 0});
+        if (std::string(c.tool) == "Nail_Cleaner")
+            for (int i = 1; i <= 5; ++i) s.sprite("Nail" + std::to_string(i) + "_Crack").set_color({1, 1, 1, 0});
+        s.seconds(2);  // earlier bursts die out
+        ASSERT_FALSE(s.sparkling(c.particle));
+        hand(s, c.tool);
+        s.pick_up(c.tool);
+        s.move_to(s.at(c.hit_area));
+        EXPECT_TRUE(s.sparkling(c.particle));
+        s.release();
+    }
 }
 
 TEST(HandSpaDrag, MarkFinishedAtReleaseIsRewardedOnTheNextPass) {
