@@ -105,6 +105,8 @@ TEST(HandSpaPlaythrough, SixStepsInOrderEachHandedOverOnceThenNext) {
     EXPECT_NEAR(s.local("Next").x, 3.85f, 1e-4);
     EXPECT_NEAR(s.local("Next").y, 0.47f, 1e-4);
     EXPECT_FALSE(s.named("Skip").active_in_hierarchy());
+    // Every part the scripts asked for by name was there.
+    for (const std::string& line : s.engine.log.lines()) ADD_FAILURE() << line;
 
     tap(s, "Next");
     s.seconds(0.2);
