@@ -2,6 +2,7 @@
 
 #include "engine/scene/engine.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/ui_geometry.h"
 #include "engine/ui/ui_image.h"
@@ -42,7 +43,7 @@ EventSystem::~EventSystem() {
 Object* EventSystem::element_at(Vec2 world) const {
     Object* top = nullptr;
     engine_.for_each_live_object([&](Object& o) {
-        if (o.active_in_hierarchy() && takes_presses_at(o, world)) top = &o;
+        if (o.active_in_hierarchy() && takes_presses_at(o, world) && under_canvas(o)) top = &o;
     });
     return top;
 }

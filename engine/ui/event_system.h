@@ -3,8 +3,8 @@
 // topmost interactable button or slider under the pointer, or any image
 // that blocks presses. Keeps the currently selected interface object.
 //
-// The topmost element under the pointer is the last one in hierarchy order
-// whose press area holds the point (an image that is a raycast target, or
+// The topmost element under the pointer is the last one on a canvas, in
+// hierarchy order, whose press area holds the point (an image that is a raycast target, or
 // the image or track of a button or slider). The press then goes to the
 // nearest button or slider at or above it, so a label or icon on a button
 // presses the button; with none, the element just swallows the press. The

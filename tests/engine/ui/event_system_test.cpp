@@ -29,18 +29,21 @@ TEST_F(EventSystemTest, WhatLiesOverTheWorldDecidesWhetherAPressReachesIt) {
         bool raycast_target;
         bool active;
         bool enabled;
+        bool on_canvas;
         int world_clicks;
     };
     const Case cases[] = {
-        {"an image blocks", true, true, true, 0},
-        {"an image that is no raycast target lets presses through", false, true, true, 1},
-        {"an inactive image lets presses through", true, false, true, 1},
-        {"a disabled image lets presses through", true, true, false, 1},
+        {"an image blocks", true, true, true, true, 0},
+        {"an image that is no raycast target lets presses through", false, true, true, true, 1},
+        {"an inactive image lets presses through", true, false, true, true, 1},
+        {"a disabled image lets presses through", true, true, false, true, 1},
+        {"an image off the canvas is no part of the interface", true, true, true, false, 1},
     };
     for (const Case& c : cases) {
         int world_clicks = 0;
         Button& behind = world_button("Nail", {0, 0}, &world_clicks);
         Object& panel = image("Panel", {0, 0}, {400, 400});
+        if (!c.on_canvas) panel.set_parent(nullptr);
         panel.get<UiImage>()->raycast_target = c.raycast_target;
         panel.get<UiImage>()->set_enabled(c.enabled);
         panel.set_active(c.active);
