@@ -10,7 +10,6 @@
 
 namespace {
 constexpr const char* kScript = "Hand_Spa_Drag";
-constexpr const char* kRemovedPimple = "Pimple-6";
 constexpr float kGrowth = 0.01f;
 constexpr float kWipe = 0.02f;
 }  // namespace

@@ -7,10 +7,10 @@
 #include "game/shell/SceneObjects.h"
 #include "game/spa/Hand_Spa_Drag.h"
 #include "game/spa/SpaParts.h"
+#include "game/spa/SpaTools.h"
 
 namespace {
 constexpr const char* kScript = "Hand_Spa_Script";
-constexpr const char* kRemovedPimple = "Pimple-6";
 constexpr const char* kSkipKey = "skip_btn";
 // Between a step's test holding and its tool being parked; the player may
 // still be moving the tool meanwhile.

@@ -40,6 +40,8 @@ struct SpaTool {
 inline constexpr int kHeldToolOrder = 25;
 // The cream tube is held tilted, nozzle towards the hand.
 inline constexpr float kHeldTubeAngle = 152;
+// The last removal picture of a pimple: removed, but still to be wiped.
+inline constexpr std::string_view kRemovedPimple = "Pimple-6";
 
 // The tool of that name, or null for an object that is no spa tool.
 const SpaTool* find_spa_tool(std::string_view name);
