@@ -78,9 +78,10 @@ void PointerRouter::dispatch(Engine& engine) {
         Object* target = pressed_.get();
         pressed_ = Ref<Object>();
         if (!target || target->destroyed()) return;
-        bool over = hit(engine, world) == target;
         each_live_component(*target, [](Component& c) { c.on_pointer_up(); });
-        if (over && !target->destroyed())
+        // Asked after the up handlers: a button undoes its pressed (shrunk)
+        // look there, and a release near its edge is still over it.
+        if (!target->destroyed() && hit(engine, world) == target)
             each_live_component(*target, [](Component& c) { c.on_pointer_click(); });
     }
 }
