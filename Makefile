@@ -18,10 +18,18 @@ run: build
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
+# Mesa frees what its GL driver allocated only by unloading the driver when
+# the last window closes; LeakSanitizer then finds those blocks with nothing
+# left to point at them and fails the run. Keeping the driver loaded for the
+# whole run keeps them reachable from its globals (preloading it puts it
+# before the sanitizer's runtime, hence verify_asan_link_order=0).
+MESA_DRIVER := $(wildcard /usr/lib/*/libEGL_mesa.so.0 /usr/lib/*/dri/swrast_dri.so)
+
 sanitize: deps
 	cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLACQUER_SANITIZE=ON -DLACQUER_BENCH=OFF
 	cmake --build build-asan -j $(JOBS)
-	ctest --test-dir build-asan --output-on-failure -j $(JOBS)
+	LD_PRELOAD="$(MESA_DRIVER)" ASAN_OPTIONS=verify_asan_link_order=0 \
+		ctest --test-dir build-asan --output-on-failure -j $(JOBS)
 
 web-check: deps
 	tools/web-compile-check.sh
