@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <algorithm>
 #include <map>
 
 namespace lq {
@@ -267,8 +268,8 @@ std::string parse_arguments(Words& words, ScriptCommand& c) {
     CommandParser p(words, c);
     switch (c.op) {
         case ScriptOp::wait: {
-            std::string e = p.number("S", c.seconds);
-            if (e.empty() && c.seconds < 0) e = "S must not be negative";
+            std::string e = p.number("S", c.number);
+            if (e.empty() && c.number < 0) e = "S must not be negative";
             return e;
         }
         case ScriptOp::frames:
@@ -296,7 +297,7 @@ std::string parse_arguments(Words& words, ScriptCommand& c) {
             return {};
         case ScriptOp::slider: {
             std::string e = p.name();
-            return e.empty() ? p.number("V", c.point.x) : e;
+            return e.empty() ? p.number("V", c.number) : e;
         }
         case ScriptOp::set_store:
             return p.store_value();
@@ -340,16 +341,15 @@ std::string parse_arguments(Words& words, ScriptCommand& c) {
 
 ParsedScript parse_script(std::string_view text) {
     ParsedScript result;
-    int number = 0;
-    while (!text.empty() || number == 0) {
-        ++number;
-        std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    int index = 0;
+    for (std::size_t start = 0; start <= text.size(); ++index) {
+        std::size_t end = std::min(text.find('\n', start), text.size());
+        std::string_view line = text.substr(start, end - start);
+        start = end + 1;
         auto fail = [&](std::string message) {
             result.commands.clear();
-            result.error_line = number;
-            result.error = "line " + std::to_string(number) + ": " + std::move(message);
+            result.error_line = index + 1;
+            result.error = "line " + std::to_string(index + 1) + ": " + std::move(message);
             return result;
         };
         Words words(strip_comment(line));
@@ -358,7 +358,7 @@ ParsedScript parse_script(std::string_view text) {
         auto op = commands().find(name);
         if (op == commands().end()) return fail("unknown command \"" + std::string(name) + "\"");
         ScriptCommand c;
-        c.line = number;
+        c.line = index + 1;
         c.op = op->second;
         std::string error = parse_arguments(words, c);
         if (error.empty() && !words.done()) error = "unexpected \"" + words.take_text() + "\" at the end";

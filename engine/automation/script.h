@@ -62,9 +62,9 @@ struct ScriptCommand {
     ObjectPath target;                   // commands that name an object
     std::string text;                    // op label, sprite, file, text, sound, expected value
     std::string key;                     // set-store, expect-store
-    double seconds = 0;                  // wait
+    double number = 0;                   // wait seconds, slider value
     int count = 0;                       // frames, move frames, expect-scene
-    Vec2 point;                          // down, move; the slider value in x
+    Vec2 point;                          // down, move
     std::optional<float> x, y;           // expect-pos / expect-scale; empty = any
     float tolerance = 0.01f;
     bool flag = false;                   // true|false

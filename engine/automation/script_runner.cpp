@@ -71,7 +71,7 @@ std::string ScriptRunner::set_slider(const ScriptCommand& c) {
     if (!slider) return "expected a Slider on " + o->path() + ", saw none";
     if (!o->active_in_hierarchy() || !slider->enabled())
         return "expected " + o->path() + " active to drag it, saw it inactive";
-    slider->set_value(c.point.x);
+    slider->set_value(static_cast<float>(c.number));
     slider->release();
     return {};
 }
@@ -109,7 +109,7 @@ std::string ScriptRunner::execute(const ScriptCommand& c) {
     switch (c.op) {
         case ScriptOp::wait:
             // Exact multiples of the step must not gain a frame from rounding.
-            frames(static_cast<int>(std::ceil(c.seconds / host_.frame_seconds() - 1e-6)));
+            frames(static_cast<int>(std::ceil(c.number / host_.frame_seconds() - 1e-6)));
             return {};
         case ScriptOp::frames:
             frames(c.count);

@@ -17,7 +17,7 @@ ScriptCommand only_command(const std::string& text) {
 TEST(ScriptParser, ReadsEachCommandsArguments) {
     ScriptCommand c = only_command("wait 0.5");
     EXPECT_EQ(c.op, ScriptOp::wait);
-    EXPECT_DOUBLE_EQ(c.seconds, 0.5);
+    EXPECT_DOUBLE_EQ(c.number, 0.5);
 
     c = only_command("frames 12");
     EXPECT_EQ(c.op, ScriptOp::frames);
@@ -50,7 +50,7 @@ TEST(ScriptParser, ReadsEachCommandsArguments) {
 
     c = only_command("slider Size_Slider 0.75");
     EXPECT_EQ(c.op, ScriptOp::slider);
-    EXPECT_FLOAT_EQ(c.point.x, 0.75f);
+    EXPECT_DOUBLE_EQ(c.number, 0.75);
 
     c = only_command("expect-active Camera_btn false");
     EXPECT_EQ(c.op, ScriptOp::expect_active);
