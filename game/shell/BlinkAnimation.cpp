@@ -1,0 +1,45 @@
+#include "game/shell/BlinkAnimation.h"
+
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/registry.h"
+#include "game/shell/SceneObjects.h"
+
+namespace {
+constexpr const char* kScript = "BlinkAnimation";
+}
+
+void BlinkAnimation::on_enable() { statCardAnimation(); }
+
+void BlinkAnimation::statCardAnimation() {
+    if (animArray.empty()) {
+        engine().log.line(std::string(kScript) + ": \"" + object().path() + "\" has no frames");
+        return;
+    }
+    lq::Sequence pass;
+    for (std::size_t i = 0; i < animArray.size(); ++i) pass.wait(time).then([this, i] { show(object(), i); });
+    if (loop) pass.forever();
+    run(std::move(pass));
+}
+
+void BlinkAnimation::repeatAnimation(std::string name) {
+    lq::Sequence pass;
+    for (std::size_t i = animArray.size(); i-- > 0;)
+        pass.wait(time).then([this, name, i] {
+            if (lq::Object* target = find_object(engine(), kScript, name)) show(*target, i);
+        });
+    run(std::move(pass));
+}
+
+void BlinkAnimation::show(lq::Object& target, std::size_t frame) {
+    if (auto* renderer = component_of<lq::SpriteRenderer>(engine(), kScript, target, "SpriteRenderer"))
+        renderer->sprite = animArray[frame];
+}
+
+LQ_REGISTER(BlinkAnimation) {
+    r.field("animArray", &BlinkAnimation::animArray)
+        .field("time", &BlinkAnimation::time)
+        .field("loop", &BlinkAnimation::loop)
+        .op("statCardAnimation", &BlinkAnimation::statCardAnimation)
+        .op("repeatAnimation", &BlinkAnimation::repeatAnimation);
+}
