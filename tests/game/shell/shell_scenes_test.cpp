@@ -1,0 +1,201 @@
+// The front screens' scene files against what their scripts rely on: the
+// names, child orders and starting poses, the bound operations, and that
+// every picture and sound they name exists.
+#include <functional>
+#include <gtest/gtest.h>
+#include <set>
+
+#include "engine/assets/asset_library.h"
+#include "engine/assets/scene_file.h"
+#include "engine/audio/audio_source.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/binding.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/registry.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_image.h"
+#include "game/shell/BgSoundScript.h"
+#include "game/shell/Rateus_Script.h"
+#include "game/shell/Selection_Script.h"
+#include "game/shell/Splash_Script.h"
+
+namespace {
+
+const std::string kScenes = std::string(LACQUER_ASSET_DIR) + "/scenes/";
+
+struct LoadedScene {
+    lq::Engine engine;
+    lq::AssetLibrary assets{LACQUER_ASSET_DIR, LACQUER_BUILT_ASSET_DIR, engine.log};
+    std::unique_ptr<lq::Scene> scene;
+    std::string error;
+
+    LoadedScene(const std::string& file, int index) {
+        engine.log.set_echo(false);
+        engine.provide<lq::AssetLibrary>(&assets);
+        auto result = lq::load_scene_file(kScenes + file, index, engine);
+        scene = std::move(result.scene);
+        error = result.error;
+    }
+    lq::Object* find(const std::string& name) const { return scene ? scene->find(name) : nullptr; }
+    std::set<std::string> bound_ops() const {
+        std::set<std::string> ops;
+        scene->for_each([&](lq::Object& o) {
+            for (auto& c : o.components())
+                if (auto* b = dynamic_cast<lq::Bindable*>(c.get()))
+                    for (const lq::Binding& binding : b->bindings()) ops.insert(binding.label);
+        });
+        return ops;
+    }
+    template <class T>
+    std::vector<T*> all() const {
+        std::vector<T*> found;
+        scene->for_each([&](lq::Object& o) {
+            for (auto& c : o.components())
+                if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+        });
+        return found;
+    }
+};
+
+struct ScreenCase {
+    const char* file;
+    int index;
+    std::vector<const char*> names;
+    std::vector<const char*> ops;
+};
+
+const ScreenCase kScreens[] = {
+    {"title.json", 0, {"Title", "Sound"}, {}},
+    {"consent.json",
+     1,
+     {"Consent", "DepthMask", "Dot1", "Dot2", "Dot3", "Button_Sound1", "Button_Sound2", "Button_Sound3"},
+     {"Splash_Script.GiveConsent", "Splash_Script.policy"}},
+    {"menu.json",
+     2,
+     {"Title", "Play_Button_Contain", "More", "Rate", "Privacy", "Button_Sound1", "Button_Sound2", "Button_Sound3"},
+     {"MainMenu_Script._play", "MainMenu_Script._more", "MainMenu_Script._rate", "MainMenu_Script._privacy"}},
+    {"loading.json", 3, {"DepthMask", "Dot1", "Dot2", "Dot3"}, {}},
+    {"selection.json",
+     5,
+     {"Star_Panel", "Congrats", "R_Star1", "R_Star2", "R_Star3", "R_Star4", "R_Star5", "Button_Sound1",
+      "Button_Sound2", "Button_Sound3", "PopUp_Sound"},
+     {"Selection_Script._match", "Selection_Script._free", "Selection_Script.home", "Selection_Script.more",
+      "Rateus_Script.rate_btn", "Rateus_Script.no_thanks"}},
+};
+
+TEST(ShellScenes, EachLoadsWithEveryNamedObjectAndBoundOperation) {
+    for (const ScreenCase& c : kScreens) {
+        LoadedScene s(c.file, c.index);
+        ASSERT_EQ(s.error, "") << c.file;
+        for (const std::string& line : s.engine.log.lines()) ADD_FAILURE() << c.file << " logged: " << line;
+        for (const char* name : c.names) {
+            EXPECT_EQ(s.scene->find_all(name).size(), 1u) << c.file << ": exactly one \"" << name << "\"";
+        }
+        std::set<std::string> ops = s.bound_ops();
+        for (const char* op : c.ops) EXPECT_EQ(ops.count(op), 1u) << c.file << ": nothing bound to " << op;
+        for (lq::AudioSource* source : s.all<lq::AudioSource>())
+            EXPECT_NE(s.assets.sound_path(source->clip), "") << c.file << ": no sound " << source->clip;
+    }
+}
+
+TEST(ShellScenes, TheBuildTableHoldsTheFrontScreensAtTheirIndices) {
+    lq::SceneManager scenes;
+    lq::Log log;
+    log.set_echo(false);
+    ASSERT_TRUE(scenes.load_build_table(kScenes + "build.json", log));
+    ASSERT_GE(scenes.build_table().size(), 9u);
+    for (const ScreenCase& c : kScreens) EXPECT_EQ(scenes.path_of(c.index), kScenes + c.file);
+}
+
+// The music is kept across loads, so only a screen that is never opened
+// twice may carry it.
+TEST(ShellScenes, OnlyTheTitleSplashCarriesTheMusic) {
+    for (const ScreenCase& c : kScreens) {
+        LoadedScene s(c.file, c.index);
+        ASSERT_TRUE(s.scene) << s.error;
+        bool music = s.scene->find("Sound") != nullptr || !s.all<BgSoundScript>().empty();
+        EXPECT_EQ(music, c.index == 0) << c.file;
+    }
+    LoadedScene title("title.json", 0);
+    auto* music = title.find("Sound")->get<lq::AudioSource>();
+    ASSERT_NE(music, nullptr);
+    EXPECT_TRUE(music->loop);
+    EXPECT_EQ(music->clip, "Music_Salon");
+    EXPECT_NE(title.find("Sound")->get<BgSoundScript>(), nullptr);
+}
+
+TEST(ShellScenes, TheTitleStartsSmallAndTransparent) {
+    LoadedScene s("title.json", 0);
+    lq::Object* title = s.find("Title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_LT(title->transform().local_scale().x, 0.5f);
+    EXPECT_EQ(title->get<lq::SpriteRenderer>()->tint.a, 0);
+}
+
+// Sliding things start where the player cannot see them.
+TEST(ShellScenes, EverythingThatSlidesInStartsOffScreen) {
+    std::function<bool(const lq::Object&)> world_off_screen = [&](const lq::Object& o) {
+        if (auto* sprite = o.get<lq::SpriteRenderer>()) {
+            lq::Rect r = sprite->world_bounds();
+            if (!(r.min.y > 3 || r.max.y < -3 || r.min.x > 16.0f / 3 || r.max.x < -16.0f / 3)) return false;
+        }
+        for (const auto& child : o.children())
+            if (!world_off_screen(*child)) return false;
+        return true;
+    };
+    LoadedScene menu("menu.json", 2);
+    for (const char* name : {"Title", "Play_Button_Contain", "More", "Rate", "Privacy"})
+        EXPECT_TRUE(world_off_screen(*menu.find(name))) << name;
+
+    LoadedScene selection("selection.json", 5);
+    struct Slide {
+        const char* name;
+        float shown_y;
+    };
+    for (const Slide& slide : {Slide{"Congrats", -14.5f}, Slide{"Rate_Popup", -4.5f}}) {
+        lq::Object* o = selection.find(slide.name);
+        ASSERT_NE(o, nullptr) << slide.name;
+        lq::UiImage* image = o->get<lq::UiImage>();
+        ASSERT_NE(image, nullptr) << slide.name;
+        // Canvas units: the canvas's own scale is set only when it wakes.
+        float scale = o->transform().local_scale().y;
+        lq::Rect r = image->local_rect();
+        lq::Vec3 at = o->transform().local_position();
+        EXPECT_GT(at.y + r.min.y * scale, 360) << slide.name << " shows at the top edge before it slides in";
+        EXPECT_LT(slide.shown_y + r.max.y * scale, 360) << slide.name << " is cut off when shown";
+        EXPECT_FLOAT_EQ(at.x, 0.5f) << slide.name;
+    }
+}
+
+TEST(ShellScenes, TheModeSelectionHasItsStarsBannerTextAndPopup) {
+    LoadedScene s("selection.json", 5);
+    lq::Object* panel = s.find("Star_Panel");
+    ASSERT_NE(panel, nullptr);
+    ASSERT_GE(panel->child_count(), 20u);
+    for (std::size_t i = 0; i < 20; ++i) {
+        lq::Object* lit = panel->child(i)->child(0);
+        ASSERT_NE(lit, nullptr) << "star " << i;
+        auto* renderer = lit->get<lq::SpriteRenderer>();
+        ASSERT_NE(renderer, nullptr) << "star " << i;
+        EXPECT_FALSE(renderer->enabled()) << "star " << i << " is lit before any level";
+    }
+    lq::Object* banner = s.find("Congrats");
+    ASSERT_NE(banner->child(2), nullptr);
+    EXPECT_NE(banner->child(2)->get<lq::Text>(), nullptr);
+    auto scripts = s.all<Selection_Script>();
+    ASSERT_EQ(scripts.size(), 1u);
+    EXPECT_FALSE(scripts[0]->nail_name.empty());
+    auto popups = s.all<Rateus_Script>();
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_EQ(&popups[0]->object(), s.find("Rate_Popup"));
+}
+
+TEST(ShellScenes, TheConsentPanelIsTheOneTheSplashHides) {
+    LoadedScene s("consent.json", 1);
+    auto scripts = s.all<Splash_Script>();
+    ASSERT_EQ(scripts.size(), 1u);
+    EXPECT_EQ(scripts[0]->Consent.get(), s.find("Consent"));
+    EXPECT_TRUE(s.find("Consent")->active_self());
+}
+
+}  // namespace
