@@ -13,7 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     int lines = 1;
     for (char c : text) lines += c == '\n';
     if (script.error.empty() != (script.error_line == 0)) __builtin_trap();
-    if (!script.error.empty() && (!script.commands.empty() || script.error_line > lines)) __builtin_trap();
+    if (!script.error.empty() && (!script.commands.empty() || script.error_line > lines))
+        __builtin_trap();
     int previous = 0;
     for (const lq::ScriptCommand& c : script.commands) {
         if (c.line <= previous || c.line > lines) __builtin_trap();

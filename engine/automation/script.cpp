@@ -1,9 +1,9 @@
 #include "engine/automation/script.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <algorithm>
 #include <map>
 
 namespace lq {
@@ -27,7 +27,9 @@ bool ScriptCommand::needs_open_scene() const {
 
 namespace {
 
-bool is_space(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+bool is_space(char c) {
+    return c == ' ' || c == '\t' || c == '\r';
+}
 
 std::string_view trim(std::string_view s) {
     while (!s.empty() && is_space(s.front())) s.remove_prefix(1);
@@ -45,7 +47,7 @@ std::string_view strip_comment(std::string_view line) {
 
 // Reads a command line's words one by one; texts take the rest of it.
 class Words {
-public:
+  public:
     explicit Words(std::string_view line) : rest_(trim(line)) {}
 
     bool next(std::string_view& word) {
@@ -64,7 +66,7 @@ public:
         return text == "\"\"" ? std::string() : text;
     }
 
-private:
+  private:
     std::string_view rest_;
 };
 
@@ -113,20 +115,22 @@ bool parse_object_path(std::string_view word, ObjectPath& out) {
 
 // Parses the arguments of one command; returns an error text, "" when good.
 class CommandParser {
-public:
+  public:
     CommandParser(Words& words, ScriptCommand& c) : words_(words), c_(c) {}
 
     std::string name() {
         std::string_view w;
         if (!words_.next(w)) return "needs an object NAME";
         if (!parse_object_path(w, c_.target))
-            return "\"" + std::string(w) + "\" is not NAME or NAME/child/child... with child indices";
+            return "\"" + std::string(w) +
+                   "\" is not NAME or NAME/child/child... with child indices";
         return {};
     }
     std::string number(const char* what, double& out) {
         std::string_view w;
         if (!words_.next(w)) return std::string("needs ") + what;
-        if (!parse_number(w, out)) return std::string(what) + " must be a number, not \"" + std::string(w) + "\"";
+        if (!parse_number(w, out))
+            return std::string(what) + " must be a number, not \"" + std::string(w) + "\"";
         return {};
     }
     std::string number(const char* what, float& out) {
@@ -139,8 +143,8 @@ public:
         std::string_view w;
         if (!words_.next(w)) return optional ? std::string() : std::string("needs ") + what;
         if (!parse_int(w, min, 1000000000, out))
-            return std::string(what) + " must be a whole number of at least " + std::to_string(min) + ", not \"" +
-                   std::string(w) + "\"";
+            return std::string(what) + " must be a whole number of at least " +
+                   std::to_string(min) + ", not \"" + std::string(w) + "\"";
         return {};
     }
     std::string point() {
@@ -150,7 +154,8 @@ public:
     std::string flag() {
         std::string_view w;
         if (!words_.next(w)) return "needs true or false";
-        if (w != "true" && w != "false") return "expected true or false, not \"" + std::string(w) + "\"";
+        if (w != "true" && w != "false")
+            return "expected true or false, not \"" + std::string(w) + "\"";
         c_.flag = w == "true";
         return {};
     }
@@ -168,7 +173,8 @@ public:
             return {};
         }
         double v = 0;
-        if (!parse_number(w, v)) return std::string(what) + " must be a number or *, not \"" + std::string(w) + "\"";
+        if (!parse_number(w, v))
+            return std::string(what) + " must be a number or *, not \"" + std::string(w) + "\"";
         out = static_cast<float>(v);
         return {};
     }
@@ -201,7 +207,8 @@ public:
         if (type == "int") {
             int v = 0;
             if (!words_.next(w)) return "needs an int VALUE";
-            if (!parse_int(w, -2147483648LL, 2147483647LL, v)) return "\"" + std::string(w) + "\" is not an int";
+            if (!parse_int(w, -2147483648LL, 2147483647LL, v))
+                return "\"" + std::string(w) + "\" is not an int";
             c_.value = v;
             return {};
         }
@@ -228,7 +235,7 @@ public:
         return {};
     }
 
-private:
+  private:
     Words& words_;
     ScriptCommand& c_;
 };
@@ -361,7 +368,8 @@ ParsedScript parse_script(std::string_view text) {
         c.line = index + 1;
         c.op = op->second;
         std::string error = parse_arguments(words, c);
-        if (error.empty() && !words.done()) error = "unexpected \"" + words.take_text() + "\" at the end";
+        if (error.empty() && !words.done())
+            error = "unexpected \"" + words.take_text() + "\" at the end";
         if (!error.empty()) return fail(std::string(name) + ": " + error);
         result.commands.push_back(std::move(c));
     }

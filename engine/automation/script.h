@@ -43,10 +43,31 @@
 namespace lq {
 
 enum class ScriptOp {
-    wait, frames, tap, tap_op, down, move, up, down_on, move_to, slider, back,
-    set_store, dump_store, screenshot,
-    expect_scene, expect_active, expect_sprite, expect_visible, expect_pos, expect_scale,
-    expect_text, expect_store, expect_played, expect_log, log,
+    wait,
+    frames,
+    tap,
+    tap_op,
+    down,
+    move,
+    up,
+    down_on,
+    move_to,
+    slider,
+    back,
+    set_store,
+    dump_store,
+    screenshot,
+    expect_scene,
+    expect_active,
+    expect_sprite,
+    expect_visible,
+    expect_pos,
+    expect_scale,
+    expect_text,
+    expect_store,
+    expect_played,
+    expect_log,
+    log,
 };
 
 // An object as a script names it: a name and a path of child indices.
@@ -59,16 +80,16 @@ struct ObjectPath {
 struct ScriptCommand {
     int line = 0;
     ScriptOp op = ScriptOp::log;
-    ObjectPath target;                   // commands that name an object
-    std::string text;                    // op label, sprite, file, text, sound, expected value
-    std::string key;                     // set-store, expect-store
-    double number = 0;                   // wait seconds, slider value
-    int count = 0;                       // frames, move frames, expect-scene
-    Vec2 point;                          // down, move
-    std::optional<float> x, y;           // expect-pos / expect-scale; empty = any
+    ObjectPath target;          // commands that name an object
+    std::string text;           // op label, sprite, file, text, sound, expected value
+    std::string key;            // set-store, expect-store
+    double number = 0;          // wait seconds, slider value
+    int count = 0;              // frames, move frames, expect-scene
+    Vec2 point;                 // down, move
+    std::optional<float> x, y;  // expect-pos / expect-scale; empty = any
     float tolerance = 0.01f;
-    bool flag = false;                   // true|false
-    StoreValue value;                    // set-store
+    bool flag = false;  // true|false
+    StoreValue value;   // set-store
 
     // False for the commands that may come before the first screen opens
     // (set-store, dump-store, log): the lines before the first other one

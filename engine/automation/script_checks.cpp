@@ -23,7 +23,9 @@ std::string number_text(double v) {
     return s == "-0" ? "0" : s;
 }
 
-std::string in_quotes(const std::string& s) { return "\"" + s + "\""; }
+std::string in_quotes(const std::string& s) {
+    return "\"" + s + "\"";
+}
 
 std::string value_text(const StoreValue& v) {
     if (auto* i = std::get_if<int>(&v)) return std::to_string(*i);
@@ -53,15 +55,20 @@ std::string check_store(const ScriptCommand& c, Engine& engine) {
     auto it = values.find(c.key);
     const StoreValue* stored = it == values.end() ? nullptr : &it->second;
     if (store_holds(stored, c.text)) return {};
-    return "expected store " + c.key + " = " + in_quotes(c.text) + ", saw " + (stored ? value_text(*stored) : "nothing stored");
+    return "expected store " + c.key + " = " + in_quotes(c.text) + ", saw " +
+           (stored ? value_text(*stored) : "nothing stored");
 }
 
 std::string check_vector(const ScriptCommand& c, const char* what, Vec3 seen) {
-    bool holds = (!c.x || std::fabs(seen.x - *c.x) <= c.tolerance) && (!c.y || std::fabs(seen.y - *c.y) <= c.tolerance);
+    bool holds = (!c.x || std::fabs(seen.x - *c.x) <= c.tolerance) &&
+                 (!c.y || std::fabs(seen.y - *c.y) <= c.tolerance);
     if (holds) return {};
-    auto part = [](const std::optional<float>& v) { return v ? number_text(*v) : std::string("*"); };
-    return "expected " + c.target.text() + " " + what + " (" + part(c.x) + ", " + part(c.y) + ") within " +
-           number_text(c.tolerance) + ", saw (" + number_text(seen.x) + ", " + number_text(seen.y) + ")";
+    auto part = [](const std::optional<float>& v) {
+        return v ? number_text(*v) : std::string("*");
+    };
+    return "expected " + c.target.text() + " " + what + " (" + part(c.x) + ", " + part(c.y) +
+           ") within " + number_text(c.tolerance) + ", saw (" + number_text(seen.x) + ", " +
+           number_text(seen.y) + ")";
 }
 
 std::string check_sprite(const ScriptCommand& c, const Object& o) {
@@ -71,13 +78,16 @@ std::string check_sprite(const ScriptCommand& c, const Object& o) {
     else if (auto* image = o.get<UiImage>())
         seen = image->sprite_name();
     else
-        return "expected " + c.target.text() + " to show sprite " + in_quotes(c.text) + ", saw no sprite renderer or image";
+        return "expected " + c.target.text() + " to show sprite " + in_quotes(c.text) +
+               ", saw no sprite renderer or image";
     if (seen == c.text) return {};
-    return "expected " + c.target.text() + " to show sprite " + in_quotes(c.text) + ", saw " + in_quotes(seen);
+    return "expected " + c.target.text() + " to show sprite " + in_quotes(c.text) + ", saw " +
+           in_quotes(seen);
 }
 
 std::string check_visible(const ScriptCommand& c, const Object& o) {
-    const Component* drawn[] = {o.get<SpriteRenderer>(), o.get<UiImage>(), o.get<RawImage>(), o.get<Text>()};
+    const Component* drawn[] = {o.get<SpriteRenderer>(), o.get<UiImage>(), o.get<RawImage>(),
+                                o.get<Text>()};
     bool any = false, enabled = false;
     for (const Component* d : drawn) {
         any = any || d;
@@ -86,8 +96,10 @@ std::string check_visible(const ScriptCommand& c, const Object& o) {
     if (!any) return "expected " + c.target.text() + " to be drawn, saw no renderer, image or text";
     bool visible = enabled && o.active_in_hierarchy();
     if (visible == c.flag) return {};
-    std::string why = !o.active_in_hierarchy() ? "hidden (inactive)" : "hidden (its drawing is disabled)";
-    return "expected " + c.target.text() + (c.flag ? " visible" : " hidden") + ", saw " + (visible ? "visible" : why);
+    std::string why =
+        !o.active_in_hierarchy() ? "hidden (inactive)" : "hidden (its drawing is disabled)";
+    return "expected " + c.target.text() + (c.flag ? " visible" : " hidden") + ", saw " +
+           (visible ? "visible" : why);
 }
 
 std::string check_played(const ScriptCommand& c, Engine& engine, CheckState& state) {
@@ -101,7 +113,8 @@ std::string check_played(const ScriptCommand& c, Engine& engine, CheckState& sta
         if (started[i] == c.text) return {};
         seen += (seen.empty() ? "" : ", ") + started[i];
     }
-    return "expected sound " + in_quotes(c.text) + " played, saw " + (seen.empty() ? "none since the last check" : seen);
+    return "expected sound " + in_quotes(c.text) + " played, saw " +
+           (seen.empty() ? "none since the last check" : seen);
 }
 
 std::string check_log(const ScriptCommand& c, Engine& engine) {
@@ -129,9 +142,12 @@ std::string check_object(const ScriptCommand& c, const Object& o) {
             return check_vector(c, "scaled", o.transform().local_scale());
         case ScriptOp::expect_text: {
             auto* text = o.get<Text>();
-            if (!text) return "expected " + c.target.text() + " to read " + in_quotes(c.text) + ", saw no Text";
+            if (!text)
+                return "expected " + c.target.text() + " to read " + in_quotes(c.text) +
+                       ", saw no Text";
             if (text->text == c.text) return {};
-            return "expected " + c.target.text() + " to read " + in_quotes(c.text) + ", saw " + in_quotes(text->text);
+            return "expected " + c.target.text() + " to read " + in_quotes(c.text) + ", saw " +
+                   in_quotes(text->text);
         }
         default:
             return "not a check of an object";

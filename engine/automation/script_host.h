@@ -9,7 +9,7 @@ namespace lq {
 class Engine;
 
 class ScriptHost {
-public:
+  public:
     virtual ~ScriptHost() = default;
 
     virtual Engine& engine() = 0;

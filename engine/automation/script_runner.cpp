@@ -23,7 +23,8 @@ ScriptOutcome ScriptRunner::run(const std::vector<ScriptCommand>& commands) {
         };
         if (c.needs_open_scene() && !scene_open_) {
             std::string error;
-            if (!host_.open_first_scene(error)) return failed("cannot open the first scene: " + error);
+            if (!host_.open_first_scene(error))
+                return failed("cannot open the first scene: " + error);
             scene_open_ = true;
         }
         std::string why = execute(c);
@@ -44,7 +45,8 @@ void ScriptRunner::frames(int n) {
 }
 
 std::string ScriptRunner::press_on(const ScriptCommand& c, Object* target) {
-    if (!target->active_in_hierarchy()) return "expected " + target->path() + " active to press it, saw it inactive";
+    if (!target->active_in_hierarchy())
+        return "expected " + target->path() + " active to press it, saw it inactive";
     pointer_ = press_point(*target);
     pressed_ = true;
     frame();
@@ -122,7 +124,8 @@ std::string ScriptRunner::execute(const ScriptCommand& c) {
         case ScriptOp::tap_op: {
             std::vector<Object*> bound = find_bound(engine, c.text);
             if (bound.size() != 1)
-                return "expected one active button bound to " + c.text + ", saw " + std::to_string(bound.size());
+                return "expected one active button bound to " + c.text + ", saw " +
+                       std::to_string(bound.size());
             return press_on(c, bound[0]);
         }
         case ScriptOp::down:
@@ -156,7 +159,8 @@ std::string ScriptRunner::execute(const ScriptCommand& c) {
             dump_store();
             return {};
         case ScriptOp::screenshot:
-            if (!host_.save_screenshot(c.text, error)) return "cannot save screenshot " + c.text + ": " + error;
+            if (!host_.save_screenshot(c.text, error))
+                return "cannot save screenshot " + c.text + ": " + error;
             return {};
         case ScriptOp::log:
             out_ << c.text << "\n";

@@ -23,12 +23,12 @@ struct ScriptOutcome {
 };
 
 class ScriptRunner {
-public:
+  public:
     // `out` takes what log and dump-store print.
     ScriptRunner(ScriptHost& host, std::ostream& out);
     ScriptOutcome run(const std::vector<ScriptCommand>& commands);
 
-private:
+  private:
     // "" when the command did what it says; else why not.
     std::string execute(const ScriptCommand& c);
     std::string press_on(const ScriptCommand& c, Object* target);

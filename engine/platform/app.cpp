@@ -59,7 +59,8 @@ int App::play_script() {
     }
     scripted_ = true;
     ScriptOutcome outcome = ScriptRunner(*this, std::cout).run(script_);
-    if (!outcome.message.empty()) std::fprintf(stderr, "%s: %s\n", options_.script.c_str(), outcome.message.c_str());
+    if (!outcome.message.empty())
+        std::fprintf(stderr, "%s: %s\n", options_.script.c_str(), outcome.message.c_str());
     return outcome.exit_code;
 }
 
@@ -168,7 +169,8 @@ bool App::open_first_scene(std::string& error) {
     }
     e.scenes.load(options_.scene_index);
     if (e.apply_pending_load()) return true;
-    error = "cannot open build index " + std::to_string(options_.scene_index) + " (the log above says why)";
+    error = "cannot open build index " + std::to_string(options_.scene_index) +
+            " (the log above says why)";
     return false;
 }
 

@@ -30,7 +30,7 @@ class SdlWindow;
 class TextRasterizer;
 
 class App final : public ScriptHost {
-public:
+  public:
     explicit App(Options options);
     ~App() override;
     App(const App&) = delete;
@@ -52,7 +52,7 @@ public:
 
     const Paths& paths() const { return paths_; }
 
-private:
+  private:
     int play_script();
     int play();
     void open_display(bool pixels);

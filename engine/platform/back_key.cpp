@@ -18,6 +18,8 @@ bool press_back_key(Engine& engine) {
     return true;
 }
 
-LQ_REGISTER(BackKey) { r.field("on_back", &BackKey::on_back); }
+LQ_REGISTER(BackKey) {
+    r.field("on_back", &BackKey::on_back);
+}
 
 }  // namespace lq

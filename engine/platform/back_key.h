@@ -17,7 +17,7 @@ namespace lq {
 class Engine;
 
 class BackKey : public Component {
-public:
+  public:
     std::vector<Binding> on_back;
 };
 

@@ -8,14 +8,14 @@
 namespace lq {
 
 class FrameClock {
-public:
+  public:
     static constexpr double kFirstFrame = 1.0 / 60.0;
     static constexpr double kLongestFrame = 1.0 / 15.0;
 
     // Seconds since the previous tick; kFirstFrame for the very first.
     double tick(std::uint64_t counter, std::uint64_t counts_per_second);
 
-private:
+  private:
     std::uint64_t last_ = 0;
     bool started_ = false;
 };

@@ -29,7 +29,8 @@ bool parse_size(std::string_view text, int& width, int& height) {
 bool is_scene_name(std::string_view text) {
     if (text.empty() || text.front() == '.') return false;
     for (char c : text)
-        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.')) return false;
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.'))
+            return false;
     return true;
 }
 
@@ -56,8 +57,8 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
             o.offline = true;
             continue;
         }
-        bool takes_value = arg == "--script" || arg == "--data-dir" || arg == "--seed" || arg == "--scene" ||
-                           arg == "--size" || arg == "--screenshot-dir";
+        bool takes_value = arg == "--script" || arg == "--data-dir" || arg == "--seed" ||
+                           arg == "--scene" || arg == "--size" || arg == "--screenshot-dir";
         if (!takes_value) return fail("unknown option \"" + arg + "\"");
         if (i + 1 >= args.size()) return fail(arg + " needs a value");
         const std::string& value = args[++i];
@@ -71,7 +72,8 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
             o.screenshot_dir = value;
         } else if (arg == "--seed") {
             std::uint64_t seed = 0;
-            if (!whole_number(value, seed)) return fail("--seed needs a whole number, not \"" + value + "\"");
+            if (!whole_number(value, seed))
+                return fail("--seed needs a whole number, not \"" + value + "\"");
             o.seed = seed;
         } else if (arg == "--scene") {
             int index = 0;
@@ -82,7 +84,8 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
             } else if (is_scene_name(value)) {
                 o.scene_name = value;
             } else {
-                return fail("--scene needs a build index or a scene file's name, not \"" + value + "\"");
+                return fail("--scene needs a build index or a scene file's name, not \"" + value +
+                            "\"");
             }
         } else if (!parse_size(value, o.width, o.height)) {
             return fail("--size needs WIDTHxHEIGHT between 16 and 16384, not \"" + value + "\"");
@@ -95,8 +98,10 @@ std::string usage_text() {
     return "usage: lacquer [--headless] [--script FILE] [--data-dir DIR] [--seed N]\n"
            "               [--scene N|NAME] [--size WxH] [--screenshot-dir DIR] [--offline]\n"
            "\n"
-           "  --headless            no window and no sound; a fixed 1/60 s step, as fast as it goes\n"
-           "  --script FILE         play an automation script, then exit (0 held, 1 failed, 2 unreadable)\n"
+           "  --headless            no window and no sound; a fixed 1/60 s step, as fast as it "
+           "goes\n"
+           "  --script FILE         play an automation script, then exit (0 held, 1 failed, 2 "
+           "unreadable)\n"
            "  --data-dir DIR        where the store lives (default $XDG_DATA_HOME/lacquer)\n"
            "  --seed N              make every random draw repeatable\n"
            "  --scene N|NAME        open build index N (default 0), or assets/scenes/NAME.json\n"

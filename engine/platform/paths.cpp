@@ -12,7 +12,9 @@ std::string env_or(const EnvLookup& env, const char* name, const std::string& fa
     return value && *value ? std::string(value) : fallback;
 }
 
-std::string home(const EnvLookup& env) { return env_or(env, "HOME", "."); }
+std::string home(const EnvLookup& env) {
+    return env_or(env, "HOME", ".");
+}
 
 std::string read_file(const std::string& path) {
     std::ifstream in(path);
@@ -61,18 +63,21 @@ std::string pictures_dir_from_user_dirs(const std::string& text, const std::stri
 std::string default_album_dir(const EnvLookup& env) {
     std::string config = env_or(env, "XDG_CONFIG_HOME", "");
     if (config.empty() || config.front() != '/') config = home(env) + "/.config";
-    std::string pictures = pictures_dir_from_user_dirs(read_file(config + "/user-dirs.dirs"), home(env));
+    std::string pictures =
+        pictures_dir_from_user_dirs(read_file(config + "/user-dirs.dirs"), home(env));
     if (pictures.empty()) pictures = home(env) + "/Pictures";
     return pictures + "/Lacquer";
 }
 
-Paths resolve_paths(const std::string& data_dir, const std::string& album_dir, const EnvLookup& env) {
+Paths resolve_paths(const std::string& data_dir, const std::string& album_dir,
+                    const EnvLookup& env) {
     return {data_dir.empty() ? default_data_dir(env) : data_dir,
             album_dir.empty() ? default_album_dir(env) : album_dir};
 }
 
 AssetDirs resolve_asset_dirs(const EnvLookup& env) {
-    return {env_or(env, "LACQUER_ASSETS", LACQUER_ASSET_DIR), env_or(env, "LACQUER_BUILT_ASSETS", LACQUER_BUILT_ASSET_DIR)};
+    return {env_or(env, "LACQUER_ASSETS", LACQUER_ASSET_DIR),
+            env_or(env, "LACQUER_BUILT_ASSETS", LACQUER_BUILT_ASSET_DIR)};
 }
 
 }  // namespace lq

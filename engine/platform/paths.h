@@ -27,7 +27,8 @@ std::string default_album_dir(const EnvLookup& env);
 std::string pictures_dir_from_user_dirs(const std::string& text, const std::string& home);
 
 // Overrides win; empty ones fall back to the defaults.
-Paths resolve_paths(const std::string& data_dir, const std::string& album_dir, const EnvLookup& env);
+Paths resolve_paths(const std::string& data_dir, const std::string& album_dir,
+                    const EnvLookup& env);
 
 // The asset folders: sources (scenes, sounds, fonts, settings) and what the
 // build made of them (sprites). LACQUER_ASSETS and LACQUER_BUILT_ASSETS move

@@ -16,9 +16,15 @@ void PointerSampler::change(PointerSample s) {
     if (unseen_.size() > kMaxUnseen) unseen_.erase(unseen_.begin(), unseen_.begin() + 2);
 }
 
-void PointerSampler::down(Vec2 screen) { change({screen, true}); }
-void PointerSampler::up(Vec2 screen) { change({screen, false}); }
-void PointerSampler::move(Vec2 screen) { current_.screen = screen; }
+void PointerSampler::down(Vec2 screen) {
+    change({screen, true});
+}
+void PointerSampler::up(Vec2 screen) {
+    change({screen, false});
+}
+void PointerSampler::move(Vec2 screen) {
+    current_.screen = screen;
+}
 
 PointerSample PointerSampler::sample() {
     PointerSample s = current_;

@@ -16,18 +16,18 @@ struct PointerSample {
 };
 
 class PointerSampler {
-public:
+  public:
     void down(Vec2 screen);
     void move(Vec2 screen);
     void up(Vec2 screen);
     // What the frame sees; call once per frame.
     PointerSample sample();
 
-private:
+  private:
     void change(PointerSample s);
 
     PointerSample current_;
-    std::deque<PointerSample> unseen_;      // presses and releases no frame saw yet
+    std::deque<PointerSample> unseen_;  // presses and releases no frame saw yet
 };
 
 }  // namespace lq

@@ -8,13 +8,13 @@ namespace lq {
 enum class Reach { not_reachable, via_carrier_data, via_local_network };
 
 class Reachability {
-public:
+  public:
     explicit Reachability(bool online = true) : online_(online) {}
     Reach reach() const { return online_ ? Reach::via_local_network : Reach::not_reachable; }
     bool reachable() const { return reach() != Reach::not_reachable; }
     void set_online(bool online) { online_ = online; }
 
-private:
+  private:
     bool online_;
 };
 

@@ -7,7 +7,8 @@
 namespace lq {
 
 void SdlBrowser::open_url(const std::string& url) {
-    if (SDL_OpenURL(url.c_str()) != 0) log_.line("browser: cannot open " + url + ": " + SDL_GetError());
+    if (SDL_OpenURL(url.c_str()) != 0)
+        log_.line("browser: cannot open " + url + ": " + SDL_GetError());
 }
 
 }  // namespace lq

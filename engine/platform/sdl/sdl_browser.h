@@ -7,13 +7,13 @@ namespace lq {
 class Log;
 
 class SdlBrowser final : public Browser {
-public:
+  public:
     explicit SdlBrowser(Log& log) : log_(log) {}
 
-protected:
+  protected:
     void open_url(const std::string& url) override;
 
-private:
+  private:
     Log& log_;
 };
 

@@ -12,14 +12,15 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowSettings& settings, std::
     }
     std::unique_ptr<SdlWindow> w(new SdlWindow());
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE;
-    w->window_ = SDL_CreateWindow("Lacquer", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
-                                  settings.height, flags);
+    w->window_ = SDL_CreateWindow("Lacquer", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  settings.width, settings.height, flags);
     if (!w->window_) {
         error = std::string("no window: ") + SDL_GetError();
         return nullptr;
     }
-    w->renderer_ = SDL_CreateRenderer(w->window_, -1,
-                                      SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
+    w->renderer_ = SDL_CreateRenderer(
+        w->window_, -1,
+        SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
     if (!w->renderer_) {
         error = std::string("no renderer: ") + SDL_GetError();
         return nullptr;
@@ -51,7 +52,8 @@ void SdlWindow::toggle_full_screen() {
 }
 
 void SdlWindow::drawable_size(int& width, int& height) const {
-    if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) SDL_GetWindowSize(window_, &width, &height);
+    if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0)
+        SDL_GetWindowSize(window_, &width, &height);
 }
 
 Vec2 SdlWindow::window_to_drawable(float x, float y) const {
@@ -80,20 +82,24 @@ WindowEvents SdlWindow::poll(PointerSampler& pointer) {
             case SDL_KEYDOWN:
                 if (e.key.repeat) break;
                 if (e.key.keysym.sym == SDLK_F11) toggle_full_screen();
-                if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) out.back = true;
+                if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
+                    out.back = true;
                 break;
             // SDL also reports touches as mouse events; those are taken from the finger events.
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-                    pointer.down(window_to_drawable(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                    pointer.down(window_to_drawable(static_cast<float>(e.button.x),
+                                                    static_cast<float>(e.button.y)));
                 break;
             case SDL_MOUSEMOTION:
                 if (e.motion.which != SDL_TOUCH_MOUSEID)
-                    pointer.move(window_to_drawable(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+                    pointer.move(window_to_drawable(static_cast<float>(e.motion.x),
+                                                    static_cast<float>(e.motion.y)));
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-                    pointer.up(window_to_drawable(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                    pointer.up(window_to_drawable(static_cast<float>(e.button.x),
+                                                  static_cast<float>(e.button.y)));
                 break;
             case SDL_FINGERDOWN:
                 if (finger_ < 0) {
@@ -136,6 +142,8 @@ void SdlWindow::present() {
     last_present_ = SDL_GetPerformanceCounter();
 }
 
-double SdlWindow::frame_seconds() { return clock_.tick(SDL_GetPerformanceCounter(), SDL_GetPerformanceFrequency()); }
+double SdlWindow::frame_seconds() {
+    return clock_.tick(SDL_GetPerformanceCounter(), SDL_GetPerformanceFrequency());
+}
 
 }  // namespace lq

@@ -27,7 +27,7 @@ struct WindowEvents {
 };
 
 class SdlWindow {
-public:
+  public:
     // Null with the reason when there is no display or no renderer here.
     static std::unique_ptr<SdlWindow> open(const WindowSettings& settings, std::string& error);
     ~SdlWindow();
@@ -44,7 +44,7 @@ public:
     // Real seconds since the previous frame, clamped (see FrameClock).
     double frame_seconds();
 
-private:
+  private:
     SdlWindow() = default;
     void set_icon(const std::string& png);
     void toggle_full_screen();

@@ -25,7 +25,7 @@ namespace {
 // A bare engine with the services the driver looks at; the screen is built
 // in code when the script opens it.
 class EngineHost : public ScriptHost {
-public:
+  public:
     EngineHost() {
         engine_.log.set_echo(false);
         engine_.provide<AudioBackend>(&audio_);
@@ -53,14 +53,14 @@ public:
     int frames = 0;
     int store_when_opened = -1;
 
-private:
+  private:
     Engine engine_;
     SilentAudio audio_{nullptr};
     EventSystem events_{engine_};
 };
 
 class ScriptRunnerTest : public ::testing::Test {
-protected:
+  protected:
     ScriptOutcome play(const std::string& text) {
         ParsedScript script = parse_script(text);
         EXPECT_EQ(script.error, "");
@@ -91,8 +91,16 @@ TEST_F(ScriptRunnerTest, TimeAdvancesInWholeFramesOfTheFixedStep) {
         int frames;
     };
     const Case cases[] = {
-        {"wait 0.5", 30}, {"wait 0.01", 1}, {"wait 0", 0},   {"frames 3", 3},  {"tap-op Button.go", 2},
-        {"down 0 0", 1},  {"move 1 1 4", 4}, {"up", 1},      {"back", 1},      {"expect-scene 0", 0},
+        {"wait 0.5", 30},
+        {"wait 0.01", 1},
+        {"wait 0", 0},
+        {"frames 3", 3},
+        {"tap-op Button.go", 2},
+        {"down 0 0", 1},
+        {"move 1 1 4", 4},
+        {"up", 1},
+        {"back", 1},
+        {"expect-scene 0", 0},
     };
     for (const Case& c : cases) {
         EngineHost fresh;
@@ -117,7 +125,9 @@ TEST_F(ScriptRunnerTest, StoreLinesBeforePlayAreWrittenBeforeTheFirstScreenOpens
 }
 
 TEST_F(ScriptRunnerTest, ATapIsAPressOnOneFrameAndAReleaseOnTheNext) {
-    host.build = [&](Scene& s) { labelled(s, "Play", "Menu.play").transform().set_local_position({2, -1, 0}); };
+    host.build = [&](Scene& s) {
+        labelled(s, "Play", "Menu.play").transform().set_local_position({2, -1, 0});
+    };
     EXPECT_EQ(play("tap Play").exit_code, 0);
     EXPECT_EQ(fired, (std::vector<std::string>{"Play"}));
 }
@@ -145,7 +155,8 @@ TEST_F(ScriptRunnerTest, TapOpNeedsExactlyOneActiveBoundTarget) {
     ScriptOutcome outcome = play("tap-op Menu.play");
     EXPECT_EQ(outcome.exit_code, 1);
     EXPECT_EQ(outcome.message, "line 1: expected one active button bound to Menu.play, saw 2");
-    EXPECT_EQ(play("tap-op Menu.rate").message, "line 1: expected one active button bound to Menu.rate, saw 0");
+    EXPECT_EQ(play("tap-op Menu.rate").message,
+              "line 1: expected one active button bound to Menu.rate, saw 0");
     EXPECT_TRUE(fired.empty());
 }
 
@@ -163,11 +174,13 @@ TEST_F(ScriptRunnerTest, NamesMustMatchExactlyOneObjectAndChildIndicesMustExist)
     };
     const Case cases[] = {
         {"expect-active Star_Panel/0/0 false", ""},
-        {"expect-active Star_Panel/0/0 true", "line 1: expected Star_Panel/0/0 active, saw inactive"},
+        {"expect-active Star_Panel/0/0 true",
+         "line 1: expected Star_Panel/0/0 active, saw inactive"},
         {"expect-active Nobody true", "line 1: no object named \"Nobody\""},
         {"expect-active Twin true", "line 1: 2 objects named \"Twin\" (Twin, Twin)"},
         {"expect-active Star_Panel/0/1 true", "line 1: Star_Panel/Row has 1 children, no child 1"},
-        {"tap Star_Panel/0/0", "line 1: expected Star_Panel/Row/Star active to press it, saw it inactive"},
+        {"tap Star_Panel/0/0",
+         "line 1: expected Star_Panel/Row/Star active to press it, saw it inactive"},
     };
     for (const Case& c : cases) EXPECT_EQ(play(c.script).message, c.message) << c.script;
 }
@@ -176,7 +189,8 @@ TEST_F(ScriptRunnerTest, ExpectPlayedLooksOnlyAtSoundsStartedSinceTheLastOne) {
     host.build = [&](Scene& s) { sound_button(s, "Ding"); };
     ScriptOutcome outcome = play("tap Ding\nexpect-played Ding\nexpect-played Ding");
     EXPECT_EQ(outcome.exit_code, 1);
-    EXPECT_EQ(outcome.message, "line 3: expected sound \"Ding\" played, saw none since the last check");
+    EXPECT_EQ(outcome.message,
+              "line 3: expected sound \"Ding\" played, saw none since the last check");
 }
 
 TEST_F(ScriptRunnerTest, PointerGlidesAndDragsTheObjectItPressed) {
@@ -194,7 +208,8 @@ TEST_F(ScriptRunnerTest, PointerGlidesAndDragsTheObjectItPressed) {
         Object& handle = track.add_child(std::make_unique<Object>("Handle"));
         slider = &track.add<Slider>();
         slider->handle = Ref<Object>(&handle);
-        slider->on_released.push_back(Binding{"Size.released", [this] { fired.push_back("released"); }});
+        slider->on_released.push_back(
+            Binding{"Size.released", [this] { fired.push_back("released"); }});
     };
     ScriptOutcome outcome = play(
         "down-on Box\nmove-to Target 10\nexpect-pos Box 0 0\nup\n"
@@ -231,15 +246,21 @@ TEST_F(ScriptRunnerTest, ChecksReportWhatTheySaw) {
         {"expect-pos Hand 1.005 * ", ""},
         {"expect-pos Hand 1.1 2", "line 1: expected Hand at (1.1, 2) within 0.01, saw (1, 2)"},
         {"expect-pos Hand 1.1 2 0.2", ""},
-        {"expect-scale Hand * 0.5", "line 1: expected Hand scaled (*, 0.5) within 0.01, saw (0.5, 0.7)"},
+        {"expect-scale Hand * 0.5",
+         "line 1: expected Hand scaled (*, 0.5) within 0.01, saw (0.5, 0.7)"},
         {"expect-sprite Hand hand-1", ""},
-        {"expect-sprite Hand hand-2", "line 1: expected Hand to show sprite \"hand-2\", saw \"hand-1\""},
-        {"expect-sprite Bare x", "line 1: expected Bare to show sprite \"x\", saw no sprite renderer or image"},
+        {"expect-sprite Hand hand-2",
+         "line 1: expected Hand to show sprite \"hand-2\", saw \"hand-1\""},
+        {"expect-sprite Bare x",
+         "line 1: expected Bare to show sprite \"x\", saw no sprite renderer or image"},
         {"expect-visible Hand true", ""},
-        {"expect-visible Hidden true", "line 1: expected Hidden visible, saw hidden (its drawing is disabled)"},
-        {"expect-visible Bare false", "line 1: expected Bare to be drawn, saw no renderer, image or text"},
+        {"expect-visible Hidden true",
+         "line 1: expected Hidden visible, saw hidden (its drawing is disabled)"},
+        {"expect-visible Bare false",
+         "line 1: expected Bare to be drawn, saw no renderer, image or text"},
         {"expect-text Label 20 stars", ""},
-        {"expect-text Label 21 stars", "line 1: expected Label to read \"21 stars\", saw \"20 stars\""},
+        {"expect-text Label 21 stars",
+         "line 1: expected Label to read \"21 stars\", saw \"20 stars\""},
         {"expect-text Hand x", "line 1: expected Hand to read \"x\", saw no Text"},
         {"expect-store volume 0.5", ""},
         {"expect-store volume 0.6", "line 1: expected store volume = \"0.6\", saw 0.5"},
@@ -247,7 +268,9 @@ TEST_F(ScriptRunnerTest, ChecksReportWhatTheySaw) {
         {"expect-store missing \"\"", ""},
         {"expect-store missing 1", "line 1: expected store missing = \"1\", saw nothing stored"},
         {"expect-log Success", ""},
-        {"expect-log Failure", "line 1: expected a log line containing \"Failure\", saw none (last: \"Success : saved\")"},
+        {"expect-log Failure",
+         "line 1: expected a log line containing \"Failure\", saw none (last: \"Success : "
+         "saved\")"},
         {"screenshot out.png", "line 1: cannot save screenshot out.png: no renderer"},
     };
     for (const Case& c : cases) {
@@ -267,7 +290,8 @@ TEST_F(ScriptRunnerTest, BackPressesTheActiveBackKeyOnTop) {
             s.create("Screen").add<BackKey>().on_back.push_back(
                 Binding{"Screen.back", [&] { pressed.push_back("screen"); }});
             Object& popup = s.create("Popup");
-            popup.add<BackKey>().on_back.push_back(Binding{"Popup.close", [&] { pressed.push_back("popup"); }});
+            popup.add<BackKey>().on_back.push_back(
+                Binding{"Popup.close", [&] { pressed.push_back("popup"); }});
             popup.set_active(popup_open);
         };
         EXPECT_EQ(ScriptRunner(h, out).run(parse_script("back").commands).exit_code, 0);
@@ -280,11 +304,13 @@ TEST_F(ScriptRunnerTest, BackWithoutABackKeyFailsTheLine) {
 }
 
 TEST_F(ScriptRunnerTest, DumpStorePrintsLinesThatSetTheSameStore) {
-    ScriptOutcome outcome = play("set-store a int 3\nset-store b float 0.5\nset-store c string two words\n"
-                                 "set-store d string \"\"\ndump-store");
+    ScriptOutcome outcome = play(
+        "set-store a int 3\nset-store b float 0.5\nset-store c string two words\n"
+        "set-store d string \"\"\ndump-store");
     EXPECT_EQ(outcome.exit_code, 0);
     EXPECT_EQ(out.str(),
-              "set-store a int 3\nset-store b float 0.5\nset-store c string two words\nset-store d string \"\"\n");
+              "set-store a int 3\nset-store b float 0.5\nset-store c string two words\nset-store d "
+              "string \"\"\n");
 }
 
 }  // namespace

@@ -116,7 +116,8 @@ TEST(ScriptParser, SkipsCommentsAndBlankLinesAndNumbersLinesFromOne) {
 TEST(ScriptParser, OnlyStoreAndPrintingLinesMayComeBeforeTheFirstScreen) {
     for (const char* line : {"set-store a int 1", "dump-store", "log hello"})
         EXPECT_FALSE(only_command(line).needs_open_scene()) << line;
-    for (const char* line : {"wait 0", "frames 0", "expect-scene 0", "expect-store a 1", "tap A", "back"})
+    for (const char* line :
+         {"wait 0", "frames 0", "expect-scene 0", "expect-store a 1", "tap A", "back"})
         EXPECT_TRUE(only_command(line).needs_open_scene()) << line;
 }
 
@@ -134,12 +135,16 @@ TEST(ScriptParser, RefusesBadLinesNamingTheLineAndTheFault) {
         {"wait 0x10", "line 1: wait: S must be a number, not \"0x10\""},
         {"wait 1e999", "line 1: wait: S must be a number, not \"1e999\""},
         {"frames 2.5", "line 1: frames: N must be a whole number of at least 0, not \"2.5\""},
-        {"frames 99999999999", "line 1: frames: N must be a whole number of at least 0, not \"99999999999\""},
+        {"frames 99999999999",
+         "line 1: frames: N must be a whole number of at least 0, not \"99999999999\""},
         {"tap", "line 1: tap: needs an object NAME"},
-        {"tap Panel/x", "line 1: tap: \"Panel/x\" is not NAME or NAME/child/child... with child indices"},
-        {"tap Panel/", "line 1: tap: \"Panel/\" is not NAME or NAME/child/child... with child indices"},
+        {"tap Panel/x",
+         "line 1: tap: \"Panel/x\" is not NAME or NAME/child/child... with child indices"},
+        {"tap Panel/",
+         "line 1: tap: \"Panel/\" is not NAME or NAME/child/child... with child indices"},
         {"tap /3", "line 1: tap: \"/3\" is not NAME or NAME/child/child... with child indices"},
-        {"tap Panel/-1", "line 1: tap: \"Panel/-1\" is not NAME or NAME/child/child... with child indices"},
+        {"tap Panel/-1",
+         "line 1: tap: \"Panel/-1\" is not NAME or NAME/child/child... with child indices"},
         {"tap A B", "line 1: tap: unexpected \"B\" at the end"},
         {"tap-op GiveConsent", "line 1: tap-op: \"GiveConsent\" is not of the form CLASS.OP"},
         {"tap-op Splash.", "line 1: tap-op: \"Splash.\" is not of the form CLASS.OP"},
@@ -148,12 +153,14 @@ TEST(ScriptParser, RefusesBadLinesNamingTheLineAndTheFault) {
         {"up now", "line 1: up: unexpected \"now\" at the end"},
         {"slider S", "line 1: slider: needs V"},
         {"set-store k", "line 1: set-store: needs a type: int, float or string"},
-        {"set-store k bool 1", "line 1: set-store: the type must be int, float or string, not \"bool\""},
+        {"set-store k bool 1",
+         "line 1: set-store: the type must be int, float or string, not \"bool\""},
         {"set-store k int 1.5", "line 1: set-store: \"1.5\" is not an int"},
         {"set-store k int 2147483648", "line 1: set-store: \"2147483648\" is not an int"},
         {"set-store k float", "line 1: set-store: needs a float VALUE"},
         {"screenshot", "line 1: screenshot: needs a TEXT"},
-        {"expect-scene one", "line 1: expect-scene: N must be a whole number of at least -1, not \"one\""},
+        {"expect-scene one",
+         "line 1: expect-scene: N must be a whole number of at least -1, not \"one\""},
         {"expect-active A yes", "line 1: expect-active: expected true or false, not \"yes\""},
         {"expect-visible A", "line 1: expect-visible: needs true or false"},
         {"expect-pos A 1", "line 1: expect-pos: needs Y"},

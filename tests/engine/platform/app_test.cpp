@@ -19,7 +19,7 @@ namespace {
 
 // Points the App at the fixture screens for the length of a test.
 class AppTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { setenv("LACQUER_ASSETS", LACQUER_TEST_DIR "/fixtures/automation", 1); }
     void TearDown() override { unsetenv("LACQUER_ASSETS"); }
 

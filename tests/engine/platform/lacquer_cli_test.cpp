@@ -13,10 +13,16 @@ using testing::GameRun;
 using testing::TempFolder;
 
 class LacquerCli : public ::testing::Test {
-protected:
+  protected:
     GameRun play(const std::string& script, std::vector<std::string> extra = {}) {
-        std::vector<std::string> args = {"--headless", "--data-dir", data.path(), "--screenshot-dir",
-                                         data.file("album"), "--seed", "7", "--script",
+        std::vector<std::string> args = {"--headless",
+                                         "--data-dir",
+                                         data.path(),
+                                         "--screenshot-dir",
+                                         data.file("album"),
+                                         "--seed",
+                                         "7",
+                                         "--script",
                                          scripts.write("test.script", script)};
         args.insert(args.end(), extra.begin(), extra.end());
         return testing::run_game(args, {"LACQUER_ASSETS=" LACQUER_TEST_DIR "/fixtures/automation"});
@@ -51,7 +57,8 @@ TEST_F(LacquerCli, ExitsTwoForAScriptItCannotReadBeforePlayingAnything) {
     EXPECT_NE(bad.err.find("line 3: unknown command \"fly\""), std::string::npos) << bad.err;
     EXPECT_EQ(bad.out, "") << "a refused script plays nothing";
 
-    GameRun missing = testing::run_game({"--headless", "--data-dir", data.path(), "--script", data.file("none")});
+    GameRun missing =
+        testing::run_game({"--headless", "--data-dir", data.path(), "--script", data.file("none")});
     EXPECT_EQ(missing.exit_code, 2);
     EXPECT_NE(missing.err.find("cannot read script"), std::string::npos) << missing.err;
 }
@@ -60,13 +67,15 @@ TEST_F(LacquerCli, KeepsTheStoreInTheDataFolderAcrossRuns) {
     GameRun first = play("set-store consent int 1\nset-store Level1 string done\nframes 1\n");
     ASSERT_EQ(first.exit_code, 0) << first.err;
     EXPECT_TRUE(std::filesystem::exists(data.file("store.sqlite3")));
-    GameRun second = play("expect-store consent 1\nexpect-store Level1 done\nexpect-store Stars 0\n");
+    GameRun second =
+        play("expect-store consent 1\nexpect-store Level1 done\nexpect-store Stars 0\n");
     EXPECT_EQ(second.exit_code, 0) << second.err;
 }
 
 TEST_F(LacquerCli, OpensTheSceneTheCommandLineNames) {
     EXPECT_EQ(play("expect-scene 1\nexpect-active Second true\n", {"--scene", "1"}).exit_code, 0);
-    GameRun gallery = play("expect-scene -1\nexpect-active Gallery_Only true\n", {"--scene", "gallery"});
+    GameRun gallery =
+        play("expect-scene -1\nexpect-active Gallery_Only true\n", {"--scene", "gallery"});
     EXPECT_EQ(gallery.exit_code, 0) << gallery.err;
     GameRun absent = play("expect-scene 5\n", {"--scene", "5"});
     EXPECT_EQ(absent.exit_code, 1);
@@ -85,7 +94,8 @@ std::pair<int, int> png_size(const std::string& bytes) {
 }
 
 TEST_F(LacquerCli, AHeadlessScriptCanSaveTheFrameAsAPictureOfItsSize) {
-    GameRun run = play("frames 2\nscreenshot " + data.file("shots/first.png") + "\n", {"--size", "320x180"});
+    GameRun run =
+        play("frames 2\nscreenshot " + data.file("shots/first.png") + "\n", {"--size", "320x180"});
     ASSERT_EQ(run.exit_code, 0) << run.err;
     EXPECT_EQ(png_size(data.read("shots/first.png")), (std::pair<int, int>{320, 180}));
 }

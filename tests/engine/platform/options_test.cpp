@@ -19,9 +19,9 @@ TEST(Options, DefaultsAreAWindowedGameFromTheFirstScreen) {
 }
 
 TEST(Options, ReadsEveryOption) {
-    ParsedOptions p = parse_options({"--headless", "--script", "a.script", "--data-dir", "/tmp/d", "--seed", "7",
-                                     "--scene", "5", "--size", "390x844", "--screenshot-dir", "/tmp/p",
-                                     "--offline"});
+    ParsedOptions p = parse_options({"--headless", "--script", "a.script", "--data-dir", "/tmp/d",
+                                     "--seed", "7", "--scene", "5", "--size", "390x844",
+                                     "--screenshot-dir", "/tmp/p", "--offline"});
     ASSERT_EQ(p.error, "");
     const Options& o = p.options;
     EXPECT_TRUE(o.headless);
@@ -64,16 +64,20 @@ TEST(Options, RefusesBadArgumentsWithAReason) {
         {{"--headless", "--seed"}, "--seed needs a value"},
         {{"--seed", "-1"}, "--seed needs a whole number, not \"-1\""},
         {{"--seed", "12abc"}, "--seed needs a whole number, not \"12abc\""},
-        {{"--seed", "99999999999999999999999"}, "--seed needs a whole number, not \"99999999999999999999999\""},
+        {{"--seed", "99999999999999999999999"},
+         "--seed needs a whole number, not \"99999999999999999999999\""},
         {{"--scene", "-2"}, "--scene needs a build index of 0 or more"},
-        {{"--scene", "../secrets"}, "--scene needs a build index or a scene file's name, not \"../secrets\""},
+        {{"--scene", "../secrets"},
+         "--scene needs a build index or a scene file's name, not \"../secrets\""},
         {{"--scene", "a/b"}, "--scene needs a build index or a scene file's name, not \"a/b\""},
         {{"--scene", ""}, "--scene needs a build index or a scene file's name, not \"\""},
         {{"--size", "1280"}, "--size needs WIDTHxHEIGHT between 16 and 16384, not \"1280\""},
         {{"--size", "1280x"}, "--size needs WIDTHxHEIGHT between 16 and 16384, not \"1280x\""},
         {{"--size", "8x8"}, "--size needs WIDTHxHEIGHT between 16 and 16384, not \"8x8\""},
-        {{"--size", "100000x720"}, "--size needs WIDTHxHEIGHT between 16 and 16384, not \"100000x720\""},
-        {{"--size", "-640x480"}, "--size needs WIDTHxHEIGHT between 16 and 16384, not \"-640x480\""},
+        {{"--size", "100000x720"},
+         "--size needs WIDTHxHEIGHT between 16 and 16384, not \"100000x720\""},
+        {{"--size", "-640x480"},
+         "--size needs WIDTHxHEIGHT between 16 and 16384, not \"-640x480\""},
         {{"--data-dir", ""}, "--data-dir needs a folder"},
         {{"--screenshot-dir", ""}, "--screenshot-dir needs a folder"},
     };

@@ -39,14 +39,16 @@ TEST(Paths, PicturesFolderComesFromUserDirs) {
     };
     const Case cases[] = {
         {"XDG_PICTURES_DIR=\"$HOME/Bilder\"\n", "/home/ann/Bilder"},
-        {"# comment\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\n  XDG_PICTURES_DIR=\"/srv/photos\"  \r\n", "/srv/photos"},
+        {"# comment\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\n  XDG_PICTURES_DIR=\"/srv/photos\"  \r\n",
+         "/srv/photos"},
         {"XDG_PICTURES_DIR=\"$HOME/A\"\nXDG_PICTURES_DIR=\"$HOME/B\"\n", "/home/ann/B"},
         {"XDG_PICTURES_DIR=\"relative/path\"\n", ""},
         {"XDG_PICTURES_DIR=$HOME/Unquoted\n", ""},
         {"#XDG_PICTURES_DIR=\"$HOME/Commented\"\n", ""},
         {"", ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(pictures_dir_from_user_dirs(c.text, "/home/ann"), c.pictures) << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(pictures_dir_from_user_dirs(c.text, "/home/ann"), c.pictures) << c.text;
 }
 
 TEST(Paths, AlbumIsALacquerFolderInThePicturesFolder) {
@@ -75,7 +77,8 @@ TEST(Paths, AssetFoldersCanBeMovedByTheEnvironment) {
     AssetDirs built_in = resolve_asset_dirs(env_of({}));
     EXPECT_EQ(built_in.source, LACQUER_ASSET_DIR);
     EXPECT_EQ(built_in.built, LACQUER_BUILT_ASSET_DIR);
-    AssetDirs moved = resolve_asset_dirs(env_of({{"LACQUER_ASSETS", "/a"}, {"LACQUER_BUILT_ASSETS", "/b"}}));
+    AssetDirs moved =
+        resolve_asset_dirs(env_of({{"LACQUER_ASSETS", "/a"}, {"LACQUER_BUILT_ASSETS", "/b"}}));
     EXPECT_EQ(moved.source, "/a");
     EXPECT_EQ(moved.built, "/b");
 }

@@ -14,9 +14,10 @@
 namespace lq::testing {
 
 class TempFolder {
-public:
+  public:
     TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "lacquer-test-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "lacquer-test-XXXXXX").string();
         if (mkdtemp(pattern.data())) path_ = pattern;
     }
     ~TempFolder() {
@@ -40,7 +41,7 @@ public:
         return text.str();
     }
 
-private:
+  private:
     std::string path_;
 };
 
@@ -56,7 +57,8 @@ inline std::string shell_quoted(const std::string& s) {
 }
 
 // args after the program name; env as NAME=VALUE added to the process's own.
-inline GameRun run_game(const std::vector<std::string>& args, const std::vector<std::string>& env = {}) {
+inline GameRun run_game(const std::vector<std::string>& args,
+                        const std::vector<std::string>& env = {}) {
     TempFolder output;
     std::string command = "env";
     for (const std::string& e : env) command += " " + shell_quoted(e);
