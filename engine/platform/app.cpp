@@ -10,6 +10,7 @@
 #include "engine/audio/sdl_mixer_audio.h"
 #include "engine/automation/script_runner.h"
 #include "engine/platform/back_key.h"
+#include "engine/platform/on_demand_renderer.h"
 #include "engine/platform/sdl/sdl_browser.h"
 #include "engine/platform/sdl/sdl_window.h"
 #include "engine/render/cpu_offscreen.h"
@@ -30,6 +31,7 @@ App::~App() {
     // (a sound stops, a text frees its picture), so the engine goes first.
     events_.reset();
     engine_.reset();
+    on_demand_.reset();
     renderer_.reset();
     cpu_offscreen_.reset();
     text_.reset();
@@ -125,7 +127,12 @@ void App::open_display(bool pixels) {
         return;
     }
     renderer_ = std::make_unique<SdlRenderer>(sdl, *assets_, engine_->log);
-    engine_->provide<Renderer>(renderer_.get());
+    if (options_.headless) {
+        on_demand_ = std::make_unique<OnDemandRenderer>(*renderer_, *engine_);
+        engine_->provide<Renderer>(on_demand_.get());
+    } else {
+        engine_->provide<Renderer>(renderer_.get());
+    }
     engine_->provide<Offscreen>(&renderer_->offscreen());
 }
 
@@ -191,9 +198,15 @@ void App::poll_window() {
 void App::frame(double dt) {
     if (window_) poll_window();
     engine_->step(dt);
-    if (renderer_) {
+    if (window_) {
         renderer_->render(*engine_);
-        if (window_) window_->present();
+        window_->present();
+    } else if (on_demand_) {
+        // The screen about to be replaced can no longer be drawn late.
+        if (engine_->scenes.pending())
+            on_demand_->render(*engine_);
+        else
+            on_demand_->invalidate();
     }
     engine_->end_frame();
 }
@@ -204,7 +217,7 @@ bool App::save_screenshot(const std::string& path, std::string& error) {
         return false;
     }
     Image image;
-    if (!renderer_->read_frame(image)) {
+    if (!engine_->service<Renderer>()->read_frame(image)) {
         error = "the renderer could not read the frame back";
         return false;
     }

@@ -23,6 +23,7 @@ class Browser;
 class Engine;
 class EventSystem;
 class Offscreen;
+class OnDemandRenderer;
 class Renderer;
 class SdlHeadlessWindow;
 class SdlRenderer;
@@ -67,7 +68,8 @@ class App final : public ScriptHost {
     std::unique_ptr<SdlWindow> window_;
     std::unique_ptr<SdlHeadlessWindow> headless_window_;
     std::unique_ptr<SdlRenderer> renderer_;
-    std::unique_ptr<Offscreen> cpu_offscreen_;  // painting when nothing draws
+    std::unique_ptr<OnDemandRenderer> on_demand_;  // headless: draws when read
+    std::unique_ptr<Offscreen> cpu_offscreen_;     // painting when nothing draws
     std::string no_renderer_reason_;
     std::unique_ptr<AudioBackend> audio_;
     std::unique_ptr<TextRasterizer> text_;
