@@ -47,20 +47,21 @@ int App::run() {
 }
 
 int App::play_script() {
-    ScriptOutcome read = read_script(options_.script, script_);
+    std::vector<ScriptCommand> script;
+    ScriptOutcome read = read_script(options_.script, script);
     if (read.exit_code != 0) {
         std::fprintf(stderr, "%s\n", read.message.c_str());
         return read.exit_code;
     }
     bool pixels = !options_.headless;
-    for (const ScriptCommand& c : script_) pixels = pixels || c.op == ScriptOp::screenshot;
+    for (const ScriptCommand& c : script) pixels = pixels || c.op == ScriptOp::screenshot;
     std::string error;
     if (!start(pixels, error)) {
         std::fprintf(stderr, "lacquer: %s\n", error.c_str());
         return 1;
     }
     scripted_ = true;
-    ScriptOutcome outcome = ScriptRunner(*this, std::cout).run(script_);
+    ScriptOutcome outcome = ScriptRunner(*this, std::cout).run(script);
     if (!outcome.message.empty())
         std::fprintf(stderr, "%s: %s\n", options_.script.c_str(), outcome.message.c_str());
     return outcome.exit_code;
@@ -72,7 +73,7 @@ int App::play() {
         std::fprintf(stderr, "lacquer: %s\n", error.c_str());
         return 1;
     }
-    while (!quit_) frame(window_ && !options_.headless ? window_->frame_seconds() : 1.0 / 60.0);
+    while (!quit_) frame(window_ ? window_->frame_seconds() : 1.0 / 60.0);
     return 0;
 }
 

@@ -6,9 +6,7 @@
 // engine.end_frame().
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "engine/automation/script.h"
 #include "engine/automation/script_host.h"
 #include "engine/platform/options.h"
 #include "engine/platform/paths.h"
@@ -77,7 +75,6 @@ class App final : public ScriptHost {
     std::unique_ptr<Browser> browser_;
     Reachability reachability_;
     PointerSampler pointer_;
-    std::vector<ScriptCommand> script_;
     bool scripted_ = false;
     bool quit_ = false;
 };
