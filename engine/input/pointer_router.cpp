@@ -36,13 +36,6 @@ Object* PointerRouter::hit(Engine& engine, Vec2 world) {
 }
 
 namespace {
-template <class Fn>
-void each_live_component(Object& o, Fn&& fn) {
-    for (std::size_t i = 0; i < o.components().size(); ++i) {
-        Component& c = *o.components()[i];
-        if (c.active_and_enabled()) fn(c);
-    }
-}
 }  // namespace
 
 void PointerRouter::dispatch(Engine& engine) {
@@ -58,14 +51,14 @@ void PointerRouter::dispatch(Engine& engine) {
             }
         Object* target = hit(engine, world);
         pressed_ = Ref<Object>(target);
-        if (target) each_live_component(*target, [](Component& c) { c.on_pointer_down(); });
+        if (target) target->each_active_component([](Component& c) { c.on_pointer_down(); });
         return;
     }
     if (p.held()) {
         if (pressed_layer_) {
             pressed_layer_->drag(p.screen());
         } else if (Object* target = pressed_.get(); target && !target->destroyed()) {
-            each_live_component(*target, [](Component& c) { c.on_pointer_drag(); });
+            target->each_active_component([](Component& c) { c.on_pointer_drag(); });
         }
         return;
     }
@@ -78,11 +71,11 @@ void PointerRouter::dispatch(Engine& engine) {
         Object* target = pressed_.get();
         pressed_ = Ref<Object>();
         if (!target || target->destroyed()) return;
-        each_live_component(*target, [](Component& c) { c.on_pointer_up(); });
+        target->each_active_component([](Component& c) { c.on_pointer_up(); });
         // Asked after the up handlers: a button undoes its pressed (shrunk)
         // look there, and a release near its edge is still over it.
         if (!target->destroyed() && hit(engine, world) == target)
-            each_live_component(*target, [](Component& c) { c.on_pointer_click(); });
+            target->each_active_component([](Component& c) { c.on_pointer_click(); });
     }
 }
 

@@ -73,6 +73,13 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Calls fn on each active and enabled component; by index, because a
+    // hook may add components while we walk.
+    template <class Fn>
+    void each_active_component(Fn&& fn) {
+        for (std::size_t i = 0; i < components_.size(); ++i)
+            if (components_[i]->active_and_enabled()) fn(*components_[i]);
+    }
     const std::vector<std::unique_ptr<Object>>& children() const { return children_; }
 
     Scene* scene() const { return scene_; }

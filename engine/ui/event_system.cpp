@@ -22,14 +22,6 @@ bool takes_presses_at(const Object& o, Vec2 world) {
     return false;
 }
 
-template <class Fn>
-void each_live_component(Object& o, Fn&& fn) {
-    // By index: a hook may add components.
-    for (std::size_t i = 0; i < o.components().size(); ++i) {
-        Component& c = *o.components()[i];
-        if (c.active_and_enabled()) fn(c);
-    }
-}
 
 }  // namespace
 
@@ -61,23 +53,23 @@ bool EventSystem::press(Vec2 screen) {
     Object* target = press_target(element);
     if (!target) return true;
     pressed_ = Ref<Object>(target);
-    each_live_component(*target, [](Component& c) { c.on_pointer_down(); });
+    target->each_active_component([](Component& c) { c.on_pointer_down(); });
     return true;
 }
 
 void EventSystem::drag(Vec2) {
     Object* target = pressed_.get();
     if (!target || target->destroyed()) return;
-    each_live_component(*target, [](Component& c) { c.on_pointer_drag(); });
+    target->each_active_component([](Component& c) { c.on_pointer_drag(); });
 }
 
 void EventSystem::release(Vec2 screen) {
     Object* target = pressed_.get();
     pressed_ = Ref<Object>();
     if (!target || target->destroyed()) return;
-    each_live_component(*target, [](Component& c) { c.on_pointer_up(); });
+    target->each_active_component([](Component& c) { c.on_pointer_up(); });
     bool over = press_target(element_at(engine_.camera.screen_to_world(screen))) == target;
-    if (over && !target->destroyed()) each_live_component(*target, [](Component& c) { c.on_pointer_click(); });
+    if (over && !target->destroyed()) target->each_active_component([](Component& c) { c.on_pointer_click(); });
 }
 
 }  // namespace lq
