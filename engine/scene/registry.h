@@ -82,6 +82,7 @@ private:
         if (!ok) return nullptr;
         Ref<Component> ref(&target);
         return [ref, fn, values]() {
+            (void)values;  // an operation without arguments has none to pass
             Component* c = ref.get();
             if (!c || c->destroyed()) return;
             (static_cast<T*>(c)->*fn)(std::get<I>(values)...);

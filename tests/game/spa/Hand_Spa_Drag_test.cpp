@@ -85,11 +85,15 @@ TEST(HandSpaDrag, EachToolRestsAsItShouldAfterRelease) {
         hand(s, c.tool);
         s.pick_up(c.tool);
         EXPECT_EQ(s.sprite(c.tool).sorting_order, 25);
-        if (c.shadow) EXPECT_FALSE(s.shown(c.shadow));
+        if (c.shadow) {
+            EXPECT_FALSE(s.shown(c.shadow));
+        }
         s.move_to(kClear);
         s.release();
         EXPECT_EQ(s.sprite(c.tool).sorting_order, c.order);
-        if (c.shadow) EXPECT_EQ(s.shown(c.shadow), c.shadow_back);
+        if (c.shadow) {
+            EXPECT_EQ(s.shown(c.shadow), c.shadow_back);
+        }
     }
 }
 
