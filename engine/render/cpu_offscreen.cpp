@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/cpu_raster.h"
 #include "engine/render/material.h"
 #include "engine/render/texture_views.h"
 
@@ -29,16 +30,7 @@ float factor(BlendFactor f, float src_alpha) {
     return 1;
 }
 
-std::uint8_t to_byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
-
-float edge(Vec2 a, Vec2 b, Vec2 p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); }
-
-// Which of two triangles sharing an edge owns the pixels exactly on it: the
-// one that runs along it in this direction, so none is drawn twice.
-bool owns_ties(Vec2 a, Vec2 b) {
-    float dx = b.x - a.x, dy = b.y - a.y;
-    return dy > 0 || (dy == 0 && dx < 0);
-}
+std::uint8_t to_byte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); }
 
 }  // namespace
 
@@ -47,21 +39,28 @@ struct CpuOffscreen::Sampler {
     const std::uint8_t* px = nullptr;
     int w = 0, h = 0;
 
-    void sample(Vec2 uv, float out[4]) const {
+    // Without SSE4 std::floor is a call; this is most of a stamp's time.
+    static int floor_int(float v) {
+        int i = static_cast<int>(v);
+        return i - (v < static_cast<float>(i));
+    }
+
+    Color sample(Vec2 uv) const {
         float x = uv.x * w - 0.5f, y = uv.y * h - 0.5f;
-        float fx = std::floor(x), fy = std::floor(y);
-        float tx = x - fx, ty = y - fy;
-        int x0 = std::clamp(static_cast<int>(fx), 0, w - 1), x1 = std::clamp(static_cast<int>(fx) + 1, 0, w - 1);
-        int y0 = std::clamp(static_cast<int>(fy), 0, h - 1), y1 = std::clamp(static_cast<int>(fy) + 1, 0, h - 1);
+        int ix = floor_int(x), iy = floor_int(y);
+        float tx = x - static_cast<float>(ix), ty = y - static_cast<float>(iy);
+        int x0 = std::clamp(ix, 0, w - 1), x1 = std::clamp(ix + 1, 0, w - 1);
+        int y0 = std::clamp(iy, 0, h - 1), y1 = std::clamp(iy + 1, 0, h - 1);
         const std::uint8_t* p00 = px + (static_cast<std::size_t>(y0) * w + x0) * 4;
         const std::uint8_t* p10 = px + (static_cast<std::size_t>(y0) * w + x1) * 4;
         const std::uint8_t* p01 = px + (static_cast<std::size_t>(y1) * w + x0) * 4;
         const std::uint8_t* p11 = px + (static_cast<std::size_t>(y1) * w + x1) * 4;
-        for (int c = 0; c < 4; ++c) {
+        auto mix = [&](int c) {
             float top = p00[c] + (p10[c] - p00[c]) * tx;
             float bottom = p01[c] + (p11[c] - p01[c]) * tx;
-            out[c] = (top + (bottom - top) * ty) / 255.0f;
-        }
+            return (top + (bottom - top) * ty) * (1.0f / 255);
+        };
+        return {mix(0), mix(1), mix(2), mix(3)};
     }
 };
 
@@ -74,9 +73,8 @@ void CpuOffscreen::release(const Texture& texture) {
     cached_.erase(&texture);
 }
 
-const std::vector<std::uint8_t>& CpuOffscreen::straight(const Texture& texture) {
-    if (texture.render_target) return texture.pixels;
-    const Texture& t = texture;
+const std::vector<std::uint8_t>& CpuOffscreen::straight(const Texture& t) {
+    if (t.render_target) return t.pixels;
     if (t.gpu_owner != this) {
         t.release_gpu();
         t.gpu = new CachedView;
@@ -110,84 +108,50 @@ void CpuOffscreen::draw(Texture& target, const std::vector<Vertex>& triangles, c
                         const Texture* main) {
     if (!is_target(target)) return;
     const Texture* base = main ? main : material.main_texture();
-    auto sampler_of = [this](const Texture* t) {
+    // A draw that also reads its own target reads what was there before it.
+    std::vector<std::uint8_t> before;
+    auto sampler_of = [&](const Texture* t) {
         Sampler s;
-        if (t && t->width > 0 && t->height > 0 &&
-            t->pixels.size() == static_cast<std::size_t>(t->width) * t->height * 4) {
+        if (!t || t->width <= 0 || t->height <= 0 ||
+            t->pixels.size() != static_cast<std::size_t>(t->width) * t->height * 4)
+            return s;
+        if (t == &target) {
+            if (before.empty()) before = target.pixels;
+            s.px = before.data();
+        } else {
             s.px = straight(*t).data();
-            s.w = t->width;
-            s.h = t->height;
         }
+        s.w = t->width;
+        s.h = t->height;
         return s;
     };
     Sampler base_sampler = sampler_of(base);
     std::vector<Sampler> coverage;
     for (const Texture* t : material.coverage_textures())
         if (Sampler s = sampler_of(t); s.px) coverage.push_back(s);
-    // A coverage texture that is the target itself reads what was there
-    // before this draw.
-    std::vector<std::uint8_t> before;
-    for (Sampler& s : coverage)
-        if (s.px == target.pixels.data()) {
-            if (before.empty()) before = target.pixels;
-            s.px = before.data();
-        }
-    if (base_sampler.px == target.pixels.data()) {
-        if (before.empty()) before = target.pixels;
-        base_sampler.px = before.data();
-    }
 
     const Color tint = material.tint();
     const bool premultiplied = material.premultiplied_output();
     const float cutoff = material.cutoff();
     const BlendFactor src_f = material.blend_src(), dst_f = material.blend_dst();
     const int W = target.width, H = target.height;
-
-    for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
-        const Vertex* v[3] = {&triangles[t], &triangles[t + 1], &triangles[t + 2]};
-        float area = edge(v[0]->position, v[1]->position, v[2]->position);
-        if (area == 0) continue;
-        if (area < 0) {
-            std::swap(v[1], v[2]);
-            area = -area;
+    std::uint8_t* px = target.pixels.data();
+    auto shade = [&](const RasterPixel& p) {
+        Color t = base_sampler.px ? base_sampler.sample({p.u, p.v}) : Color{};
+        float s[4] = {t.r * p.r * tint.r, t.g * p.g * tint.g, t.b * p.b * tint.b, t.a * p.a * tint.a};
+        for (const Sampler& cov : coverage) {
+            float m = cov.sample({p.u, p.v}).a;
+            s[3] *= m;
+            if (premultiplied)
+                for (int k = 0; k < 3; ++k) s[k] *= m;
         }
-        Vec2 a = v[0]->position, b = v[1]->position, c = v[2]->position;
-        int x0 = std::max(0, static_cast<int>(std::floor(std::min({a.x, b.x, c.x}))));
-        int x1 = std::min(W - 1, static_cast<int>(std::ceil(std::max({a.x, b.x, c.x}))));
-        int y0 = std::max(0, static_cast<int>(std::floor(std::min({a.y, b.y, c.y}))));
-        int y1 = std::min(H - 1, static_cast<int>(std::ceil(std::max({a.y, b.y, c.y}))));
-        bool tie0 = owns_ties(b, c), tie1 = owns_ties(c, a), tie2 = owns_ties(a, b);
-        for (int y = y0; y <= y1; ++y)
-            for (int x = x0; x <= x1; ++x) {
-                Vec2 p{x + 0.5f, y + 0.5f};
-                float w0 = edge(b, c, p), w1 = edge(c, a, p), w2 = edge(a, b, p);
-                if (w0 < 0 || w1 < 0 || w2 < 0) continue;
-                if ((w0 == 0 && !tie0) || (w1 == 0 && !tie1) || (w2 == 0 && !tie2)) continue;
-                float l0 = w0 / area, l1 = w1 / area, l2 = 1 - l0 - l1;
-                Vec2 uv{v[0]->uv.x * l0 + v[1]->uv.x * l1 + v[2]->uv.x * l2,
-                        v[0]->uv.y * l0 + v[1]->uv.y * l1 + v[2]->uv.y * l2};
-                const Color& c0 = v[0]->color;
-                const Color& c1 = v[1]->color;
-                const Color& c2 = v[2]->color;
-                float s[4] = {1, 1, 1, 1};
-                if (base_sampler.px) base_sampler.sample(uv, s);
-                s[0] *= (c0.r * l0 + c1.r * l1 + c2.r * l2) * tint.r;
-                s[1] *= (c0.g * l0 + c1.g * l1 + c2.g * l2) * tint.g;
-                s[2] *= (c0.b * l0 + c1.b * l1 + c2.b * l2) * tint.b;
-                s[3] *= (c0.a * l0 + c1.a * l1 + c2.a * l2) * tint.a;
-                for (const Sampler& cov : coverage) {
-                    float m[4];
-                    cov.sample(uv, m);
-                    s[3] *= m[3];
-                    if (premultiplied)
-                        for (int k = 0; k < 3; ++k) s[k] *= m[3];
-                }
-                if (s[3] < cutoff) continue;
-                std::uint8_t* d = target.pixels.data() + (static_cast<std::size_t>(y) * W + x) * 4;
-                float fs = factor(src_f, s[3]), fd = factor(dst_f, s[3]);
-                for (int k = 0; k < 4; ++k) d[k] = to_byte(s[k] * fs + d[k] / 255.0f * fd);
-            }
-    }
+        if (s[3] < cutoff) return;
+        std::uint8_t* d = px + (static_cast<std::size_t>(p.y) * W + p.x) * 4;
+        float fs = factor(src_f, s[3]), fd = factor(dst_f, s[3]);
+        for (int k = 0; k < 4; ++k) d[k] = to_byte(s[k] * fs + d[k] * (1.0f / 255) * fd);
+    };
+    for (std::size_t t = 0; t + 2 < triangles.size(); t += 3)
+        rasterize(triangles[t], triangles[t + 1], triangles[t + 2], W, H, shade);
     ++target.version;
 }
 

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdint>
+
 namespace lq {
 namespace {
 
@@ -40,6 +42,15 @@ std::unique_ptr<SdlHeadlessWindow> SdlHeadlessWindow::open(int width, int height
         SDL_DestroyRenderer(r);
     }
     return nullptr;
+}
+
+void SdlHeadlessWindow::present() { SDL_RenderPresent(renderer_); }
+
+void SdlHeadlessWindow::finish() {
+    // Reading a pixel back cannot return before the drawing before it is done.
+    SDL_Rect one{0, 0, 1, 1};
+    std::uint32_t pixel = 0;
+    SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
 }
 
 SdlHeadlessWindow::~SdlHeadlessWindow() {

@@ -20,6 +20,10 @@ public:
     SdlHeadlessWindow& operator=(const SdlHeadlessWindow&) = delete;
 
     SDL_Renderer* renderer() const { return renderer_; }
+    void present();
+    // Waits until everything queued so far is drawn, so that a benchmark
+    // times the drawing and not just the queueing of it.
+    void finish();
     // The renderer's name ("opengl", "opengles2").
     const std::string& driver() const { return driver_; }
 

@@ -101,6 +101,28 @@ TEST(RenderOffscreen, ReadBackRowsRunFromTheLowerLeft) {
     }
 }
 
+TEST(RenderOffscreen, TrianglesSharingAnEdgeBlendEachPixelOnce) {
+    Backends backends;
+    for (const Backend& b : backends.all()) {
+        SCOPED_TRACE(b.name);
+        RenderTexture canvas(*b.offscreen, 32, 32);
+        canvas.clear({0, 0, 0, 1});
+        // A quad whose shared diagonal runs exactly through pixel centres.
+        Color white{1, 1, 1, 1};
+        Vertex a{{2.5f, 2.5f}, white, {}}, c{{29.5f, 8.1f}, white, {}}, d{{29.5f, 29.5f}, white, {}},
+            e{{2.5f, 23.9f}, white, {}};
+        canvas.draw_triangles({a, c, d, a, d, e}, pen_material({1, 1, 1, 0.5f}, 5, 1));
+        std::vector<std::uint8_t> rgba;
+        ASSERT_TRUE(canvas.read_pixels(rgba));
+        int inside = 0;
+        for (std::size_t i = 0; i < rgba.size(); i += 4) {
+            EXPECT_TRUE(rgba[i] == 0 || std::abs(rgba[i] - 128) <= 1) << "pixel " << i / 4 << " is " << int(rgba[i]);
+            inside += rgba[i] != 0;
+        }
+        EXPECT_NEAR(inside, 27 * 21.4, 30) << "about the quad's area";
+    }
+}
+
 // What the polish check relies on: where an opaque pen has passed, the
 // canvas keeps exactly the pen colour, and its alpha is one where the
 // brush's opaque core passed last. Alpha blends with the pen's factors like
@@ -178,8 +200,10 @@ TEST(RenderOffscreen, StrokesWithEachBlendPairMatchTheirGoldens) {
             for (int row = 63; row >= 0; --row)
                 image.rgba.insert(image.rgba.end(), rgba.begin() + row * 64 * 4, rgba.begin() + (row + 1) * 64 * 4);
             // Goldens come from the CPU; the GPU is held to them, never writes them.
-            if (b.name == "cpu" || !std::getenv("LACQUER_UPDATE_GOLDEN"))
+            bool judged = b.name == "cpu" || !std::getenv("LACQUER_UPDATE_GOLDEN");
+            if (judged) {
                 EXPECT_TRUE(testing::matches_golden(image, c.name, kParity));
+            }
 
             RenderTexture shown(*b.offscreen, 64, 64);
             Material display = pen_material({1, 1, 1, 1}, 1, 10);
@@ -188,8 +212,9 @@ TEST(RenderOffscreen, StrokesWithEachBlendPairMatchTheirGoldens) {
             shown.draw_texture({{0, 0}, {64, 64}}, canvas.texture(), display);
             Image masked;
             ASSERT_TRUE(b.offscreen->read(shown.texture(), masked));
-            if (b.name == "cpu" || !std::getenv("LACQUER_UPDATE_GOLDEN"))
+            if (judged) {
                 EXPECT_TRUE(testing::matches_golden(masked, std::string(c.name) + "_masked", kParity));
+            }
         }
 }
 

@@ -1,0 +1,101 @@
+#pragma once
+// Scan conversion for the CPU canvas: which pixels of a W x H target a
+// triangle covers (pixel centres inside; on a shared edge exactly one of the
+// two triangles owns the pixel, so nothing is blended twice), with its
+// texture coordinates and colour at each centre.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/draw_list.h"
+
+namespace lq {
+
+struct RasterPixel {
+    int x, y;
+    float u, v;
+    float r, g, b, a;
+};
+
+namespace raster {
+
+// An affine function of the pixel position: value = at_origin + dx * x + dy * y.
+struct Plane {
+    float dx = 0, dy = 0, at_origin = 0;
+    float at(float x, float y) const { return at_origin + dx * x + dy * y; }
+};
+
+// Through three values at three points (area is twice the signed area).
+inline Plane plane(Vec2 a, Vec2 b, Vec2 c, float va, float vb, float vc, float area) {
+    Plane p;
+    p.dx = ((vb - va) * (c.y - a.y) - (vc - va) * (b.y - a.y)) / area;
+    p.dy = ((vc - va) * (b.x - a.x) - (vb - va) * (c.x - a.x)) / area;
+    p.at_origin = va - p.dx * a.x - p.dy * a.y;
+    return p;
+}
+
+// Which of two triangles sharing an edge owns the pixels exactly on it.
+inline bool owns_ties(Vec2 a, Vec2 b) {
+    float dx = b.x - a.x, dy = b.y - a.y;
+    return dy > 0 || (dy == 0 && dx < 0);
+}
+
+}  // namespace raster
+
+template <class Shade>
+void rasterize(const Vertex& v0, const Vertex& v1, const Vertex& v2, int width, int height, Shade&& shade) {
+    const Vertex* v[3] = {&v0, &v1, &v2};
+    auto cross = [](Vec2 a, Vec2 b, Vec2 p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); };
+    float area = cross(v0.position, v1.position, v2.position);
+    if (!(std::abs(area) > 0)) return;
+    if (area < 0) {
+        std::swap(v[1], v[2]);
+        area = -area;
+    }
+    Vec2 a = v[0]->position, b = v[1]->position, c = v[2]->position;
+    // Edge i is opposite vertex i; inside where all three are >= 0.
+    const Vec2 from[3] = {b, c, a}, to[3] = {c, a, b};
+    raster::Plane edge[3];
+    bool ties[3];
+    for (int i = 0; i < 3; ++i) {
+        edge[i] = {-(to[i].y - from[i].y), to[i].x - from[i].x, 0};
+        edge[i].at_origin = -(edge[i].dx * from[i].x + edge[i].dy * from[i].y);
+        ties[i] = raster::owns_ties(from[i], to[i]);
+    }
+    const raster::Plane u = raster::plane(a, b, c, v[0]->uv.x, v[1]->uv.x, v[2]->uv.x, area);
+    const raster::Plane vv = raster::plane(a, b, c, v[0]->uv.y, v[1]->uv.y, v[2]->uv.y, area);
+    const raster::Plane r = raster::plane(a, b, c, v[0]->color.r, v[1]->color.r, v[2]->color.r, area);
+    const raster::Plane g = raster::plane(a, b, c, v[0]->color.g, v[1]->color.g, v[2]->color.g, area);
+    const raster::Plane bl = raster::plane(a, b, c, v[0]->color.b, v[1]->color.b, v[2]->color.b, area);
+    const raster::Plane al = raster::plane(a, b, c, v[0]->color.a, v[1]->color.a, v[2]->color.a, area);
+
+    int x_lo = std::max(0, static_cast<int>(std::floor(std::min({a.x, b.x, c.x}))));
+    int x_hi = std::min(width - 1, static_cast<int>(std::ceil(std::max({a.x, b.x, c.x}))));
+    int y_lo = std::max(0, static_cast<int>(std::floor(std::min({a.y, b.y, c.y}))));
+    int y_hi = std::min(height - 1, static_cast<int>(std::ceil(std::max({a.y, b.y, c.y}))));
+    for (int y = y_lo; y <= y_hi; ++y) {
+        float cy = y + 0.5f;
+        // The row's span from the edges, widened by a pixel against rounding;
+        // each pixel is still tested exactly below.
+        float left = static_cast<float>(x_lo), right = static_cast<float>(x_hi);
+        for (const raster::Plane& e : edge) {
+            float w = e.at(0.5f, cy);  // at the first pixel centre, x = 0
+            if (e.dx > 0) left = std::max(left, std::floor(-w / e.dx) - 1);
+            else if (e.dx < 0) right = std::min(right, std::ceil(-w / e.dx) + 1);
+            else if (w < 0) right = -1;
+        }
+        int x_first = std::max(x_lo, static_cast<int>(left)), x_last = std::min(x_hi, static_cast<int>(right));
+        for (int x = x_first; x <= x_last; ++x) {
+            float cx = x + 0.5f;
+            bool inside = true;
+            for (int i = 0; i < 3 && inside; ++i) {
+                float w = edge[i].at(cx, cy);
+                inside = w > 0 || (w == 0 && ties[i]);
+            }
+            if (!inside) continue;
+            shade(RasterPixel{x, y, u.at(cx, cy), vv.at(cx, cy), r.at(cx, cy), g.at(cx, cy), bl.at(cx, cy),
+                              al.at(cx, cy)});
+        }
+    }
+}
+
+}  // namespace lq
