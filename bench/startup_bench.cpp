@@ -1,0 +1,78 @@
+// Start-up of the game against a bare SDL2 window: each iteration starts a
+// process that opens its window, presents its first frame and quits, and
+// reports the wall time and the process's peak memory. Both run on SDL's
+// offscreen video driver so no display is needed; the comparison is what
+// counts, not the absolute figure.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Run {
+    double seconds = 0;
+    double peak_mib = 0;
+    bool ok = false;
+};
+
+Run run_process(std::vector<std::string> args) {
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    auto begin = std::chrono::steady_clock::now();
+    pid_t pid = fork();
+    if (pid == 0) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        freopen("/dev/null", "w", stderr);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    Run r;
+    r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    r.peak_mib = usage.ru_maxrss / 1024.0;  // kilobytes on Linux
+    r.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return r;
+}
+
+void report(benchmark::State& state, std::vector<std::string> args) {
+    double peak = 0;
+    for (auto _ : state) {
+        Run r = run_process(args);
+        if (!r.ok) {
+            state.SkipWithError("the process failed");
+            return;
+        }
+        state.SetIterationTime(r.seconds);
+        peak = std::max(peak, r.peak_mib);
+    }
+    state.counters["peak_MiB"] = peak;
+}
+
+void BM_BareSdlWindow(benchmark::State& state) { report(state, {BARE_WINDOW_EXE}); }
+
+void BM_GalleryFirstFrame(benchmark::State& state) {
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / "lacquer-startup-bench";
+    std::filesystem::create_directories(dir);
+    std::ofstream((dir / "first-frame.script").string()) << "frames 1\n";
+    report(state, {LACQUER_EXE, "--data-dir", dir.string(), "--scene", "gallery", "--script",
+                   (dir / "first-frame.script").string()});
+}
+
+BENCHMARK(BM_BareSdlWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_GalleryFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+}  // namespace
+
+BENCHMARK_MAIN();
