@@ -4,11 +4,11 @@
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
-  # the offscreen video driver draws headless frames through Mesa (llvmpipe)
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev
   libsqlite3-dev nlohmann-json3-dev libstb-dev
   librsvg2-bin
   libgtest-dev libgmock-dev libbenchmark-dev
+  # the offscreen video driver draws headless frames through Mesa (llvmpipe)
   libgl1-mesa-dri libegl-mesa0 libegl1 libgles2
 )
 if [ "${LACQUER_EXTRA_PACKAGES:-}" != "" ]; then
