@@ -53,8 +53,9 @@ void SdlDraw::triangles(const std::vector<Vertex>& vertices, const Affine2& to_p
         xy_[i * 2] = p.x;
         xy_[i * 2 + 1] = p.y;
         if (style.uv_from_pixels) {
-            uv_[i * 2] = p.x / style.uv_from_pixels->x;
-            uv_[i * 2 + 1] = p.y / style.uv_from_pixels->y;
+            const PixelUv& read = *style.uv_from_pixels;
+            uv_[i * 2] = (p.x + read.offset.x) / read.size.x;
+            uv_[i * 2 + 1] = (p.y + read.offset.y) / read.size.y;
         } else {
             uv_[i * 2] = v.uv.x;
             uv_[i * 2 + 1] = v.uv.y;

@@ -24,14 +24,18 @@ class SdlDraw {
 public:
     explicit SdlDraw(SDL_Renderer* renderer) : renderer_(renderer) {}
 
+    // Texture coordinates taken from where a vertex lands: (pixel + offset)
+    // / size, reading a scratch target one texel per pixel.
+    struct PixelUv {
+        Vec2 offset;
+        Vec2 size;
+    };
     struct Style {
         SDL_Texture* texture = nullptr;  // null: solid colour
         GpuBlend blend = GpuBlend::both(GpuFactor::One, GpuFactor::OneMinusSrcAlpha);
         Color tint{1, 1, 1, 1};          // multiplies every vertex colour
         bool premultiply = false;        // the texture holds premultiplied pixels
-        // When set, texture coordinates are the pixel positions in a texture
-        // of this size: a scratch target read back one texel per pixel.
-        const Vec2* uv_from_pixels = nullptr;
+        const PixelUv* uv_from_pixels = nullptr;
     };
     // Positions go through `to_pixels` (world units to target pixels, or
     // the identity for pixel positions).

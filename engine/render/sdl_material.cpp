@@ -19,6 +19,25 @@ GpuFactor gpu_factor(BlendFactor f) {
     return GpuFactor::One;
 }
 
+GpuBlend material_blend(const Material& m) {
+    return GpuBlend::both(gpu_factor(m.blend_src()), gpu_factor(m.blend_dst()));
+}
+
+SdlDraw::Style colour_of(SdlTextures& textures, const Material& material, const Texture* main) {
+    const Texture* base = main ? main : material.main_texture();
+    SdlDraw::Style style;
+    style.texture = base ? textures.straight(*base) : nullptr;
+    style.tint = material.tint();
+    return style;
+}
+
+// The passes after the first must not take the vertex colours again.
+std::vector<Vertex> white(const std::vector<Vertex>& vertices) {
+    std::vector<Vertex> plain = vertices;
+    for (Vertex& v : plain) v.color = Color{};
+    return plain;
+}
+
 Rect pixel_bounds(const std::vector<Vertex>& vertices, const Affine2& to_pixels) {
     Vec2 first = to_pixels.apply(vertices.front().position);
     Rect r{first, first};
@@ -30,58 +49,62 @@ Rect pixel_bounds(const std::vector<Vertex>& vertices, const Affine2& to_pixels)
     return r;
 }
 
-Rect intersect(Rect a, Rect b) {
-    return {{std::max(a.min.x, b.min.x), std::max(a.min.y, b.min.y)},
-            {std::min(a.max.x, b.max.x), std::min(a.max.y, b.max.y)}};
-}
-
 }  // namespace
 
-void draw_with_material(SdlDraw& draw, SdlTextures& textures, const SdlSurface& surface,
-                        const std::vector<Vertex>& vertices, const Affine2& to_pixels, const Material& material,
-                        const Texture* main, int scratch_slot) {
-    if (vertices.size() < 3) return;
-    const Texture* base = main ? main : material.main_texture();
-    SdlDraw::Style shade;
-    shade.texture = base ? textures.straight(*base) : nullptr;
-    shade.tint = material.tint();
-    GpuBlend blend = {gpu_factor(material.blend_src()), gpu_factor(material.blend_dst()),
-                      gpu_factor(material.blend_src()), gpu_factor(material.blend_dst())};
-    std::vector<const Texture*> coverage = material.coverage_textures();
-    if (coverage.empty()) {
-        shade.blend = blend;
-        draw.triangles(vertices, to_pixels, shade);
-        return;
-    }
+void draw_material_directly(SdlDraw& draw, SdlTextures& textures, const std::vector<Vertex>& vertices,
+                            const Affine2& to_pixels, const Material& material, const Texture* main) {
+    SdlDraw::Style style = colour_of(textures, material, main);
+    style.blend = material_blend(material);
+    draw.triangles(vertices, to_pixels, style);
+}
 
-    Rect box = pixel_box(intersect(pixel_bounds(vertices, to_pixels), surface.clip), surface.width, surface.height);
-    if (box.max.x <= box.min.x || box.max.y <= box.min.y) return;
-    SDL_Texture* scratch = textures.scratch(surface.width, surface.height, scratch_slot);
-    if (!scratch) return;
-    draw.set_target(scratch, &box);
-    draw.fill(&box, Color{0, 0, 0, 0});
-    shade.blend = GpuBlend::both(GpuFactor::One, GpuFactor::Zero);
-    draw.triangles(vertices, to_pixels, shade);
-
-    // The later passes must not take the vertex colours again.
-    std::vector<Vertex> plain = vertices;
-    for (Vertex& v : plain) v.color = Color{};
+void shade_material(SdlDraw& draw, SdlTextures& textures, const std::vector<Vertex>& vertices,
+                    const Affine2& to_pixels, const Material& material, const Texture* main) {
+    SdlDraw::Style style = colour_of(textures, material, main);
+    style.blend = GpuBlend::both(GpuFactor::One, GpuFactor::Zero);
+    draw.triangles(vertices, to_pixels, style);
+    std::vector<Vertex> plain = white(vertices);
     GpuFactor colour_scale = material.premultiplied_output() ? GpuFactor::SrcAlpha : GpuFactor::One;
-    for (const Texture* t : coverage) {
+    for (const Texture* t : material.coverage_textures()) {
         SdlDraw::Style cover;
         cover.texture = textures.picture(*t);
         if (!cover.texture) continue;
         cover.blend = {GpuFactor::Zero, colour_scale, GpuFactor::Zero, GpuFactor::SrcAlpha};
         draw.triangles(plain, to_pixels, cover);
     }
+}
 
+void composite_material(SdlDraw& draw, SDL_Texture* scratch, Vec2 scratch_size, Vec2 offset,
+                        const std::vector<Vertex>& vertices, const Affine2& to_pixels, const Material& material) {
+    SdlDraw::PixelUv read{offset, scratch_size};
+    SdlDraw::Style style;
+    style.texture = scratch;
+    style.blend = material_blend(material);
+    style.uv_from_pixels = &read;
+    draw.triangles(white(vertices), to_pixels, style);
+}
+
+void draw_with_material(SdlDraw& draw, SdlTextures& textures, const SdlSurface& surface,
+                        const std::vector<Vertex>& vertices, const Affine2& to_pixels, const Material& material,
+                        const Texture* main, int scratch_slot) {
+    if (vertices.size() < 3) return;
+    if (material.coverage_textures().empty()) {
+        draw_material_directly(draw, textures, vertices, to_pixels, material, main);
+        return;
+    }
+    Rect bounds = pixel_bounds(vertices, to_pixels);
+    Rect box = pixel_box({{std::max(bounds.min.x, surface.clip.min.x), std::max(bounds.min.y, surface.clip.min.y)},
+                          {std::min(bounds.max.x, surface.clip.max.x), std::min(bounds.max.y, surface.clip.max.y)}},
+                         surface.width, surface.height);
+    if (box.max.x <= box.min.x || box.max.y <= box.min.y) return;
+    SDL_Texture* scratch = textures.scratch(surface.width, surface.height, scratch_slot);
+    if (!scratch) return;
+    draw.set_target(scratch, &box);
+    draw.fill(&box, Color{0, 0, 0, 0});
+    shade_material(draw, textures, vertices, to_pixels, material, main);
     draw.set_target(surface.target, &surface.clip);
     Vec2 size{static_cast<float>(surface.width), static_cast<float>(surface.height)};
-    SdlDraw::Style out;
-    out.texture = scratch;
-    out.blend = blend;
-    out.uv_from_pixels = &size;
-    draw.triangles(plain, to_pixels, out);
+    composite_material(draw, scratch, size, Vec2{}, vertices, to_pixels, material);
 }
 
 }  // namespace lq

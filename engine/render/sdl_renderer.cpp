@@ -15,6 +15,9 @@ namespace lq {
 namespace {
 
 constexpr int kFrameSlot = -1;
+// Scratch pages are slots 0, 1, ...; a material nested in a masked run
+// takes this one.
+constexpr int kNestedSlot = 1000;
 
 GpuBlend item_blend(Blend blend) {
     switch (blend) {
@@ -33,11 +36,6 @@ Affine2 world_to_pixels(const Camera& camera, int out_w, int out_h) {
     Affine2 to_screen{ppu, 0, 0, -ppu, c.x - camera.position.x * ppu, c.y + camera.position.y * ppu};
     Vec2 scale{static_cast<float>(out_w) / camera.screen_width(), static_cast<float>(out_h) / camera.screen_height()};
     return Affine2::scale(scale) * to_screen;
-}
-
-Rect intersect(Rect a, Rect b) {
-    return {{std::max(a.min.x, b.min.x), std::max(a.min.y, b.min.y)},
-            {std::min(a.max.x, b.max.x), std::min(a.max.y, b.max.y)}};
 }
 
 }  // namespace
@@ -72,22 +70,25 @@ void SdlRenderer::render(Engine& engine) {
     Vec2 scale{static_cast<float>(w) / engine.camera.screen_width(),
                static_cast<float>(h) / engine.camera.screen_height()};
     view = pixel_box({{view.min.x * scale.x, view.min.y * scale.y}, {view.max.x * scale.x, view.max.y * scale.y}}, w, h);
-    SdlSurface surface{frame_, w, h, view};
-    draw_.set_target(frame_);
-    draw_.fill(nullptr, kLetterbox);
-    draw_.fill(&view, background_);
-    draw_.set_target(frame_, &view);
-
     const std::vector<DrawItem>& items = list_.items();
+    plan_ = plan_scratch(items, to_pixels_, view, w, h);
+    for (const ScratchJob& job : plan_.jobs)
+        if (job.shown) prepare(job);
+
+    draw_.set_target(frame_);
+    draw_.fill(nullptr, background_);  // a clear: far cheaper than filling a rectangle
+    fill_letterbox(view);
+    frame_surface_ = {frame_, w, h, view};
+    draw_.set_target(frame_, &view);
+    std::size_t next_job = 0;
     for (std::size_t i = 0; i < items.size();) {
-        if (!items[i].mask) {
-            draw_item(items[i++], surface, 0);
+        if (next_job < plan_.jobs.size() && plan_.jobs[next_job].first == i) {
+            const ScratchJob& job = plan_.jobs[next_job++];
+            if (job.shown) composite(job);
+            i = job.last;
             continue;
         }
-        std::size_t j = i + 1;
-        while (j < items.size() && items[j].mask == items[i].mask && items[j].mask_outside == items[i].mask_outside) ++j;
-        draw_masked(items.data() + i, items.data() + j, surface);
-        i = j;
+        draw_item(items[i++], to_pixels_, frame_surface_);
     }
 
     draw_.set_target(nullptr);
@@ -95,9 +96,20 @@ void SdlRenderer::render(Engine& engine) {
     SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
 }
 
-void SdlRenderer::draw_item(const DrawItem& item, const SdlSurface& surface, int slot) {
+void SdlRenderer::fill_letterbox(Rect view) {
+    float w = static_cast<float>(frame_w_), h = static_cast<float>(frame_h_);
+    const Rect bars[] = {{{0, 0}, {view.min.x, h}}, {{view.max.x, 0}, {w, h}},
+                         {{view.min.x, 0}, {view.max.x, view.min.y}}, {{view.min.x, view.max.y}, {view.max.x, h}}};
+    for (const Rect& bar : bars)
+        if (bar.max.x > bar.min.x && bar.max.y > bar.min.y) draw_.fill(&bar, kLetterbox);
+}
+
+void SdlRenderer::draw_item(const DrawItem& item, const Affine2& to_pixels, const SdlSurface& surface) {
     if (item.material) {
-        draw_with_material(draw_, textures_, surface, item.vertices, to_pixels_, *item.material, nullptr, slot);
+        // Only a material inside a masked run gets here with coverage
+        // textures; it takes a scratch of its own.
+        draw_with_material(draw_, textures_, surface, item.vertices, to_pixels, *item.material, nullptr,
+                           kNestedSlot);
         return;
     }
     SdlDraw::Style style;
@@ -106,53 +118,70 @@ void SdlRenderer::draw_item(const DrawItem& item, const SdlSurface& surface, int
         if (!style.texture) return;
     }
     style.blend = item_blend(item.blend);
+    // An opaque picture drawn opaque covers what is under it: no blending,
+    // which spares llvmpipe reading the target (a background is a whole screen).
+    if (item.blend == Blend::Alpha && item.texture && textures_.opaque(*item.texture) &&
+        std::all_of(item.vertices.begin(), item.vertices.end(), [](const Vertex& v) { return v.color.a >= 1; }))
+        style.blend = GpuBlend::both(GpuFactor::One, GpuFactor::Zero);
     style.premultiply = true;
-    draw_.triangles(item.vertices, to_pixels_, style);
+    draw_.triangles(item.vertices, to_pixels, style);
 }
 
-void SdlRenderer::draw_masked(const DrawItem* first, const DrawItem* last, const SdlSurface& surface) {
-    const SpriteMask& mask = *first->mask;
-    const bool outside = first->mask_outside;
-    std::vector<Vertex> outline = mask.world_quad();
-    SDL_Texture* coverage = outline.empty() ? nullptr : textures_.mask(*mask.sprite->texture, mask.alpha_cutoff);
-    if (!coverage) {
-        if (outside)
-            for (const DrawItem* item = first; item != last; ++item) draw_item(*item, surface, 0);
+// Into the job's place on its page: the masked layers times the mask's
+// coverage, or a material's colour times its coverage textures.
+void SdlRenderer::prepare(const ScratchJob& job) {
+    SDL_Texture* page = textures_.scratch(frame_w_, frame_h_, job.page);
+    if (!page) return;
+    Rect place{job.box.min + job.offset, job.box.max + job.offset};
+    draw_.set_target(page, &place);
+    draw_.fill(&place, Color{0, 0, 0, 0});
+    Affine2 onto_page = Affine2::translate(job.offset) * to_pixels_;
+    const DrawItem& first = list_.items()[job.first];
+    if (!first.mask) {
+        shade_material(draw_, textures_, first.vertices, onto_page, *first.material, nullptr);
         return;
     }
-    Rect box = outside ? surface.clip
-                       : pixel_box(intersect(transformed_bounds(to_pixels_, mask.world_bounds()), surface.clip),
-                                   surface.width, surface.height);
-    if (box.max.x <= box.min.x || box.max.y <= box.min.y) return;
-    SDL_Texture* scratch = textures_.scratch(surface.width, surface.height, 0);
-    if (!scratch) return;
-
-    SdlSurface layers{scratch, surface.width, surface.height, box};
-    draw_.set_target(scratch, &box);
-    draw_.fill(&box, Color{0, 0, 0, 0});
-    for (const DrawItem* item = first; item != last; ++item) draw_item(*item, layers, 1);
-
+    SdlSurface surface{page, frame_w_, frame_h_, place};
+    for (std::size_t i = job.first; i < job.last; ++i) draw_item(list_.items()[i], onto_page, surface);
+    const SpriteMask& mask = *first.mask;
     SdlDraw::Style clip;
-    clip.texture = coverage;
-    GpuFactor keep = outside ? GpuFactor::OneMinusSrcAlpha : GpuFactor::SrcAlpha;
-    clip.blend = {GpuFactor::Zero, keep, GpuFactor::Zero, keep};
-    draw_.triangles(outline, to_pixels_, clip);
-
-    draw_.set_target(surface.target, &surface.clip);
-    Vec2 size{static_cast<float>(surface.width), static_cast<float>(surface.height)};
-    SdlDraw::Style out;
-    out.texture = scratch;
-    out.uv_from_pixels = &size;
-    if (outside) {
-        Color white{};
-        Vertex tl{box.min, white, {}}, tr{{box.max.x, box.min.y}, white, {}};
-        Vertex br{box.max, white, {}}, bl{{box.min.x, box.max.y}, white, {}};
-        draw_.triangles({tl, tr, br, tl, br, bl}, Affine2{}, out);
-    } else {
-        // Through the outline itself: nothing outside the mask's quad is
-        // taken, whatever the layers drew there.
-        draw_.triangles(outline, to_pixels_, out);
+    if (mask.sprite && mask.sprite->drawable()) clip.texture = textures_.mask(*mask.sprite->texture, mask.alpha_cutoff);
+    if (!clip.texture) {
+        // A mask without a picture covers nothing: nothing is inside it.
+        if (!first.mask_outside) draw_.fill(&place, Color{0, 0, 0, 0});
+        return;
     }
+    GpuFactor keep = first.mask_outside ? GpuFactor::OneMinusSrcAlpha : GpuFactor::SrcAlpha;
+    clip.blend = {GpuFactor::Zero, keep, GpuFactor::Zero, keep};
+    draw_.triangles(mask.world_quad(), onto_page, clip);
+}
+
+void SdlRenderer::composite(const ScratchJob& job) {
+    SDL_Texture* page = textures_.scratch(frame_w_, frame_h_, job.page);
+    if (!page) return;
+    draw_.set_target(frame_, &frame_surface_.clip);
+    Vec2 size{static_cast<float>(frame_w_), static_cast<float>(frame_h_)};
+    const DrawItem& first = list_.items()[job.first];
+    if (!first.mask) {
+        composite_material(draw_, page, size, job.offset, first.vertices, to_pixels_, *first.material);
+        return;
+    }
+    SdlDraw::PixelUv read{job.offset, size};
+    SdlDraw::Style out;
+    out.texture = page;
+    out.uv_from_pixels = &read;
+    std::vector<Vertex> outline = first.mask->world_quad();
+    if (first.mask_outside || outline.empty()) {
+        Color white{};
+        const Rect& b = job.box;
+        Vertex tl{b.min, white, {}}, tr{{b.max.x, b.min.y}, white, {}};
+        Vertex br{b.max, white, {}}, bl{{b.min.x, b.max.y}, white, {}};
+        draw_.triangles({tl, tr, br, tl, br, bl}, Affine2{}, out);
+        return;
+    }
+    // Through the outline itself: nothing outside the mask's quad is taken,
+    // whatever the layers drew there.
+    draw_.triangles(outline, to_pixels_, out);
 }
 
 bool SdlRenderer::read_frame(Image& out) {

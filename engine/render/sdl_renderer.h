@@ -8,6 +8,8 @@
 //
 // Masked layers are drawn into a scratch target, multiplied by the mask
 // sprite's alpha there, and composited through the mask's own outline.
+// All such scratch work of a frame is done before the frame itself (see
+// ScratchPlan), so that drawing the frame never switches targets.
 //
 // It also draws render targets for the painting surface: offscreen() is
 // the Offscreen service to provide to the engine. Destroy it before the
@@ -21,7 +23,9 @@
 #include "engine/core/math.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
+#include "engine/render/scratch_plan.h"
 #include "engine/render/sdl_draw.h"
+#include "engine/render/sdl_material.h"
 #include "engine/render/sdl_offscreen.h"
 #include "engine/render/sdl_textures.h"
 
@@ -32,7 +36,6 @@ namespace lq {
 
 class AssetLibrary;
 class Log;
-struct SdlSurface;
 
 class SdlRenderer : public Renderer {
 public:
@@ -51,8 +54,11 @@ public:
 
 private:
     void upload_library();
-    void draw_item(const DrawItem& item, const SdlSurface& surface, int slot);
-    void draw_masked(const DrawItem* first, const DrawItem* last, const SdlSurface& surface);
+    void fill_letterbox(Rect view);
+    // An item straight onto `surface` (the current target), through `to_pixels`.
+    void draw_item(const DrawItem& item, const Affine2& to_pixels, const SdlSurface& surface);
+    void prepare(const ScratchJob& job);
+    void composite(const ScratchJob& job);
 
     SDL_Renderer* renderer_;
     AssetLibrary& assets_;
@@ -62,6 +68,8 @@ private:
     SdlDraw draw_;
     SdlOffscreen offscreen_;
     DrawList list_;
+    ScratchPlan plan_;
+    SdlSurface frame_surface_;
     SDL_Texture* frame_ = nullptr;
     int frame_w_ = 0, frame_h_ = 0;
     Affine2 to_pixels_;

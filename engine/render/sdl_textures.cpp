@@ -15,6 +15,7 @@ struct SdlTextures::Copies {
     SDL_Texture* mask = nullptr;
     std::uint64_t picture_version = 0, straight_version = 0, mask_version = 0;
     float mask_cutoff = -1;
+    bool opaque = false;  // of the picture as last uploaded
 };
 
 namespace {
@@ -23,10 +24,19 @@ bool has_pixels(const Texture& t) {
     return t.width > 0 && t.height > 0 && t.pixels.size() == static_cast<std::size_t>(t.width) * t.height * 4;
 }
 
-SDL_Texture* create(SDL_Renderer* renderer, int access, int w, int h) {
+// Pictures and canvases are drawn scaled and turned: filtered. Scratch
+// targets are only ever read one texel per pixel, where filtering changes
+// nothing but costs llvmpipe a good part of a full-screen copy.
+SDL_Texture* create(SDL_Renderer* renderer, int access, int w, int h, bool filtered = true) {
     SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, access, w, h);
-    if (t) SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    if (t) SDL_SetTextureScaleMode(t, filtered ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     return t;
+}
+
+bool all_opaque(const std::uint8_t* pixels, std::size_t size) {
+    for (std::size_t i = 3; i < size; i += 4)
+        if (pixels[i] != 255) return false;
+    return true;
 }
 
 void destroy(SDL_Texture*& t) {
@@ -81,7 +91,13 @@ SDL_Texture* SdlTextures::picture(const Texture& texture) {
         return static_cast<Copies*>(texture.gpu)->target;
     if (!has_pixels(texture)) return nullptr;
     Copies& c = copies_of(texture);
+    if (c.picture && c.picture_version == texture.version) return c.picture;
+    c.opaque = all_opaque(texture.pixels.data(), texture.pixels.size());
     return upload(c.picture, c.picture_version, texture, texture.pixels.data());
+}
+
+bool SdlTextures::opaque(const Texture& texture) const {
+    return texture.gpu_owner == this && static_cast<const Copies*>(texture.gpu)->opaque;
 }
 
 SDL_Texture* SdlTextures::straight(const Texture& texture) {
@@ -115,7 +131,7 @@ SDL_Texture* SdlTextures::scratch(int width, int height, int slot) {
     Scratch& s = scratch_[slot];
     if (s.texture && (s.width != width || s.height != height)) destroy(s.texture);
     if (!s.texture) {
-        s.texture = create(renderer_, SDL_TEXTUREACCESS_TARGET, width, height);
+        s.texture = create(renderer_, SDL_TEXTUREACCESS_TARGET, width, height, false);
         s.width = width;
         s.height = height;
     }

@@ -24,6 +24,8 @@ public:
 
     // Premultiplied pixels as they are; a render target itself.
     SDL_Texture* picture(const Texture& texture);
+    // Whether the picture, as last uploaded, has no transparent texel.
+    bool opaque(const Texture& texture) const;
     // Straight colour, what materials read; a render target itself.
     SDL_Texture* straight(const Texture& texture);
     // Alpha remapped by a sprite mask's cutoff.
