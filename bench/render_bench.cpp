@@ -8,11 +8,13 @@
 //   Frame/draw      collecting, drawing and waiting until it is drawn
 //   Frame/present   the same, then presenting
 //   Frame/read      the same, then reading the frame back (a screenshot)
+//   SceneFrame      a frame of one of the game's own screens, drawn and waited for
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
 #include "engine/assets/asset_library.h"
+#include "engine/assets/scene_file.h"
 #include "engine/render/cpu_offscreen.h"
 #include "engine/render/frame_collector.h"
 #include "engine/render/render_texture.h"
@@ -189,6 +191,48 @@ BENCHMARK(BM_FrameCollect)->Args({1280, 720})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameDraw)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FramePresent)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameRead)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
+
+// The game's own screens as they stand, after a second of play.
+const char* const kScenes[] = {"menu", "spa", "selection", "gallery"};
+
+void BM_SceneFrame(benchmark::State& state) {
+    const char* name = kScenes[state.range(0)];
+    state.SetLabel(name);
+    std::string why;
+    auto window = SdlHeadlessWindow::open(1280, 720, why);
+    if (!window) {
+        state.SkipWithError(("no headless renderer: " + why).c_str());
+        return;
+    }
+    Engine engine;
+    engine.log.set_echo(false);
+    engine.camera.set_screen(1280, 720);
+    AssetLibrary assets(LACQUER_ASSET_DIR, LACQUER_BUILT_ASSET_DIR, engine.log);
+    engine.provide<AssetLibrary>(&assets);
+    SdlTextRasterizer text(engine.log);
+    if (text.available()) engine.provide<TextRasterizer>(&text);
+    SdlRenderer renderer(window->renderer(), assets, engine.log);
+    engine.provide<Offscreen>(&renderer.offscreen());
+    SceneLoadResult loaded = load_scene_file(std::string(LACQUER_ASSET_DIR) + "/scenes/" + name + ".json", 0, engine);
+    if (!loaded.scene) {
+        state.SkipWithError(loaded.error.c_str());
+        return;
+    }
+    engine.open_scene(std::move(loaded.scene));
+    for (int i = 0; i < 60; ++i) {
+        engine.step(1.0 / 60);
+        engine.end_frame();
+    }
+    renderer.render(engine);
+    window->finish();
+    for (auto _ : state) {
+        renderer.render(engine);
+        window->finish();
+    }
+    state.counters["items"] = static_cast<double>(renderer.last_frame_items());
+}
+
+BENCHMARK(BM_SceneFrame)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 // A fast swipe: 300 stamps of a 64-pixel brush across a 512 x 512 canvas.
 void swipe(RenderTexture& canvas, const Texture& tip, const Material& pen) {

@@ -38,6 +38,7 @@ class DrawList {
 public:
     DrawItem& add(DrawItem item);
     std::vector<DrawItem>& items() { return items_; }
+    const std::vector<DrawItem>& items() const { return items_; }
     void clear() { items_.clear(); next_sequence_ = 0; }
     void sort();
 

@@ -51,6 +51,8 @@ public:
     // are always the letterbox colour.
     void set_background(Color color) { background_ = color; }
     static constexpr Color kLetterbox{0.11f, 0.06f, 0.10f, 1};
+    // How many things the last frame drew (benchmarks report it).
+    std::size_t last_frame_items() const { return list_.items().size(); }
 
 private:
     void upload_library();
