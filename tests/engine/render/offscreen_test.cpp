@@ -123,6 +123,35 @@ TEST(RenderOffscreen, TrianglesSharingAnEdgeBlendEachPixelOnce) {
     }
 }
 
+// The scribble kind reveals a source picture wherever its canvas is painted.
+TEST(RenderOffscreen, ScribbleShowsTheSourceOnlyWhereTheCanvasIsPainted) {
+    Texture source = testing::quadrants_texture(32);
+    Texture solid = testing::make_texture("solid", 4, 4, [](int, int) { return Color{1, 1, 1, 1}; });
+    Backends backends;
+    for (const Backend& b : backends.all()) {
+        SCOPED_TRACE(b.name);
+        RenderTexture painted(*b.offscreen, 32, 32);
+        painted.draw_texture({{0, 0}, {16, 32}}, solid, pen_material({1, 1, 1, 1}, 5, 10));  // the left half
+        RenderTexture shown(*b.offscreen, 32, 32);
+        shown.clear({0, 0, 0, 1});
+        Material scribble = pen_material({1, 1, 1, 1}, 5, 10);
+        scribble.shader = ShaderKind::Scribble;
+        scribble.set_texture("_SourceTex", &source);
+        scribble.set_texture("_RenderTex", &painted.texture());
+        Color white{};
+        Vertex tl{{0, 0}, white, {0, 0}}, tr{{32, 0}, white, {1, 0}}, br{{32, 32}, white, {1, 1}},
+            bl{{0, 32}, white, {0, 1}};
+        shown.draw_triangles({tl, tr, br, tl, br, bl}, scribble);
+        std::vector<std::uint8_t> rgba;
+        ASSERT_TRUE(shown.read_pixels(rgba));
+        // Row 24 from the bottom is in the source's top half: red on the left, green on the right.
+        std::array<int, 4> left = pixel(rgba, 32, 8, 24), right = pixel(rgba, 32, 24, 24);
+        EXPECT_NEAR(left[0], 230, 2);
+        EXPECT_NEAR(left[1], 26, 2);
+        EXPECT_EQ(right, (std::array<int, 4>{0, 0, 0, 255})) << "unpainted: the source stays hidden";
+    }
+}
+
 // What the polish check relies on: where an opaque pen has passed, the
 // canvas keeps exactly the pen colour, and its alpha is one where the
 // brush's opaque core passed last. Alpha blends with the pen's factors like
