@@ -29,10 +29,11 @@ TEST(EveryScene, BuildTableNamesExistingFiles) {
     std::ifstream in(std::string(LACQUER_ASSET_DIR) + "/scenes/build.json");
     auto doc = nlohmann::json::parse(in);
     ASSERT_GE(doc["scenes"].size(), 9u);
-    for (auto& entry : doc["scenes"])
-        if (entry.is_string())
-            EXPECT_TRUE(std::filesystem::exists(std::string(LACQUER_ASSET_DIR) + "/scenes/" + entry.get<std::string>()))
-                << entry;
+    for (auto& entry : doc["scenes"]) {
+        if (!entry.is_string()) continue;
+        EXPECT_TRUE(std::filesystem::exists(std::string(LACQUER_ASSET_DIR) + "/scenes/" + entry.get<std::string>()))
+            << entry;
+    }
 }
 
 TEST(EveryScene, LoadsWithEveryAssetItNames) {
@@ -49,10 +50,12 @@ TEST(EveryScene, LoadsWithEveryAssetItNames) {
         for (const std::string& line : engine.log.lines()) ADD_FAILURE() << line;
         result.scene->for_each([&](Object& o) {
             for (auto& c : o.components()) {
-                if (auto* audio = dynamic_cast<AudioSource*>(c.get()))
+                if (auto* audio = dynamic_cast<AudioSource*>(c.get())) {
                     EXPECT_NE(assets.sound_path(audio->clip), "") << o.path() << ": sound " << audio->clip;
-                if (auto* text = dynamic_cast<Text*>(c.get()))
+                }
+                if (auto* text = dynamic_cast<Text*>(c.get())) {
                     EXPECT_NE(assets.font_path(text->font), "") << o.path() << ": font " << text->font;
+                }
             }
         });
     }

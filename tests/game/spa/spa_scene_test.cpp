@@ -36,9 +36,14 @@ TEST(SpaScene, EverySoundAndPictureIsThere) {
             EXPECT_GT(s.audio.clip_length(audio->clip), 0) << o.path();
             EXPECT_EQ(audio->clip, o.name());
         }
-        if (auto* r = o.get<lq::SpriteRenderer>()) EXPECT_TRUE(s.assets.has_sprite(r->sprite_name())) << o.path();
-        if (auto* p = o.get<lq::ParticleSystem>())
-            for (const lq::Sprite* sprite : p->sprites) EXPECT_TRUE(s.assets.has_sprite(sprite->name)) << o.path();
+        if (auto* r = o.get<lq::SpriteRenderer>()) {
+            EXPECT_TRUE(s.assets.has_sprite(r->sprite_name())) << o.path();
+        }
+        if (auto* p = o.get<lq::ParticleSystem>()) {
+            for (const lq::Sprite* sprite : p->sprites) {
+                EXPECT_TRUE(s.assets.has_sprite(sprite->name)) << o.path();
+            }
+        }
     });
 }
 
