@@ -63,17 +63,17 @@ void AssetLibrary::read_layouts() {
         log_.line("assets: " + path + ": expected {\"Name\": {\"pivot\": [x, y], \"ppu\": n}}");
         return;
     }
-    for (auto& [name, spec] : doc.items()) {
+    for (auto& [name, entry] : doc.items()) {
         Layout layout;
-        bool ok = spec.is_object();
-        if (ok && spec.contains("pivot")) {
-            const auto& p = spec["pivot"];
+        bool ok = entry.is_object();
+        if (ok && entry.contains("pivot")) {
+            const auto& p = entry["pivot"];
             ok = p.is_array() && p.size() == 2 && p[0].is_number() && p[1].is_number();
             if (ok) layout.pivot = {p[0].get<float>(), p[1].get<float>()};
         }
-        if (ok && spec.contains("ppu")) {
-            ok = spec["ppu"].is_number() && spec["ppu"].get<float>() > 0;
-            if (ok) layout.pixels_per_unit = spec["ppu"].get<float>();
+        if (ok && entry.contains("ppu")) {
+            ok = entry["ppu"].is_number() && entry["ppu"].get<float>() > 0;
+            if (ok) layout.pixels_per_unit = entry["ppu"].get<float>();
         }
         if (!ok) {
             log_.line("assets: " + path + ": " + name + ": expected {\"pivot\": [x, y], \"ppu\": n > 0}");
