@@ -76,14 +76,9 @@ void ParticleSystem::collect(DrawList& list) const {
         float aspect = p.sprite->height_units() > 0 ? p.sprite->width_units() / p.sprite->height_units() : 1;
         Rect local{{-size * aspect / 2, -size / 2}, {size * aspect / 2, size / 2}};
         Affine2 m = Affine2::translate(p.position) * Affine2::rotate(p.rotation);
-        const Texture* tex = p.sprite->texture;
-        Rect uv{{0, 0}, {1, 1}};
-        if (tex && tex->width > 0 && tex->height > 0)
-            uv = {{p.sprite->region.min.x / tex->width, p.sprite->region.min.y / tex->height},
-                  {p.sprite->region.max.x / tex->width, p.sprite->region.max.y / tex->height}};
         DrawItem item;
-        item.texture = tex;
-        item.vertices = DrawList::quad(m, local, uv, c);
+        item.texture = p.sprite->texture;
+        item.vertices = DrawList::quad(m, local, p.sprite->uv_rect(), c);
         item.layer = sorting_layer;
         item.order = sorting_order;
         list.add(std::move(item));
