@@ -9,32 +9,43 @@
 
 namespace lq {
 
-SdlMixerAudio::SdlMixerAudio(const AssetLibrary* assets, Log& log) : AudioBackend(assets), log_(log) {
+SdlMixerAudio::SdlMixerAudio(const AssetLibrary* assets, Log& log) : AudioBackend(assets), log_(log) {}
+
+// The device is opened by the first sound, not at start: many screens open
+// silent, and a device that was never opened costs nothing to start or to
+// close (closing waits out the mixing thread's current buffer).
+bool SdlMixerAudio::open_device() {
+    if (state_ != Device::unopened) return state_ == Device::open;
+    state_ = Device::failed;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log_.line(std::string("audio: no sound device: ") + SDL_GetError());
-        return;
+        return false;
     }
     Mix_Init(MIX_INIT_OGG);
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
         log_.line(std::string("audio: cannot open the mixer: ") + Mix_GetError());
-        return;
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
     }
     Mix_AllocateChannels(32);
-    ok_ = true;
+    state_ = Device::open;
+    return true;
 }
 
 SdlMixerAudio::~SdlMixerAudio() {
-    if (!ok_) return;
+    if (state_ != Device::open) return;
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
     for (auto& [name, chunk] : chunks_) Mix_FreeChunk(static_cast<Mix_Chunk*>(chunk));
     for (auto& [name, m] : music_) Mix_FreeMusic(static_cast<Mix_Music*>(m));
     Mix_CloseAudio();
     Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 int SdlMixerAudio::play(const std::string& clip, bool loop, float volume) {
-    if (!ok_) return -1;
+    if (!open_device()) return -1;
     std::string path = path_of(clip);
     if (path.empty()) {
         log_.line("audio: no sound file for \"" + clip + "\"");
@@ -69,7 +80,7 @@ int SdlMixerAudio::play(const std::string& clip, bool loop, float volume) {
 }
 
 void SdlMixerAudio::stop(int channel) {
-    if (!ok_) return;
+    if (state_ != Device::open) return;
     if (channel == kMusicChannel) {
         Mix_HaltMusic();
         playing_music_.clear();

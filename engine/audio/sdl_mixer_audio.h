@@ -1,6 +1,8 @@
 #pragma once
 // The real sound device: effects (WAV) as chunks on mixer channels, music
-// (OGG) as the one streamed track, both through SDL_mixer.
+// (OGG) as the one streamed track, both through SDL_mixer. The device opens
+// with the first sound; when it cannot, that is logged once and the game
+// plays on silently.
 #include <map>
 #include <memory>
 #include <string>
@@ -13,10 +15,8 @@ class Log;
 
 class SdlMixerAudio final : public AudioBackend {
 public:
-    // Opens the device; check ok() and fall back to SilentAudio when false.
     SdlMixerAudio(const AssetLibrary* assets, Log& log);
     ~SdlMixerAudio() override;
-    bool ok() const { return ok_; }
 
     int play(const std::string& clip, bool loop, float volume) override;
     void stop(int channel) override;
@@ -24,8 +24,12 @@ public:
 private:
     // Channel id handed out for the music track, apart from mixer channels.
     static constexpr int kMusicChannel = 1000;
+    enum class Device { unopened, open, failed };
+    // Opens the device the first time; whether it is open.
+    bool open_device();
+
     Log& log_;
-    bool ok_ = false;
+    Device state_ = Device::unopened;
     std::map<std::string, void*> chunks_;
     std::map<std::string, void*> music_;
     std::string playing_music_;

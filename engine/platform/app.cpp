@@ -139,11 +139,10 @@ void App::open_display(bool pixels) {
 
 void App::start_services() {
     Engine& e = *engine_;
-    if (!options_.headless) {
-        auto mixer = std::make_unique<SdlMixerAudio>(assets_.get(), e.log);
-        if (mixer->ok()) audio_ = std::move(mixer);
-    }
-    if (!audio_) audio_ = std::make_unique<SilentAudio>(assets_.get());
+    if (options_.headless)
+        audio_ = std::make_unique<SilentAudio>(assets_.get());
+    else
+        audio_ = std::make_unique<SdlMixerAudio>(assets_.get(), e.log);
     e.provide<AudioBackend>(audio_.get());
 
     text_ = std::make_unique<SdlTextRasterizer>(e.log);
