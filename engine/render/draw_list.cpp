@@ -21,6 +21,17 @@ void DrawList::sort() {
     });
 }
 
+Rect DrawList::bounds(const std::vector<Vertex>& vertices, const Affine2& map) {
+    Vec2 first = map.apply(vertices.front().position);
+    Rect r{first, first};
+    for (const Vertex& v : vertices) {
+        Vec2 p = map.apply(v.position);
+        r.min = {std::min(r.min.x, p.x), std::min(r.min.y, p.y)};
+        r.max = {std::max(r.max.x, p.x), std::max(r.max.y, p.y)};
+    }
+    return r;
+}
+
 std::vector<Vertex> DrawList::quad(const Affine2& world, Rect local, Rect uv, Color tint, bool flip_x) {
     float u0 = flip_x ? uv.max.x : uv.min.x, u1 = flip_x ? uv.min.x : uv.max.x;
     Vertex bl{world.apply(local.min), tint, {u0, uv.max.y}};

@@ -43,6 +43,9 @@ public:
     void sort();
 
     // A textured quad of a local rectangle through a world matrix.
+    // Axis-aligned bounds of vertices after a map (say, world to pixels);
+    // vertices must not be empty.
+    static Rect bounds(const std::vector<Vertex>& vertices, const Affine2& map);
     static std::vector<Vertex> quad(const Affine2& world, Rect local, Rect uv, Color tint, bool flip_x = false);
 
 private:

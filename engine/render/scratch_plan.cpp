@@ -18,17 +18,6 @@ Rect whole_pixels(Rect r) {
     return {{std::floor(r.min.x), std::floor(r.min.y)}, {std::ceil(r.max.x), std::ceil(r.max.y)}};
 }
 
-Rect vertex_bounds(const std::vector<Vertex>& vertices, const Affine2& to_pixels) {
-    Vec2 first = to_pixels.apply(vertices.front().position);
-    Rect r{first, first};
-    for (const Vertex& v : vertices) {
-        Vec2 p = to_pixels.apply(v.position);
-        r.min = {std::min(r.min.x, p.x), std::min(r.min.y, p.y)};
-        r.max = {std::max(r.max.x, p.x), std::max(r.max.y, p.y)};
-    }
-    return r;
-}
-
 // Rows of boxes, left to right, a new row when one is full and a new page
 // when the page is.
 class ShelfPacker {
@@ -78,7 +67,7 @@ ScratchPlan plan_scratch(const std::vector<DrawItem>& items, const Affine2& to_p
             job.box = item.mask_outside ? view : transformed_bounds(to_pixels, item.mask->world_bounds());
         } else if (needs_scratch(item)) {
             job.last = i + 1;
-            job.box = vertex_bounds(item.vertices, to_pixels);
+            job.box = DrawList::bounds(item.vertices, to_pixels);
         } else {
             ++i;
             continue;

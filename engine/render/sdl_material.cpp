@@ -38,17 +38,6 @@ std::vector<Vertex> white(const std::vector<Vertex>& vertices) {
     return plain;
 }
 
-Rect pixel_bounds(const std::vector<Vertex>& vertices, const Affine2& to_pixels) {
-    Vec2 first = to_pixels.apply(vertices.front().position);
-    Rect r{first, first};
-    for (const Vertex& v : vertices) {
-        Vec2 p = to_pixels.apply(v.position);
-        r.min = {std::min(r.min.x, p.x), std::min(r.min.y, p.y)};
-        r.max = {std::max(r.max.x, p.x), std::max(r.max.y, p.y)};
-    }
-    return r;
-}
-
 }  // namespace
 
 void draw_material_directly(SdlDraw& draw, SdlTextures& textures, const std::vector<Vertex>& vertices,
@@ -92,7 +81,7 @@ void draw_with_material(SdlDraw& draw, SdlTextures& textures, const SdlSurface& 
         draw_material_directly(draw, textures, vertices, to_pixels, material, main);
         return;
     }
-    Rect bounds = pixel_bounds(vertices, to_pixels);
+    Rect bounds = DrawList::bounds(vertices, to_pixels);
     Rect box = pixel_box({{std::max(bounds.min.x, surface.clip.min.x), std::max(bounds.min.y, surface.clip.min.y)},
                           {std::min(bounds.max.x, surface.clip.max.x), std::min(bounds.max.y, surface.clip.max.y)}},
                          surface.width, surface.height);
