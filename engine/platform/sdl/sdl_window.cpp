@@ -28,7 +28,8 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowSettings& settings, std::
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(w->renderer_, &info);
     w->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-    if (!settings.icon_png.empty()) w->set_icon(settings.icon_png);
+    // Decoding the icon waits until the first frame is up: nobody sees it sooner.
+    w->icon_png_ = settings.icon_png;
     return w;
 }
 
@@ -132,6 +133,10 @@ void SdlWindow::set_cursor_visible(bool visible) {
 
 void SdlWindow::present() {
     SDL_RenderPresent(renderer_);
+    if (!icon_png_.empty()) {
+        set_icon(icon_png_);
+        icon_png_.clear();
+    }
     if (vsync_) return;
     // No vsync (some drivers, some compositors): keep to about 60 frames a second.
     const std::uint64_t frequency = SDL_GetPerformanceFrequency();

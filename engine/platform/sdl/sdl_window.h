@@ -58,6 +58,8 @@ class SdlWindow {
     bool full_screen_ = false;
     // The finger that is the primary pointer while it is down; -1 for none.
     std::int64_t finger_ = -1;
+    // The icon still to be set, after the first frame is shown; "" once done.
+    std::string icon_png_;
     FrameClock clock_;
     std::uint64_t last_present_ = 0;
 };
