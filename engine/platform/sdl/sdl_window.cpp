@@ -1,7 +1,8 @@
 #include "engine/platform/sdl/sdl_window.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
+
+#include "engine/render/renderer.h"
 
 namespace lq {
 
@@ -41,7 +42,11 @@ SdlWindow::~SdlWindow() {
 
 void SdlWindow::set_icon(const std::string& png) {
     // A missing icon is no reason to fail; the desktop shows its default.
-    if (SDL_Surface* icon = IMG_Load(png.c_str())) {
+    // The sprites' own PNG reader: no image library to load just for this.
+    Image image;
+    if (!read_png(png, image)) return;
+    if (SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(image.rgba.data(), image.width, image.height, 32,
+                                                                image.width * 4, SDL_PIXELFORMAT_RGBA32)) {
         SDL_SetWindowIcon(window_, icon);
         SDL_FreeSurface(icon);
     }
