@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/assets/asset_library.h"
 #include "engine/core/log.h"
@@ -72,6 +73,7 @@ void SdlRenderer::render(Engine& engine) {
     view = pixel_box({{view.min.x * scale.x, view.min.y * scale.y}, {view.max.x * scale.x, view.max.y * scale.y}}, w, h);
     const std::vector<DrawItem>& items = list_.items();
     plan_ = plan_scratch(items, to_pixels_, view, w, h);
+    size_pages();
     for (const ScratchJob& job : plan_.jobs)
         if (job.shown) prepare(job);
 
@@ -127,10 +129,35 @@ void SdlRenderer::draw_item(const DrawItem& item, const Affine2& to_pixels, cons
     draw_.triangles(item.vertices, to_pixels, style);
 }
 
+// A page is planned frame-sized, but what is packed on it is often far
+// smaller; a target of only that much is quicker to make (llvmpipe clears
+// every new texture) and holds less memory. Sizes go up in steps so that
+// contents that move about do not remake their page every frame.
+void SdlRenderer::size_pages() {
+    constexpr int kStep = 256;
+    pages_.assign(static_cast<std::size_t>(plan_.pages), Page{});
+    std::vector<Vec2> used(pages_.size());
+    for (const ScratchJob& job : plan_.jobs) {
+        if (!job.shown) continue;
+        Vec2& u = used[static_cast<std::size_t>(job.page)];
+        u = {std::max(u.x, job.box.max.x + job.offset.x),
+             std::max(u.y, job.box.max.y + job.offset.y)};
+    }
+    auto stepped = [](float v, int most) {
+        return std::min(most, (static_cast<int>(std::ceil(v)) + kStep - 1) / kStep * kStep);
+    };
+    for (std::size_t p = 0; p < pages_.size(); ++p) {
+        Page& page = pages_[p];
+        int w = stepped(used[p].x, frame_w_), h = stepped(used[p].y, frame_h_);
+        page.texture = textures_.scratch_at_least(w, h, static_cast<int>(p), page.width, page.height);
+    }
+}
+
 // Into the job's place on its page: the masked layers times the mask's
 // coverage, or a material's colour times its coverage textures.
 void SdlRenderer::prepare(const ScratchJob& job) {
-    SDL_Texture* page = textures_.scratch(frame_w_, frame_h_, job.page);
+    const Page& on = pages_[static_cast<std::size_t>(job.page)];
+    SDL_Texture* page = on.texture;
     if (!page) return;
     Rect place{job.box.min + job.offset, job.box.max + job.offset};
     draw_.set_target(page, &place);
@@ -141,7 +168,7 @@ void SdlRenderer::prepare(const ScratchJob& job) {
         shade_material(draw_, textures_, first.vertices, onto_page, *first.material, nullptr);
         return;
     }
-    SdlSurface surface{page, frame_w_, frame_h_, place};
+    SdlSurface surface{page, on.width, on.height, place};
     for (std::size_t i = job.first; i < job.last; ++i) draw_item(list_.items()[i], onto_page, surface);
     const SpriteMask& mask = *first.mask;
     SdlDraw::Style clip;
@@ -157,10 +184,11 @@ void SdlRenderer::prepare(const ScratchJob& job) {
 }
 
 void SdlRenderer::composite(const ScratchJob& job) {
-    SDL_Texture* page = textures_.scratch(frame_w_, frame_h_, job.page);
+    const Page& on = pages_[static_cast<std::size_t>(job.page)];
+    SDL_Texture* page = on.texture;
     if (!page) return;
     draw_.set_target(frame_, &frame_surface_.clip);
-    Vec2 size{static_cast<float>(frame_w_), static_cast<float>(frame_h_)};
+    Vec2 size{static_cast<float>(on.width), static_cast<float>(on.height)};
     const DrawItem& first = list_.items()[job.first];
     if (!first.mask) {
         composite_material(draw_, page, size, job.offset, first.vertices, to_pixels_, *first.material);

@@ -59,6 +59,8 @@ private:
     void fill_letterbox(Rect view);
     // An item straight onto `surface` (the current target), through `to_pixels`.
     void draw_item(const DrawItem& item, const Affine2& to_pixels, const SdlSurface& surface);
+    // Makes the plan's pages as large as what is packed on them.
+    void size_pages();
     void prepare(const ScratchJob& job);
     void composite(const ScratchJob& job);
 
@@ -71,6 +73,11 @@ private:
     SdlOffscreen offscreen_;
     DrawList list_;
     ScratchPlan plan_;
+    struct Page {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+    };
+    std::vector<Page> pages_;  // this frame's, by the plan's page number
     SdlSurface frame_surface_;
     SDL_Texture* frame_ = nullptr;
     int frame_w_ = 0, frame_h_ = 0;

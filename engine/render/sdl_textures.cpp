@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/render/texture_views.h"
@@ -135,6 +136,24 @@ SDL_Texture* SdlTextures::scratch(int width, int height, int slot) {
         s.width = width;
         s.height = height;
     }
+    return s.texture;
+}
+
+SDL_Texture* SdlTextures::scratch_at_least(int width, int height, int slot, int& held_w,
+                                           int& held_h) {
+    Scratch& s = scratch_[slot];
+    if (s.texture && (s.width < width || s.height < height)) {
+        width = std::max(width, s.width);
+        height = std::max(height, s.height);
+        destroy(s.texture);
+    }
+    if (!s.texture) {
+        s.texture = create(renderer_, SDL_TEXTUREACCESS_TARGET, width, height, false);
+        s.width = width;
+        s.height = height;
+    }
+    held_w = s.width;
+    held_h = s.height;
     return s.texture;
 }
 

@@ -37,6 +37,10 @@ public:
     // time (made again when the size asked for changes), so users that
     // nest or differ in size take different slots.
     SDL_Texture* scratch(int width, int height, int slot);
+    // A scratch target of at least w x h in `slot`, kept while it is big
+    // enough (its size goes to held_w, held_h): pages whose contents change
+    // size a little from frame to frame are not made again each time.
+    SDL_Texture* scratch_at_least(int width, int height, int slot, int& held_w, int& held_h);
 
 private:
     struct Copies;
