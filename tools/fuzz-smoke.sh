@@ -20,8 +20,8 @@ mkdir -p "$out/obj" "$out/corpus/scene_file" "$out/corpus/script"
 flags=(-std=c++20 -O1 -g -fno-omit-frame-pointer -fsanitize=address
        -I"$root" -isystem /usr/include/stb
        -DLACQUER_ASSET_DIR="\"$root/assets\"" -DLACQUER_BUILT_ASSET_DIR="\"$root/build/assets\"")
-read -r -a sdl_cflags <<<"$(pkg-config --cflags sdl2 SDL2_mixer SDL2_ttf SDL2_image)"
-read -r -a libs <<<"$(pkg-config --libs sdl2 SDL2_mixer SDL2_ttf SDL2_image) -lsqlite3"
+read -r -a sdl_cflags <<<"$(pkg-config --cflags sdl2 SDL2_mixer SDL2_ttf)"
+read -r -a libs <<<"$(pkg-config --libs sdl2 SDL2_mixer SDL2_ttf) -lsqlite3"
 
 # Everything the scene loader can meet: the engine and the game's scripts
 # (their registrations are static initialisers, so objects, not archives).
