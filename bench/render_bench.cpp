@@ -30,6 +30,14 @@
 namespace lq {
 namespace {
 
+// A headless window to draw into, or the benchmark skipped with the reason.
+std::unique_ptr<SdlHeadlessWindow> open_window(benchmark::State& state, int w, int h) {
+    std::string why;
+    auto window = SdlHeadlessWindow::open(w, h, why);
+    if (!window) state.SkipWithError(("no headless renderer: " + why).c_str());
+    return window;
+}
+
 Texture square_texture(int size, Color c) {
     Texture t;
     t.name = "square " + std::to_string(size);
@@ -135,12 +143,8 @@ enum class Until { Drawn, Presented, ReadBack };
 
 void frame(benchmark::State& state, Until until) {
     int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
-    std::string why;
-    auto window = SdlHeadlessWindow::open(w, h, why);
-    if (!window) {
-        state.SkipWithError(("no headless renderer: " + why).c_str());
-        return;
-    }
+    auto window = open_window(state, w, h);
+    if (!window) return;
     BusyScreen screen(w, h);
     SdlRenderer renderer(window->renderer(), screen.assets(), screen.engine().log);
     Image image;
@@ -170,12 +174,8 @@ void BM_FrameRead(benchmark::State& state) { frame(state, Until::ReadBack); }
 
 void BM_FrameEmpty(benchmark::State& state) {
     int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
-    std::string why;
-    auto window = SdlHeadlessWindow::open(w, h, why);
-    if (!window) {
-        state.SkipWithError(("no headless renderer: " + why).c_str());
-        return;
-    }
+    auto window = open_window(state, w, h);
+    if (!window) return;
     Engine engine;
     engine.camera.set_screen(w, h);
     AssetLibrary assets(LACQUER_ASSET_DIR, LACQUER_BUILT_ASSET_DIR, engine.log);
@@ -198,12 +198,8 @@ const char* const kScenes[] = {"menu", "spa", "selection", "gallery"};
 void BM_SceneFrame(benchmark::State& state) {
     const char* name = kScenes[state.range(0)];
     state.SetLabel(name);
-    std::string why;
-    auto window = SdlHeadlessWindow::open(1280, 720, why);
-    if (!window) {
-        state.SkipWithError(("no headless renderer: " + why).c_str());
-        return;
-    }
+    auto window = open_window(state, 1280, 720);
+    if (!window) return;
     Engine engine;
     engine.log.set_echo(false);
     engine.camera.set_screen(1280, 720);
@@ -253,7 +249,6 @@ Material pen_material() {
 // On the GPU, or (range 0 = 1) on the CPU canvas.
 void painting(benchmark::State& state, bool read_back) {
     bool cpu = state.range(0) == 1;
-    std::string why;
     std::unique_ptr<SdlHeadlessWindow> window;
     Log log;
     log.set_echo(false);
@@ -262,11 +257,8 @@ void painting(benchmark::State& state, bool read_back) {
     CpuOffscreen cpu_offscreen;
     Offscreen* offscreen = &cpu_offscreen;
     if (!cpu) {
-        window = SdlHeadlessWindow::open(64, 64, why);
-        if (!window) {
-            state.SkipWithError(("no headless renderer: " + why).c_str());
-            return;
-        }
+        window = open_window(state, 64, 64);
+        if (!window) return;
         renderer = std::make_unique<SdlRenderer>(window->renderer(), assets, log);
         offscreen = &renderer->offscreen();
     }
