@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run test sanitize web-check fuzz bench clean
+.PHONY: deps build run test sanitize web-check fuzz bench format format-check clean
 
 deps:
 	tools/install-deps.sh
@@ -39,6 +39,12 @@ fuzz: deps
 
 bench: build
 	tools/run-benchmarks.sh $(BUILD)
+
+format:
+	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+format-check:
+	tools/format-check.sh
 
 clean:
 	rm -rf $(BUILD) build-asan build-fuzz build-web

@@ -44,7 +44,8 @@ Texture square_texture(int size, Color c) {
     t.width = t.height = size;
     t.pixels.resize(static_cast<std::size_t>(size) * size * 4);
     for (std::size_t i = 0; i < t.pixels.size(); i += 4) {
-        float r = static_cast<float>(i / 4 % size) / size;  // a gradient, so it is not all one colour
+        float r =
+            static_cast<float>(i / 4 % size) / size;  // a gradient, so it is not all one colour
         t.pixels[i] = static_cast<std::uint8_t>(c.r * 255 * r);
         t.pixels[i + 1] = static_cast<std::uint8_t>(c.g * 255);
         t.pixels[i + 2] = static_cast<std::uint8_t>(c.b * 255);
@@ -61,7 +62,8 @@ Texture brush_tip(int size) {
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
             float dx = x + 0.5f - size / 2.0f, dy = y + 0.5f - size / 2.0f;
-            float a = std::clamp((1 - std::sqrt(dx * dx + dy * dy) / (size / 2.0f)) * 3, 0.0f, 1.0f);
+            float a =
+                std::clamp((1 - std::sqrt(dx * dx + dy * dy) / (size / 2.0f)) * 3, 0.0f, 1.0f);
             std::uint8_t v = static_cast<std::uint8_t>(a * 255);
             std::uint8_t* p = t.pixels.data() + (static_cast<std::size_t>(y) * size + x) * 4;
             p[0] = p[1] = p[2] = p[3] = v;
@@ -81,7 +83,7 @@ Sprite sprite_of(const Texture& t) {
 // view, 150 sprites of mixed sizes (the art is drawn at 180 pixels per unit,
 // for 1080p), ten layers clipped by five nail masks, twenty interface texts.
 class BusyScreen {
-public:
+  public:
     explicit BusyScreen(int width, int height) {
         engine_.log.set_echo(false);
         engine_.provide<AssetLibrary>(&assets_);
@@ -89,7 +91,8 @@ public:
         engine_.camera.set_screen(width, height);
         engine_.open_scene(std::make_unique<Scene>("bench", 0));
         const int sizes[] = {32, 64, 128, 192, 320};
-        for (int i = 0; i < 5; ++i) textures_.push_back(square_texture(sizes[i], {0.2f * i, 0.5f, 1 - 0.2f * i, 1}));
+        for (int i = 0; i < 5; ++i)
+            textures_.push_back(square_texture(sizes[i], {0.2f * i, 0.5f, 1 - 0.2f * i, 1}));
         textures_.push_back(square_texture(1080, {0.9f, 0.8f, 0.85f, 1}));
         for (const Texture& t : textures_) sprites_.push_back(sprite_of(t));
         Scene& scene = *engine_.scene();
@@ -98,7 +101,8 @@ public:
         backdrop.add<SpriteRenderer>().sprite = &sprites_.back();
         for (int i = 0; i < 150; ++i) {
             Object& o = scene.create("Sprite" + std::to_string(i));
-            o.transform().set_local_position({engine_.random.range(-5.0f, 5.0f), engine_.random.range(-3.0f, 3.0f), 0});
+            o.transform().set_local_position(
+                {engine_.random.range(-5.0f, 5.0f), engine_.random.range(-3.0f, 3.0f), 0});
             o.transform().set_local_rotation({0, 0, engine_.random.range(0.0f, 360.0f)});
             auto& r = o.add<SpriteRenderer>();
             r.sprite = &sprites_[i % 5];
@@ -131,7 +135,7 @@ public:
     Engine& engine() { return engine_; }
     AssetLibrary& assets() { return assets_; }
 
-private:
+  private:
     Engine engine_;
     AssetLibrary assets_{LACQUER_ASSET_DIR, LACQUER_BUILT_ASSET_DIR, engine_.log};
     SdlTextRasterizer text_{engine_.log};
@@ -168,9 +172,15 @@ void BM_FrameCollect(benchmark::State& state) {
     state.counters["items"] = static_cast<double>(list.items().size());
 }
 
-void BM_FrameDraw(benchmark::State& state) { frame(state, Until::Drawn); }
-void BM_FramePresent(benchmark::State& state) { frame(state, Until::Presented); }
-void BM_FrameRead(benchmark::State& state) { frame(state, Until::ReadBack); }
+void BM_FrameDraw(benchmark::State& state) {
+    frame(state, Until::Drawn);
+}
+void BM_FramePresent(benchmark::State& state) {
+    frame(state, Until::Presented);
+}
+void BM_FrameRead(benchmark::State& state) {
+    frame(state, Until::ReadBack);
+}
 
 void BM_FrameEmpty(benchmark::State& state) {
     int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
@@ -209,7 +219,8 @@ void BM_SceneFrame(benchmark::State& state) {
     if (text.available()) engine.provide<TextRasterizer>(&text);
     SdlRenderer renderer(window->renderer(), assets, engine.log);
     engine.provide<Offscreen>(&renderer.offscreen());
-    SceneLoadResult loaded = load_scene_file(std::string(LACQUER_ASSET_DIR) + "/scenes/" + name + ".json", 0, engine);
+    SceneLoadResult loaded =
+        load_scene_file(std::string(LACQUER_ASSET_DIR) + "/scenes/" + name + ".json", 0, engine);
     if (!loaded.scene) {
         state.SkipWithError(loaded.error.c_str());
         return;
@@ -280,8 +291,12 @@ void painting(benchmark::State& state, bool read_back) {
     }
 }
 
-void BM_BrushSwipe(benchmark::State& state) { painting(state, false); }
-void BM_CanvasReadBack(benchmark::State& state) { painting(state, true); }
+void BM_BrushSwipe(benchmark::State& state) {
+    painting(state, false);
+}
+void BM_CanvasReadBack(benchmark::State& state) {
+    painting(state, true);
+}
 
 BENCHMARK(BM_BrushSwipe)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CanvasReadBack)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

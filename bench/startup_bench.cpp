@@ -60,7 +60,9 @@ void report(benchmark::State& state, std::vector<std::string> args) {
     state.counters["peak_MiB"] = peak;
 }
 
-void BM_BareSdlWindow(benchmark::State& state) { report(state, {BARE_WINDOW_EXE}); }
+void BM_BareSdlWindow(benchmark::State& state) {
+    report(state, {BARE_WINDOW_EXE});
+}
 
 void BM_GalleryFirstFrame(benchmark::State& state) {
     std::filesystem::path dir = std::filesystem::temp_directory_path() / "lacquer-startup-bench";

@@ -26,88 +26,89 @@ enum class Cell : unsigned char { Empty, Queued, Coloured };
 constexpr unsigned char kTrustedAlpha = 32;
 
 struct Image {
-  int width = 0;
-  int height = 0;
-  unsigned char* rgba = nullptr;
+    int width = 0;
+    int height = 0;
+    unsigned char* rgba = nullptr;
 
-  unsigned char* at(int i) const { return rgba + 4 * static_cast<size_t>(i); }
+    unsigned char* at(int i) const { return rgba + 4 * static_cast<size_t>(i); }
 };
 
 template <typename Visit>
 void for_each_neighbour(const Image& img, int i, Visit visit) {
-  const int x = i % img.width;
-  const int y = i / img.width;
-  for (int dy = -1; dy <= 1; ++dy) {
-    for (int dx = -1; dx <= 1; ++dx) {
-      const int nx = x + dx;
-      const int ny = y + dy;
-      if ((dx == 0 && dy == 0) || nx < 0 || ny < 0 || nx >= img.width || ny >= img.height) continue;
-      visit(ny * img.width + nx);
+    const int x = i % img.width;
+    const int y = i / img.width;
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            const int nx = x + dx;
+            const int ny = y + dy;
+            if ((dx == 0 && dy == 0) || nx < 0 || ny < 0 || nx >= img.width || ny >= img.height)
+                continue;
+            visit(ny * img.width + nx);
+        }
     }
-  }
 }
 
 void bleed(const Image& img) {
-  const int count = img.width * img.height;
-  std::vector<Cell> cells(static_cast<size_t>(count), Cell::Empty);
-  for (int i = 0; i < count; ++i) {
-    if (img.at(i)[3] >= kTrustedAlpha) cells[i] = Cell::Coloured;
-  }
-
-  std::vector<int> ring;
-  auto queue_empty_neighbours = [&](int i) {
-    for_each_neighbour(img, i, [&](int n) {
-      if (cells[n] != Cell::Empty) return;
-      cells[n] = Cell::Queued;
-      ring.push_back(n);
-    });
-  };
-  for (int i = 0; i < count; ++i) {
-    if (cells[i] == Cell::Coloured) queue_empty_neighbours(i);
-  }
-
-  // Every pixel of a ring takes the mean of its already coloured neighbours;
-  // the ring is coloured only after all of it has been computed, so the
-  // result does not depend on the order in which pixels are visited.
-  std::vector<int> next;
-  while (!ring.empty()) {
-    for (int i : ring) {
-      int sum[3] = {0, 0, 0};
-      int n_sum = 0;
-      for_each_neighbour(img, i, [&](int n) {
-        if (cells[n] != Cell::Coloured) return;
-        for (int c = 0; c < 3; ++c) sum[c] += img.at(n)[c];
-        ++n_sum;
-      });
-      for (int c = 0; c < 3; ++c) img.at(i)[c] = static_cast<unsigned char>(sum[c] / n_sum);
+    const int count = img.width * img.height;
+    std::vector<Cell> cells(static_cast<size_t>(count), Cell::Empty);
+    for (int i = 0; i < count; ++i) {
+        if (img.at(i)[3] >= kTrustedAlpha) cells[i] = Cell::Coloured;
     }
-    for (int i : ring) cells[i] = Cell::Coloured;
-    next.clear();
-    ring.swap(next);
-    for (int i : next) queue_empty_neighbours(i);
-  }
+
+    std::vector<int> ring;
+    auto queue_empty_neighbours = [&](int i) {
+        for_each_neighbour(img, i, [&](int n) {
+            if (cells[n] != Cell::Empty) return;
+            cells[n] = Cell::Queued;
+            ring.push_back(n);
+        });
+    };
+    for (int i = 0; i < count; ++i) {
+        if (cells[i] == Cell::Coloured) queue_empty_neighbours(i);
+    }
+
+    // Every pixel of a ring takes the mean of its already coloured neighbours;
+    // the ring is coloured only after all of it has been computed, so the
+    // result does not depend on the order in which pixels are visited.
+    std::vector<int> next;
+    while (!ring.empty()) {
+        for (int i : ring) {
+            int sum[3] = {0, 0, 0};
+            int n_sum = 0;
+            for_each_neighbour(img, i, [&](int n) {
+                if (cells[n] != Cell::Coloured) return;
+                for (int c = 0; c < 3; ++c) sum[c] += img.at(n)[c];
+                ++n_sum;
+            });
+            for (int c = 0; c < 3; ++c) img.at(i)[c] = static_cast<unsigned char>(sum[c] / n_sum);
+        }
+        for (int i : ring) cells[i] = Cell::Coloured;
+        next.clear();
+        ring.swap(next);
+        for (int i : next) queue_empty_neighbours(i);
+    }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: alpha_bleed IN.png OUT.png\n");
-    return 2;
-  }
-  Image img;
-  int channels = 0;
-  img.rgba = stbi_load(argv[1], &img.width, &img.height, &channels, 4);
-  if (img.rgba == nullptr) {
-    std::fprintf(stderr, "alpha_bleed: cannot read %s: %s\n", argv[1], stbi_failure_reason());
-    return 1;
-  }
-  bleed(img);
-  const int ok = stbi_write_png(argv[2], img.width, img.height, 4, img.rgba, img.width * 4);
-  stbi_image_free(img.rgba);
-  if (!ok) {
-    std::fprintf(stderr, "alpha_bleed: cannot write %s\n", argv[2]);
-    return 1;
-  }
-  return 0;
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: alpha_bleed IN.png OUT.png\n");
+        return 2;
+    }
+    Image img;
+    int channels = 0;
+    img.rgba = stbi_load(argv[1], &img.width, &img.height, &channels, 4);
+    if (img.rgba == nullptr) {
+        std::fprintf(stderr, "alpha_bleed: cannot read %s: %s\n", argv[1], stbi_failure_reason());
+        return 1;
+    }
+    bleed(img);
+    const int ok = stbi_write_png(argv[2], img.width, img.height, 4, img.rgba, img.width * 4);
+    stbi_image_free(img.rgba);
+    if (!ok) {
+        std::fprintf(stderr, "alpha_bleed: cannot write %s\n", argv[2]);
+        return 1;
+    }
+    return 0;
 }

@@ -28,7 +28,8 @@ std::unique_ptr<Texture> load_png(const std::string& path, const std::string& na
     auto& px = texture->pixels;
     for (std::size_t i = 0; i < px.size(); i += 4) {
         unsigned a = px[i + 3];
-        for (std::size_t c = 0; c < 3; ++c) px[i + c] = static_cast<std::uint8_t>((px[i + c] * a + 127) / 255);
+        for (std::size_t c = 0; c < 3; ++c)
+            px[i + c] = static_cast<std::uint8_t>((px[i + c] * a + 127) / 255);
     }
     return texture;
 }
@@ -76,7 +77,8 @@ void AssetLibrary::read_layouts() {
             if (ok) layout.pixels_per_unit = entry["ppu"].get<float>();
         }
         if (!ok) {
-            log_.line("assets: " + path + ": " + name + ": expected {\"pivot\": [x, y], \"ppu\": n > 0}");
+            log_.line("assets: " + path + ": " + name +
+                      ": expected {\"pivot\": [x, y], \"ppu\": n > 0}");
             continue;
         }
         layouts_[name] = layout;
@@ -114,7 +116,8 @@ const Sprite* AssetLibrary::sprite(const std::string& name) {
     sprite->pivot = layout.pivot;
     if (texture) {
         sprite->texture = texture.get();
-        sprite->region = {{0, 0}, {static_cast<float>(texture->width), static_cast<float>(texture->height)}};
+        sprite->region = {
+            {0, 0}, {static_cast<float>(texture->width), static_cast<float>(texture->height)}};
         sprite->pixels_per_unit = layout.pixels_per_unit;
         textures_[name] = std::move(texture);
     } else {

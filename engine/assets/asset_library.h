@@ -17,7 +17,7 @@ namespace lq {
 class Log;
 
 class AssetLibrary {
-public:
+  public:
     AssetLibrary(std::string source_dir, std::string built_dir, Log& log);
 
     const Sprite* sprite(const std::string& name);
@@ -32,7 +32,7 @@ public:
     // Every texture loaded so far, for the drawing backend to upload.
     const std::map<std::string, std::unique_ptr<Texture>>& textures() const { return textures_; }
 
-private:
+  private:
     // What sprites.json says about one sprite.
     struct Layout {
         Vec2 pivot{0.5f, 0.5f};

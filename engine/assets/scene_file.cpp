@@ -22,7 +22,8 @@ struct Builder {
         return false;
     }
 
-    bool vector_field(const json& spec, const char* key, Vec3& out, const std::string& where, bool uniform_number) {
+    bool vector_field(const json& spec, const char* key, Vec3& out, const std::string& where,
+                      bool uniform_number) {
         if (!spec.contains(key)) return true;
         const json& v = spec[key];
         if (v.is_number()) {
@@ -45,14 +46,17 @@ struct Builder {
         for (auto& [key, value] : spec.items()) {
             if (key == "type") continue;
             if (key == "enabled") {
-                if (!value.is_boolean()) return fail(where + ": " + type_name + ".enabled", "expected true or false");
+                if (!value.is_boolean())
+                    return fail(where + ": " + type_name + ".enabled", "expected true or false");
                 c.set_enabled(value.get<bool>());
                 continue;
             }
             auto field = type->fields.find(key);
-            if (field == type->fields.end()) return fail(where + ": " + type_name, "unknown field \"" + key + "\"");
+            if (field == type->fields.end())
+                return fail(where + ": " + type_name, "unknown field \"" + key + "\"");
             std::string why;
-            if (!field->second.set(c, value, ctx, why)) return fail(where + ": " + type_name + "." + key, why);
+            if (!field->second.set(c, value, ctx, why))
+                return fail(where + ": " + type_name + "." + key, why);
         }
         return true;
     }
@@ -68,7 +72,8 @@ struct Builder {
         }
         std::string name = spec["name"].get<std::string>();
         std::string where = parent_path.empty() ? name : parent_path + "/" + name;
-        static const char* known[] = {"name", "active", "position", "rotation", "scale", "components", "children"};
+        static const char* known[] = {"name",  "active",     "position", "rotation",
+                                      "scale", "components", "children"};
         for (auto& [key, value] : spec.items()) {
             (void)value;
             if (std::find(std::begin(known), std::end(known), key) == std::end(known)) {
@@ -85,10 +90,12 @@ struct Builder {
             o->set_active(spec["active"].get<bool>());
         }
         Vec3 p{}, r{}, s{1, 1, 1};
-        if (!vector_field(spec, "position", p, where, false) || !vector_field(spec, "rotation", r, where, false) ||
+        if (!vector_field(spec, "position", p, where, false) ||
+            !vector_field(spec, "rotation", r, where, false) ||
             !vector_field(spec, "scale", s, where, true))
             return nullptr;
-        if (spec.contains("scale") && spec["scale"].is_array() && spec["scale"].size() == 2) s.z = 1;
+        if (spec.contains("scale") && spec["scale"].is_array() && spec["scale"].size() == 2)
+            s.z = 1;
         o->transform().set_local_position(p);
         o->transform().set_local_rotation(r);
         o->transform().set_local_scale(s);
@@ -117,14 +124,16 @@ struct Builder {
 };
 }  // namespace
 
-SceneLoadResult load_scene_json(const json& doc, const std::string& file, int build_index, Engine& engine) {
+SceneLoadResult load_scene_json(const json& doc, const std::string& file, int build_index,
+                                Engine& engine) {
     SceneLoadResult result;
     if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array()) {
         result.error = file + ": expected {\"objects\": [...]}";
         return result;
     }
-    std::string name = doc.contains("name") && doc["name"].is_string() ? doc["name"].get<std::string>()
-                                                                         : std::filesystem::path(file).stem().string();
+    std::string name = doc.contains("name") && doc["name"].is_string()
+                           ? doc["name"].get<std::string>()
+                           : std::filesystem::path(file).stem().string();
     auto scene = std::make_unique<Scene>(name, build_index);
     Builder b;
     b.ctx.scene = scene.get();
@@ -166,7 +175,8 @@ SceneLoadResult load_scene_json(const json& doc, const std::string& file, int bu
     return result;
 }
 
-SceneLoadResult load_scene_text(const std::string& text, const std::string& file, int build_index, Engine& engine) {
+SceneLoadResult load_scene_text(const std::string& text, const std::string& file, int build_index,
+                                Engine& engine) {
     json doc = json::parse(text, nullptr, false);
     if (doc.is_discarded()) return {nullptr, file + ": not valid JSON"};
     return load_scene_json(doc, file, build_index, engine);

@@ -23,7 +23,9 @@ struct SceneLoadResult {
 };
 
 SceneLoadResult load_scene_file(const std::string& path, int build_index, Engine& engine);
-SceneLoadResult load_scene_json(const nlohmann::json& doc, const std::string& file, int build_index, Engine& engine);
-SceneLoadResult load_scene_text(const std::string& text, const std::string& file, int build_index, Engine& engine);
+SceneLoadResult load_scene_json(const nlohmann::json& doc, const std::string& file, int build_index,
+                                Engine& engine);
+SceneLoadResult load_scene_text(const std::string& text, const std::string& file, int build_index,
+                                Engine& engine);
 
 }  // namespace lq

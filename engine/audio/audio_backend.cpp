@@ -13,7 +13,8 @@ namespace {
 double wav_length(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     char riff[12];
-    if (!in.read(riff, 12) || std::string(riff, 4) != "RIFF" || std::string(riff + 8, 4) != "WAVE") return 0;
+    if (!in.read(riff, 12) || std::string(riff, 4) != "RIFF" || std::string(riff + 8, 4) != "WAVE")
+        return 0;
     std::uint32_t byte_rate = 0;
     while (in) {
         char id[4];

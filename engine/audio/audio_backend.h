@@ -11,7 +11,7 @@ namespace lq {
 class AssetLibrary;
 
 class AudioBackend {
-public:
+  public:
     explicit AudioBackend(const AssetLibrary* assets) : assets_(assets) {}
     virtual ~AudioBackend() = default;
 
@@ -25,17 +25,17 @@ public:
     void record(const std::string& source_name) { started_.push_back(source_name); }
     const std::vector<std::string>& started() const { return started_; }
 
-protected:
+  protected:
     std::string path_of(const std::string& clip) const;
 
-private:
+  private:
     const AssetLibrary* assets_;
     std::map<std::string, double> lengths_;
     std::vector<std::string> started_;
 };
 
 class SilentAudio final : public AudioBackend {
-public:
+  public:
     using AudioBackend::AudioBackend;
     int play(const std::string&, bool, float) override { return -1; }
     void stop(int) override {}

@@ -10,7 +10,9 @@ void AudioSource::awake() {
     if (play_on_awake) play();
 }
 
-void AudioSource::on_destroy() { stop(); }
+void AudioSource::on_destroy() {
+    stop();
+}
 
 void AudioSource::play() {
     if (!object().live()) return;

@@ -9,7 +9,7 @@
 namespace lq {
 
 class AudioSource : public Component {
-public:
+  public:
     std::string clip;  // sound name: the file stem under assets/sounds
     bool loop = false;
     float volume = 1.0f;
@@ -22,7 +22,7 @@ public:
     void awake() override;
     void on_destroy() override;
 
-private:
+  private:
     double started_at_ = -1;
     double length_ = 0;
     int channel_ = -1;

@@ -9,7 +9,8 @@
 
 namespace lq {
 
-SdlMixerAudio::SdlMixerAudio(const AssetLibrary* assets, Log& log) : AudioBackend(assets), log_(log) {}
+SdlMixerAudio::SdlMixerAudio(const AssetLibrary* assets, Log& log)
+    : AudioBackend(assets), log_(log) {}
 
 // The device is opened by the first sound, not at start: many screens open
 // silent, and a device that was never opened costs nothing to start or to

@@ -14,14 +14,14 @@ namespace lq {
 class Log;
 
 class SdlMixerAudio final : public AudioBackend {
-public:
+  public:
     SdlMixerAudio(const AssetLibrary* assets, Log& log);
     ~SdlMixerAudio() override;
 
     int play(const std::string& clip, bool loop, float volume) override;
     void stop(int channel) override;
 
-private:
+  private:
     // Channel id handed out for the music track, apart from mixer channels.
     static constexpr int kMusicChannel = 1000;
     enum class Device { unopened, open, failed };

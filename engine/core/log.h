@@ -9,7 +9,7 @@
 namespace lq {
 
 class Log {
-public:
+  public:
     explicit Log(std::size_t capacity = 4096) : capacity_(capacity) {}
 
     void line(std::string text);
@@ -21,7 +21,7 @@ public:
     bool contains_since(std::size_t mark, std::string_view needle) const;
     bool contains(std::string_view needle) const { return contains_since(0, needle); }
 
-private:
+  private:
     std::size_t capacity_;
     std::size_t written_ = 0;
     bool echo_ = true;

@@ -30,14 +30,20 @@ struct Color {
     bool operator==(const Color&) const = default;
 };
 
-inline float lerp(float a, float b, float t) { return a + (b - a) * t; }
-inline Vec3 lerp(Vec3 a, Vec3 b, float t) { return {lerp(a.x, b.x, t), lerp(a.y, b.y, t), lerp(a.z, b.z, t)}; }
+inline float lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+inline Vec3 lerp(Vec3 a, Vec3 b, float t) {
+    return {lerp(a.x, b.x, t), lerp(a.y, b.y, t), lerp(a.z, b.z, t)};
+}
 inline Color lerp(Color a, Color b, float t) {
     return {lerp(a.r, b.r, t), lerp(a.g, b.g, t), lerp(a.b, b.b, t), lerp(a.a, b.a, t)};
 }
 
 constexpr float kPi = 3.14159265358979323846f;
-inline float radians(float degrees) { return degrees * kPi / 180.0f; }
+inline float radians(float degrees) {
+    return degrees * kPi / 180.0f;
+}
 
 // x' = a*x + c*y + tx ; y' = b*x + d*y + ty
 struct Affine2 {
@@ -51,8 +57,8 @@ struct Affine2 {
         return {cs, sn, -sn, cs, 0, 0};
     }
     Affine2 operator*(const Affine2& m) const {
-        return {a * m.a + c * m.b,       b * m.a + d * m.b,       a * m.c + c * m.d,
-                b * m.c + d * m.d,       a * m.tx + c * m.ty + tx, b * m.tx + d * m.ty + ty};
+        return {a * m.a + c * m.b, b * m.a + d * m.b,        a * m.c + c * m.d,
+                b * m.c + d * m.d, a * m.tx + c * m.ty + tx, b * m.tx + d * m.ty + ty};
     }
     Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     Vec2 apply_vector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
@@ -67,8 +73,12 @@ struct Affine2 {
 
 struct Rect {
     Vec2 min, max;
-    bool contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
-    bool contains_strictly(Vec2 p) const { return p.x > min.x && p.x < max.x && p.y > min.y && p.y < max.y; }
+    bool contains(Vec2 p) const {
+        return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
+    }
+    bool contains_strictly(Vec2 p) const {
+        return p.x > min.x && p.x < max.x && p.y > min.y && p.y < max.y;
+    }
     Vec2 center() const { return {(min.x + max.x) / 2, (min.y + max.y) / 2}; }
     bool empty() const { return max.x < min.x || max.y < min.y; }
 };

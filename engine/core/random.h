@@ -7,7 +7,7 @@
 namespace lq {
 
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed = std::random_device{}()) : engine_(seed) {}
     void seed(std::uint64_t seed) { engine_.seed(seed); }
 
@@ -18,7 +18,7 @@ public:
     // Uniform real in [lo, hi], both ends included.
     float range(float lo, float hi);
 
-private:
+  private:
     std::mt19937_64 engine_;
 };
 

@@ -19,9 +19,13 @@ void ParticleSystem::play() {
     if (burst > 0) emit(burst);
 }
 
-void ParticleSystem::stop() { emitting_ = false; }
+void ParticleSystem::stop() {
+    emitting_ = false;
+}
 
-bool ParticleSystem::is_playing() const { return emitting_ || !particles_.empty(); }
+bool ParticleSystem::is_playing() const {
+    return emitting_ || !particles_.empty();
+}
 
 void ParticleSystem::emit(int count) {
     if (!object().live()) return;
@@ -39,7 +43,8 @@ void ParticleSystem::emit(int count) {
         p.rotation = random.range(0, 360);
         p.spin = spin * (random.below(2) ? 1 : -1);
         p.color = colors.empty() ? Color{} : colors[random.below(static_cast<int>(colors.size()))];
-        p.sprite = sprites.empty() ? nullptr : sprites[random.below(static_cast<int>(sprites.size()))];
+        p.sprite =
+            sprites.empty() ? nullptr : sprites[random.below(static_cast<int>(sprites.size()))];
         particles_.push_back(p);
     }
 }
@@ -73,7 +78,8 @@ void ParticleSystem::collect(DrawList& list) const {
         if (size <= 0 || !p.sprite) continue;
         Color c = p.color;
         if (fade_out > 0 && t > 1 - fade_out) c.a *= (1 - t) / fade_out;
-        float aspect = p.sprite->height_units() > 0 ? p.sprite->width_units() / p.sprite->height_units() : 1;
+        float aspect =
+            p.sprite->height_units() > 0 ? p.sprite->width_units() / p.sprite->height_units() : 1;
         Rect local{{-size * aspect / 2, -size / 2}, {size * aspect / 2, size / 2}};
         Affine2 m = Affine2::translate(p.position) * Affine2::rotate(p.rotation);
         DrawItem item;

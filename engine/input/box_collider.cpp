@@ -5,7 +5,8 @@
 namespace lq {
 namespace {
 Rect local_box(Vec2 size, Vec2 offset) {
-    return {{offset.x - size.x / 2, offset.y - size.y / 2}, {offset.x + size.x / 2, offset.y + size.y / 2}};
+    return {{offset.x - size.x / 2, offset.y - size.y / 2},
+            {offset.x + size.x / 2, offset.y + size.y / 2}};
 }
 }  // namespace
 
@@ -24,5 +25,7 @@ bool BoxCollider::contains(Vec2 world) const {
 #include "engine/scene/registry.h"
 
 namespace lq {
-LQ_REGISTER(BoxCollider) { r.field("size", &BoxCollider::size).field("offset", &BoxCollider::offset); }
+LQ_REGISTER(BoxCollider) {
+    r.field("size", &BoxCollider::size).field("offset", &BoxCollider::offset);
+}
 }  // namespace lq

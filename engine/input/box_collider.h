@@ -6,7 +6,7 @@
 namespace lq {
 
 class BoxCollider : public Component {
-public:
+  public:
     Vec2 size{1, 1};
     Vec2 offset{0, 0};
 

@@ -7,7 +7,7 @@
 namespace lq {
 
 class Camera {
-public:
+  public:
     static constexpr float kHeight = 6.0f;
     static constexpr float kAspect = 16.0f / 9.0f;
     static constexpr float kWidth = kHeight * kAspect;
@@ -28,7 +28,7 @@ public:
 
     Vec2 position{0, 0};
 
-private:
+  private:
     int screen_w_ = 1280, screen_h_ = 720;
     Rect viewport_{{0, 0}, {1280, 720}};
 };

@@ -5,7 +5,7 @@
 namespace lq {
 
 class Pointer {
-public:
+  public:
     // The platform (or the automation driver) reports the pointer once per
     // frame; edges are derived from the previous frame's report.
     void feed(Vec2 screen, bool pressed) {
@@ -22,7 +22,7 @@ public:
     bool cursor_visible() const { return cursor_visible_; }
     void set_cursor_visible(bool visible) { cursor_visible_ = visible; }
 
-private:
+  private:
     Vec2 screen_{};
     bool held_ = false;
     bool went_down_ = false;

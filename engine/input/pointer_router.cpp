@@ -35,8 +35,7 @@ Object* PointerRouter::hit(Engine& engine, Vec2 world) {
     return best;
 }
 
-namespace {
-}  // namespace
+namespace {}  // namespace
 
 void PointerRouter::dispatch(Engine& engine) {
     const Pointer& p = engine.pointer;

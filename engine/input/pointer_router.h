@@ -15,7 +15,7 @@ class Object;
 
 // Something that can take a press before the world does (the canvas).
 class PointerLayer {
-public:
+  public:
     virtual ~PointerLayer() = default;
     // True when the layer takes the press; it then gets drag and release.
     virtual bool press(Vec2 screen) = 0;
@@ -24,7 +24,7 @@ public:
 };
 
 class PointerRouter {
-public:
+  public:
     void add_layer(PointerLayer* layer) { layers_.push_back(layer); }
     void remove_layer(PointerLayer* layer);
     void dispatch(Engine& engine);
@@ -32,7 +32,7 @@ public:
     static Object* hit(Engine& engine, Vec2 world);
     Object* pressed_object() const { return pressed_.get(); }
 
-private:
+  private:
     std::vector<PointerLayer*> layers_;
     PointerLayer* pressed_layer_ = nullptr;
     Ref<Object> pressed_;

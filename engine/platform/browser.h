@@ -7,22 +7,22 @@
 namespace lq {
 
 class Browser {
-public:
+  public:
     virtual ~Browser() = default;
     // False (and nothing opened) for anything that is not http:// or https://.
     bool open(const std::string& url);
     const std::vector<std::string>& opened() const { return opened_; }
 
-protected:
+  protected:
     virtual void open_url(const std::string& url) = 0;
 
-private:
+  private:
     std::vector<std::string> opened_;
 };
 
 // Opens nothing; keeps the record (headless runs and tests).
 class RecordingBrowser final : public Browser {
-protected:
+  protected:
     void open_url(const std::string&) override {}
 };
 

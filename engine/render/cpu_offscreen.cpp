@@ -22,15 +22,21 @@ bool is_target(const Texture& t) {
 
 float factor(BlendFactor f, float src_alpha) {
     switch (f) {
-        case BlendFactor::Zero: return 0;
-        case BlendFactor::One: return 1;
-        case BlendFactor::SrcAlpha: return src_alpha;
-        case BlendFactor::OneMinusSrcAlpha: return 1 - src_alpha;
+        case BlendFactor::Zero:
+            return 0;
+        case BlendFactor::One:
+            return 1;
+        case BlendFactor::SrcAlpha:
+            return src_alpha;
+        case BlendFactor::OneMinusSrcAlpha:
+            return 1 - src_alpha;
     }
     return 1;
 }
 
-std::uint8_t to_byte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); }
+std::uint8_t to_byte(float v) {
+    return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f);
+}
 
 }  // namespace
 
@@ -65,7 +71,8 @@ struct CpuOffscreen::Sampler {
 };
 
 CpuOffscreen::~CpuOffscreen() {
-    for (const Texture* t : std::vector<const Texture*>(cached_.begin(), cached_.end())) t->release_gpu();
+    for (const Texture* t : std::vector<const Texture*>(cached_.begin(), cached_.end()))
+        t->release_gpu();
 }
 
 void CpuOffscreen::release(const Texture& texture) {
@@ -100,12 +107,13 @@ bool CpuOffscreen::create_target(Texture& target) {
 void CpuOffscreen::clear(Texture& target, Color color) {
     if (!is_target(target)) return;
     std::uint8_t c[4] = {to_byte(color.r), to_byte(color.g), to_byte(color.b), to_byte(color.a)};
-    for (std::size_t i = 0; i < target.pixels.size(); i += 4) std::copy(c, c + 4, target.pixels.begin() + i);
+    for (std::size_t i = 0; i < target.pixels.size(); i += 4)
+        std::copy(c, c + 4, target.pixels.begin() + i);
     ++target.version;
 }
 
-void CpuOffscreen::draw(Texture& target, const std::vector<Vertex>& triangles, const Material& material,
-                        const Texture* main) {
+void CpuOffscreen::draw(Texture& target, const std::vector<Vertex>& triangles,
+                        const Material& material, const Texture* main) {
     if (!is_target(target)) return;
     const Texture* base = main ? main : material.main_texture();
     // A draw that also reads its own target reads what was there before it.
@@ -138,7 +146,8 @@ void CpuOffscreen::draw(Texture& target, const std::vector<Vertex>& triangles, c
     std::uint8_t* px = target.pixels.data();
     auto shade = [&](const RasterPixel& p) {
         Color t = base_sampler.px ? base_sampler.sample({p.u, p.v}) : Color{};
-        float s[4] = {t.r * p.r * tint.r, t.g * p.g * tint.g, t.b * p.b * tint.b, t.a * p.a * tint.a};
+        float s[4] = {t.r * p.r * tint.r, t.g * p.g * tint.g, t.b * p.b * tint.b,
+                      t.a * p.a * tint.a};
         for (const Sampler& cov : coverage) {
             float m = cov.sample({p.u, p.v}).a;
             s[3] *= m;

@@ -11,7 +11,7 @@
 namespace lq {
 
 class CpuOffscreen : public Offscreen, private GpuOwner {
-public:
+  public:
     CpuOffscreen() = default;
     CpuOffscreen(const CpuOffscreen&) = delete;
     CpuOffscreen& operator=(const CpuOffscreen&) = delete;
@@ -23,7 +23,7 @@ public:
               const Texture* main) override;
     bool read(const Texture& target, Image& out) override;
 
-private:
+  private:
     struct Sampler;
     void release(const Texture& texture) override;
     // Straight colour of a picture, kept until its pixels change; a render

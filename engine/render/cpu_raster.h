@@ -42,9 +42,12 @@ inline bool owns_ties(Vec2 a, Vec2 b) {
 }  // namespace raster
 
 template <class Shade>
-void rasterize(const Vertex& v0, const Vertex& v1, const Vertex& v2, int width, int height, Shade&& shade) {
+void rasterize(const Vertex& v0, const Vertex& v1, const Vertex& v2, int width, int height,
+               Shade&& shade) {
     const Vertex* v[3] = {&v0, &v1, &v2};
-    auto cross = [](Vec2 a, Vec2 b, Vec2 p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); };
+    auto cross = [](Vec2 a, Vec2 b, Vec2 p) {
+        return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+    };
     float area = cross(v0.position, v1.position, v2.position);
     if (!(std::abs(area) > 0)) return;
     if (area < 0) {
@@ -63,10 +66,14 @@ void rasterize(const Vertex& v0, const Vertex& v1, const Vertex& v2, int width, 
     }
     const raster::Plane u = raster::plane(a, b, c, v[0]->uv.x, v[1]->uv.x, v[2]->uv.x, area);
     const raster::Plane vv = raster::plane(a, b, c, v[0]->uv.y, v[1]->uv.y, v[2]->uv.y, area);
-    const raster::Plane r = raster::plane(a, b, c, v[0]->color.r, v[1]->color.r, v[2]->color.r, area);
-    const raster::Plane g = raster::plane(a, b, c, v[0]->color.g, v[1]->color.g, v[2]->color.g, area);
-    const raster::Plane bl = raster::plane(a, b, c, v[0]->color.b, v[1]->color.b, v[2]->color.b, area);
-    const raster::Plane al = raster::plane(a, b, c, v[0]->color.a, v[1]->color.a, v[2]->color.a, area);
+    const raster::Plane r =
+        raster::plane(a, b, c, v[0]->color.r, v[1]->color.r, v[2]->color.r, area);
+    const raster::Plane g =
+        raster::plane(a, b, c, v[0]->color.g, v[1]->color.g, v[2]->color.g, area);
+    const raster::Plane bl =
+        raster::plane(a, b, c, v[0]->color.b, v[1]->color.b, v[2]->color.b, area);
+    const raster::Plane al =
+        raster::plane(a, b, c, v[0]->color.a, v[1]->color.a, v[2]->color.a, area);
 
     int x_lo = std::max(0, static_cast<int>(std::floor(std::min({a.x, b.x, c.x}))));
     int x_hi = std::min(width - 1, static_cast<int>(std::ceil(std::max({a.x, b.x, c.x}))));
@@ -79,11 +86,15 @@ void rasterize(const Vertex& v0, const Vertex& v1, const Vertex& v2, int width, 
         float left = static_cast<float>(x_lo), right = static_cast<float>(x_hi);
         for (const raster::Plane& e : edge) {
             float w = e.at(0.5f, cy);  // at the first pixel centre, x = 0
-            if (e.dx > 0) left = std::max(left, std::floor(-w / e.dx) - 1);
-            else if (e.dx < 0) right = std::min(right, std::ceil(-w / e.dx) + 1);
-            else if (w < 0) right = -1;
+            if (e.dx > 0)
+                left = std::max(left, std::floor(-w / e.dx) - 1);
+            else if (e.dx < 0)
+                right = std::min(right, std::ceil(-w / e.dx) + 1);
+            else if (w < 0)
+                right = -1;
         }
-        int x_first = std::max(x_lo, static_cast<int>(left)), x_last = std::min(x_hi, static_cast<int>(right));
+        int x_first = std::max(x_lo, static_cast<int>(left)),
+            x_last = std::min(x_hi, static_cast<int>(right));
         for (int x = x_first; x <= x_last; ++x) {
             float cx = x + 0.5f;
             bool inside = true;
@@ -92,8 +103,8 @@ void rasterize(const Vertex& v0, const Vertex& v1, const Vertex& v2, int width, 
                 inside = w > 0 || (w == 0 && ties[i]);
             }
             if (!inside) continue;
-            shade(RasterPixel{x, y, u.at(cx, cy), vv.at(cx, cy), r.at(cx, cy), g.at(cx, cy), bl.at(cx, cy),
-                              al.at(cx, cy)});
+            shade(RasterPixel{x, y, u.at(cx, cy), vv.at(cx, cy), r.at(cx, cy), g.at(cx, cy),
+                              bl.at(cx, cy), al.at(cx, cy)});
         }
     }
 }

@@ -32,7 +32,8 @@ Rect DrawList::bounds(const std::vector<Vertex>& vertices, const Affine2& map) {
     return r;
 }
 
-std::vector<Vertex> DrawList::quad(const Affine2& world, Rect local, Rect uv, Color tint, bool flip_x) {
+std::vector<Vertex> DrawList::quad(const Affine2& world, Rect local, Rect uv, Color tint,
+                                   bool flip_x) {
     float u0 = flip_x ? uv.max.x : uv.min.x, u1 = flip_x ? uv.min.x : uv.max.x;
     Vertex bl{world.apply(local.min), tint, {u0, uv.max.y}};
     Vertex br{world.apply({local.max.x, local.min.y}), tint, {u1, uv.max.y}};

@@ -26,29 +26,33 @@ struct DrawItem {
     std::vector<Vertex> vertices;      // a triangle list
     int layer = 0;
     int order = 0;
-    std::uint64_t sequence = 0;        // hierarchy order; filled by the collector
-    bool ui = false;                   // interface canvas: drawn after the world
+    std::uint64_t sequence = 0;  // hierarchy order; filled by the collector
+    bool ui = false;             // interface canvas: drawn after the world
     Blend blend = Blend::Alpha;
-    const SpriteMask* mask = nullptr;  // clip by this mask's alpha
-    bool mask_outside = false;         // show only outside the mask instead
+    const SpriteMask* mask = nullptr;    // clip by this mask's alpha
+    bool mask_outside = false;           // show only outside the mask instead
     const Material* material = nullptr;  // drawn by its shader; `texture` is then unused
 };
 
 class DrawList {
-public:
+  public:
     DrawItem& add(DrawItem item);
     std::vector<DrawItem>& items() { return items_; }
     const std::vector<DrawItem>& items() const { return items_; }
-    void clear() { items_.clear(); next_sequence_ = 0; }
+    void clear() {
+        items_.clear();
+        next_sequence_ = 0;
+    }
     void sort();
 
     // A textured quad of a local rectangle through a world matrix.
     // Axis-aligned bounds of vertices after a map (say, world to pixels);
     // vertices must not be empty.
     static Rect bounds(const std::vector<Vertex>& vertices, const Affine2& map);
-    static std::vector<Vertex> quad(const Affine2& world, Rect local, Rect uv, Color tint, bool flip_x = false);
+    static std::vector<Vertex> quad(const Affine2& world, Rect local, Rect uv, Color tint,
+                                    bool flip_x = false);
 
-private:
+  private:
     std::vector<DrawItem> items_;
     std::uint64_t next_sequence_ = 0;
 };
@@ -56,7 +60,7 @@ private:
 // A component that draws implements this; the renderer visits every live,
 // active one in hierarchy order.
 class Drawable {
-public:
+  public:
     virtual ~Drawable() = default;
     virtual void collect(DrawList& list) const = 0;
 };

@@ -10,7 +10,8 @@ void collect_frame(const Engine& engine, DrawList& list) {
         if (o.destroyed() || !o.active_in_hierarchy()) return;
         for (auto& c : o.components())
             if (c->active_and_enabled())
-                if (auto* drawable = dynamic_cast<const Drawable*>(c.get())) drawable->collect(list);
+                if (auto* drawable = dynamic_cast<const Drawable*>(c.get()))
+                    drawable->collect(list);
     });
     list.sort();
 }

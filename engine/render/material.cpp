@@ -7,11 +7,16 @@ namespace {
 
 BlendFactor factor_from(float value, BlendFactor fallback) {
     switch (static_cast<int>(std::lround(value))) {
-        case 0: return BlendFactor::Zero;
-        case 1: return BlendFactor::One;
-        case 5: return BlendFactor::SrcAlpha;
-        case 10: return BlendFactor::OneMinusSrcAlpha;
-        default: return fallback;
+        case 0:
+            return BlendFactor::Zero;
+        case 1:
+            return BlendFactor::One;
+        case 5:
+            return BlendFactor::SrcAlpha;
+        case 10:
+            return BlendFactor::OneMinusSrcAlpha;
+        default:
+            return fallback;
     }
 }
 
@@ -61,9 +66,12 @@ Color Material::tint() const {
 
 CullMode Material::cull_mode() const {
     switch (static_cast<int>(std::lround(get_float("_CullMode", 0)))) {
-        case 1: return CullMode::Front;
-        case 2: return CullMode::Back;
-        default: return CullMode::Off;
+        case 1:
+            return CullMode::Front;
+        case 2:
+            return CullMode::Back;
+        default:
+            return CullMode::Off;
     }
 }
 

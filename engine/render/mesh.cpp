@@ -17,7 +17,8 @@ std::vector<Vertex> Mesh::world_triangles(const Affine2& world, Color color) con
     int n = static_cast<int>(vertices.size());
     for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
         bool valid = true;
-        for (std::size_t k = 0; k < 3; ++k) valid = valid && triangles[t + k] >= 0 && triangles[t + k] < n;
+        for (std::size_t k = 0; k < 3; ++k)
+            valid = valid && triangles[t + k] >= 0 && triangles[t + k] < n;
         if (!valid) continue;
         for (std::size_t k = 0; k < 3; ++k) {
             int i = triangles[t + k];

@@ -8,7 +8,8 @@
 namespace lq {
 
 LQ_REGISTER(MeshRenderer) {
-    r.field("sorting_layer", &MeshRenderer::sorting_layer).field("sorting_order", &MeshRenderer::sorting_order);
+    r.field("sorting_layer", &MeshRenderer::sorting_layer)
+        .field("sorting_order", &MeshRenderer::sorting_order);
 }
 
 Rect MeshRenderer::world_bounds() const {

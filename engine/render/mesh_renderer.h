@@ -11,7 +11,7 @@
 namespace lq {
 
 class MeshRenderer : public Component, public Drawable {
-public:
+  public:
     Mesh mesh;
     Material* material = nullptr;
     int sorting_layer = 0;

@@ -18,7 +18,7 @@ namespace lq {
 struct Material;
 
 class Offscreen {
-public:
+  public:
     virtual ~Offscreen() = default;
     // Makes `target` (its width and height set) a render target, cleared
     // to transparent black; false when the backend cannot.
@@ -27,8 +27,8 @@ public:
     // Triangles in target pixels drawn with a material; `main`, when set,
     // stands in for the material's main texture (a brush tip stamped with
     // the pen material). Vertex colours multiply the material's colour.
-    virtual void draw(Texture& target, const std::vector<Vertex>& triangles, const Material& material,
-                      const Texture* main) = 0;
+    virtual void draw(Texture& target, const std::vector<Vertex>& triangles,
+                      const Material& material, const Texture* main) = 0;
     // The target's RGBA8 pixels, rows from the top.
     virtual bool read(const Texture& target, Image& out) = 0;
 };

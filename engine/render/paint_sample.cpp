@@ -21,8 +21,16 @@ LQ_REGISTER(PaintSample) {
 }
 
 PaintSample::PaintSample(const PaintSample& o)
-    : Component(o), Drawable(o), width(o.width), height(o.height), brush(o.brush), brush_size(o.brush_size),
-      stroke(o.stroke), colors(o.colors), mask(o.mask), sorting_order(o.sorting_order) {}
+    : Component(o),
+      Drawable(o),
+      width(o.width),
+      height(o.height),
+      brush(o.brush),
+      brush_size(o.brush_size),
+      stroke(o.stroke),
+      colors(o.colors),
+      mask(o.mask),
+      sorting_order(o.sorting_order) {}
 
 void PaintSample::start() {
     Offscreen* offscreen = engine().service<Offscreen>();
@@ -31,7 +39,8 @@ void PaintSample::start() {
                           (offscreen ? "its size is empty" : "no offscreen drawing here") + ")");
         return;
     }
-    canvas_ = std::make_unique<RenderTexture>(*offscreen, width, height, object().name() + " canvas");
+    canvas_ =
+        std::make_unique<RenderTexture>(*offscreen, width, height, object().name() + " canvas");
     if (!canvas_->valid()) return;
     canvas_->clear({0, 0, 0, 0});
     paint();

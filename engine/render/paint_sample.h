@@ -15,11 +15,11 @@
 namespace lq {
 
 class PaintSample : public Component, public Drawable {
-public:
+  public:
     int width = 256, height = 256;  // canvas texels; the quad shows 100 of them per unit
     const Texture* brush = nullptr;
-    float brush_size = 48;          // texels
-    std::vector<Vec2> stroke;       // canvas texels, y down; stamped along
+    float brush_size = 48;                    // texels
+    std::vector<Vec2> stroke;                 // canvas texels, y down; stamped along
     std::vector<Color> colors{{1, 0, 0, 1}};  // one per segment of the stroke, cycled
     const Texture* mask = nullptr;
     int sorting_order = 0;
@@ -34,7 +34,7 @@ public:
     bool draw_order(int& layer, int& order) const override;
     void collect(DrawList& list) const override;
 
-private:
+  private:
     void paint();
 
     std::unique_ptr<RenderTexture> canvas_;

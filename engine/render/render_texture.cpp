@@ -5,7 +5,8 @@
 
 namespace lq {
 
-RenderTexture::RenderTexture(Offscreen& backend, int width, int height, std::string name) : backend_(backend) {
+RenderTexture::RenderTexture(Offscreen& backend, int width, int height, std::string name)
+    : backend_(backend) {
     texture_.name = std::move(name);
     texture_.width = std::max(width, 0);
     texture_.height = std::max(height, 0);

@@ -13,7 +13,7 @@
 namespace lq {
 
 class RenderTexture {
-public:
+  public:
     RenderTexture(Offscreen& backend, int width, int height, std::string name = "render texture");
     RenderTexture(const RenderTexture&) = delete;
     RenderTexture& operator=(const RenderTexture&) = delete;
@@ -32,7 +32,7 @@ public:
     // RGBA8, rows from the lower left (row 0 is the bottom of the canvas).
     bool read_pixels(std::vector<std::uint8_t>& rgba) const;
 
-private:
+  private:
     Offscreen& backend_;
     Texture texture_;
     bool valid_ = false;

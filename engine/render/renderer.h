@@ -19,7 +19,7 @@ bool write_png(const Image& image, const std::string& path);
 bool read_png(const std::string& path, Image& out);
 
 class Renderer {
-public:
+  public:
     virtual ~Renderer() = default;
     virtual void render(Engine& engine) = 0;  // draw the frame (the platform presents it)
     virtual bool read_frame(Image& out) = 0;  // the last frame as drawn

@@ -21,7 +21,7 @@ Rect whole_pixels(Rect r) {
 // Rows of boxes, left to right, a new row when one is full and a new page
 // when the page is.
 class ShelfPacker {
-public:
+  public:
     ShelfPacker(float width, float height) : width_(width), height_(height) {}
 
     void place(ScratchJob& job, int& pages) {
@@ -41,7 +41,7 @@ public:
         shelf_ = std::max(shelf_, h);
     }
 
-private:
+  private:
     float width_, height_;
     float x_ = 0, y_ = 0, shelf_ = 0;
 };
@@ -49,11 +49,12 @@ private:
 }  // namespace
 
 bool needs_scratch(const DrawItem& item) {
-    return item.material && !item.material->coverage_textures().empty() && item.vertices.size() >= 3;
+    return item.material && !item.material->coverage_textures().empty() &&
+           item.vertices.size() >= 3;
 }
 
-ScratchPlan plan_scratch(const std::vector<DrawItem>& items, const Affine2& to_pixels, Rect view, int width,
-                         int height) {
+ScratchPlan plan_scratch(const std::vector<DrawItem>& items, const Affine2& to_pixels, Rect view,
+                         int width, int height) {
     ScratchPlan plan;
     ShelfPacker packer(static_cast<float>(width), static_cast<float>(height));
     for (std::size_t i = 0; i < items.size();) {
@@ -62,9 +63,12 @@ ScratchPlan plan_scratch(const std::vector<DrawItem>& items, const Affine2& to_p
         const DrawItem& item = items[i];
         if (item.mask) {
             std::size_t j = i + 1;
-            while (j < items.size() && items[j].mask == item.mask && items[j].mask_outside == item.mask_outside) ++j;
+            while (j < items.size() && items[j].mask == item.mask &&
+                   items[j].mask_outside == item.mask_outside)
+                ++j;
             job.last = j;
-            job.box = item.mask_outside ? view : transformed_bounds(to_pixels, item.mask->world_bounds());
+            job.box =
+                item.mask_outside ? view : transformed_bounds(to_pixels, item.mask->world_bounds());
         } else if (needs_scratch(item)) {
             job.last = i + 1;
             job.box = DrawList::bounds(item.vertices, to_pixels);

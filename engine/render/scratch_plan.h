@@ -19,7 +19,7 @@ struct ScratchJob {
     Rect box;                         // the frame pixels it covers (whole pixels)
     bool shown = true;                // false: wholly outside the view, nothing to draw
     int page = 0;
-    Vec2 offset;                      // page position = frame position + offset
+    Vec2 offset;  // page position = frame position + offset
 };
 
 struct ScratchPlan {
@@ -29,8 +29,8 @@ struct ScratchPlan {
 
 // Items drawn into the frame through `to_pixels`, clipped to `view`, on
 // pages of width x height pixels.
-ScratchPlan plan_scratch(const std::vector<DrawItem>& items, const Affine2& to_pixels, Rect view, int width,
-                         int height);
+ScratchPlan plan_scratch(const std::vector<DrawItem>& items, const Affine2& to_pixels, Rect view,
+                         int width, int height);
 
 // Whether an item is drawn with a scratch pass of its own when it is not
 // part of a masked run.

@@ -10,25 +10,33 @@ namespace {
 
 SDL_BlendFactor sdl_factor(GpuFactor f) {
     switch (f) {
-        case GpuFactor::Zero: return SDL_BLENDFACTOR_ZERO;
-        case GpuFactor::One: return SDL_BLENDFACTOR_ONE;
-        case GpuFactor::SrcAlpha: return SDL_BLENDFACTOR_SRC_ALPHA;
-        case GpuFactor::OneMinusSrcAlpha: return SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
-        case GpuFactor::DstColor: return SDL_BLENDFACTOR_DST_COLOR;
+        case GpuFactor::Zero:
+            return SDL_BLENDFACTOR_ZERO;
+        case GpuFactor::One:
+            return SDL_BLENDFACTOR_ONE;
+        case GpuFactor::SrcAlpha:
+            return SDL_BLENDFACTOR_SRC_ALPHA;
+        case GpuFactor::OneMinusSrcAlpha:
+            return SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+        case GpuFactor::DstColor:
+            return SDL_BLENDFACTOR_DST_COLOR;
     }
     return SDL_BLENDFACTOR_ONE;
 }
 
 SDL_BlendMode sdl_blend(const GpuBlend& b) {
-    return SDL_ComposeCustomBlendMode(sdl_factor(b.src_color), sdl_factor(b.dst_color), SDL_BLENDOPERATION_ADD,
-                                      sdl_factor(b.src_alpha), sdl_factor(b.dst_alpha), SDL_BLENDOPERATION_ADD);
+    return SDL_ComposeCustomBlendMode(sdl_factor(b.src_color), sdl_factor(b.dst_color),
+                                      SDL_BLENDOPERATION_ADD, sdl_factor(b.src_alpha),
+                                      sdl_factor(b.dst_alpha), SDL_BLENDOPERATION_ADD);
 }
 
-std::uint8_t to_byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+std::uint8_t to_byte(float v) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+}
 
 SDL_Rect to_sdl(const Rect& r) {
-    return {static_cast<int>(r.min.x), static_cast<int>(r.min.y), static_cast<int>(r.max.x - r.min.x),
-            static_cast<int>(r.max.y - r.min.y)};
+    return {static_cast<int>(r.min.x), static_cast<int>(r.min.y),
+            static_cast<int>(r.max.x - r.min.x), static_cast<int>(r.max.y - r.min.y)};
 }
 
 }  // namespace
@@ -41,7 +49,8 @@ Rect pixel_box(Rect r, int width, int height) {
     return {{x0, y0}, {x1, y1}};
 }
 
-void SdlDraw::triangles(const std::vector<Vertex>& vertices, const Affine2& to_pixels, const Style& style) {
+void SdlDraw::triangles(const std::vector<Vertex>& vertices, const Affine2& to_pixels,
+                        const Style& style) {
     if (vertices.size() < 3) return;
     std::size_t n = vertices.size() - vertices.size() % 3;
     xy_.resize(n * 2);
@@ -73,8 +82,8 @@ void SdlDraw::triangles(const std::vector<Vertex>& vertices, const Affine2& to_p
     else
         SDL_SetRenderDrawBlendMode(renderer_, mode);
     SDL_RenderGeometryRaw(renderer_, style.texture, xy_.data(), sizeof(float) * 2,
-                          reinterpret_cast<const SDL_Color*>(rgba_.data()), 4, uv_.data(), sizeof(float) * 2,
-                          static_cast<int>(n), nullptr, 0, 0);
+                          reinterpret_cast<const SDL_Color*>(rgba_.data()), 4, uv_.data(),
+                          sizeof(float) * 2, static_cast<int>(n), nullptr, 0, 0);
 }
 
 void SdlDraw::set_target(SDL_Texture* target, const Rect* clip) {
@@ -90,7 +99,8 @@ void SdlDraw::set_target(SDL_Texture* target, const Rect* clip) {
 
 void SdlDraw::fill(const Rect* pixels, Color color) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, to_byte(color.r), to_byte(color.g), to_byte(color.b), to_byte(color.a));
+    SDL_SetRenderDrawColor(renderer_, to_byte(color.r), to_byte(color.g), to_byte(color.b),
+                           to_byte(color.a));
     if (!pixels) {
         SDL_RenderClear(renderer_);
         return;

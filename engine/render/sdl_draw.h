@@ -21,7 +21,7 @@ struct GpuBlend {
 };
 
 class SdlDraw {
-public:
+  public:
     explicit SdlDraw(SDL_Renderer* renderer) : renderer_(renderer) {}
 
     // Texture coordinates taken from where a vertex lands: (pixel + offset)
@@ -33,13 +33,14 @@ public:
     struct Style {
         SDL_Texture* texture = nullptr;  // null: solid colour
         GpuBlend blend = GpuBlend::both(GpuFactor::One, GpuFactor::OneMinusSrcAlpha);
-        Color tint{1, 1, 1, 1};          // multiplies every vertex colour
-        bool premultiply = false;        // the texture holds premultiplied pixels
+        Color tint{1, 1, 1, 1};    // multiplies every vertex colour
+        bool premultiply = false;  // the texture holds premultiplied pixels
         const PixelUv* uv_from_pixels = nullptr;
     };
     // Positions go through `to_pixels` (world units to target pixels, or
     // the identity for pixel positions).
-    void triangles(const std::vector<Vertex>& vertices, const Affine2& to_pixels, const Style& style);
+    void triangles(const std::vector<Vertex>& vertices, const Affine2& to_pixels,
+                   const Style& style);
 
     // Targets: null is the window; `clip` in that target's pixels, or none.
     void set_target(SDL_Texture* target, const Rect* clip = nullptr);
@@ -48,7 +49,7 @@ public:
 
     SDL_Renderer* renderer() const { return renderer_; }
 
-private:
+  private:
     SDL_Renderer* renderer_;
     std::vector<float> xy_, uv_;
     std::vector<std::uint8_t> rgba_;

@@ -8,15 +8,16 @@ namespace lq {
 namespace {
 
 bool blends_our_way(SDL_Renderer* renderer) {
-    SDL_BlendMode mode = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA,
-                                                    SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
-                                                    SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    SDL_BlendMode mode = SDL_ComposeCustomBlendMode(
+        SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+        SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
     return SDL_SetRenderDrawBlendMode(renderer, mode) == 0 && SDL_RenderTargetSupported(renderer);
 }
 
 }  // namespace
 
-std::unique_ptr<SdlHeadlessWindow> SdlHeadlessWindow::open(int width, int height, std::string& why) {
+std::unique_ptr<SdlHeadlessWindow> SdlHeadlessWindow::open(int width, int height,
+                                                           std::string& why) {
     // An SDL_VIDEODRIVER set in the environment still wins over this hint.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -24,7 +25,8 @@ std::unique_ptr<SdlHeadlessWindow> SdlHeadlessWindow::open(int width, int height
         return nullptr;
     }
     std::unique_ptr<SdlHeadlessWindow> w(new SdlHeadlessWindow);
-    w->window_ = SDL_CreateWindow("lacquer", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    w->window_ =
+        SDL_CreateWindow("lacquer", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     if (!w->window_) {
         why = std::string("SDL window: ") + SDL_GetError();
         return nullptr;
@@ -32,7 +34,8 @@ std::unique_ptr<SdlHeadlessWindow> SdlHeadlessWindow::open(int width, int height
     why = "no renderer with custom blend modes and render targets";
     for (const char* driver : {"opengl", "opengles2"}) {
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, driver);
-        SDL_Renderer* r = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+        SDL_Renderer* r = SDL_CreateRenderer(w->window_, -1,
+                                             SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
         if (!r) continue;
         if (blends_our_way(r)) {
             w->renderer_ = r;
@@ -44,7 +47,9 @@ std::unique_ptr<SdlHeadlessWindow> SdlHeadlessWindow::open(int width, int height
     return nullptr;
 }
 
-void SdlHeadlessWindow::present() { SDL_RenderPresent(renderer_); }
+void SdlHeadlessWindow::present() {
+    SDL_RenderPresent(renderer_);
+}
 
 void SdlHeadlessWindow::finish() {
     // Reading a pixel back cannot return before the drawing before it is done.

@@ -11,7 +11,7 @@ struct SDL_Window;
 namespace lq {
 
 class SdlHeadlessWindow {
-public:
+  public:
     // Null, with the reason, when no renderer that can blend the way the
     // drawing needs (custom blend modes, render targets) is available here.
     static std::unique_ptr<SdlHeadlessWindow> open(int width, int height, std::string& why);
@@ -27,7 +27,7 @@ public:
     // The renderer's name ("opengl", "opengles2").
     const std::string& driver() const { return driver_; }
 
-private:
+  private:
     SdlHeadlessWindow() = default;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

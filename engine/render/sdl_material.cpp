@@ -11,10 +11,14 @@ namespace {
 
 GpuFactor gpu_factor(BlendFactor f) {
     switch (f) {
-        case BlendFactor::Zero: return GpuFactor::Zero;
-        case BlendFactor::One: return GpuFactor::One;
-        case BlendFactor::SrcAlpha: return GpuFactor::SrcAlpha;
-        case BlendFactor::OneMinusSrcAlpha: return GpuFactor::OneMinusSrcAlpha;
+        case BlendFactor::Zero:
+            return GpuFactor::Zero;
+        case BlendFactor::One:
+            return GpuFactor::One;
+        case BlendFactor::SrcAlpha:
+            return GpuFactor::SrcAlpha;
+        case BlendFactor::OneMinusSrcAlpha:
+            return GpuFactor::OneMinusSrcAlpha;
     }
     return GpuFactor::One;
 }
@@ -40,8 +44,9 @@ std::vector<Vertex> white(const std::vector<Vertex>& vertices) {
 
 }  // namespace
 
-void draw_material_directly(SdlDraw& draw, SdlTextures& textures, const std::vector<Vertex>& vertices,
-                            const Affine2& to_pixels, const Material& material, const Texture* main) {
+void draw_material_directly(SdlDraw& draw, SdlTextures& textures,
+                            const std::vector<Vertex>& vertices, const Affine2& to_pixels,
+                            const Material& material, const Texture* main) {
     SdlDraw::Style style = colour_of(textures, material, main);
     style.blend = material_blend(material);
     draw.triangles(vertices, to_pixels, style);
@@ -64,7 +69,8 @@ void shade_material(SdlDraw& draw, SdlTextures& textures, const std::vector<Vert
 }
 
 void composite_material(SdlDraw& draw, SDL_Texture* scratch, Vec2 scratch_size, Vec2 offset,
-                        const std::vector<Vertex>& vertices, const Affine2& to_pixels, const Material& material) {
+                        const std::vector<Vertex>& vertices, const Affine2& to_pixels,
+                        const Material& material) {
     SdlDraw::PixelUv read{offset, scratch_size};
     SdlDraw::Style style;
     style.texture = scratch;
@@ -74,17 +80,18 @@ void composite_material(SdlDraw& draw, SDL_Texture* scratch, Vec2 scratch_size, 
 }
 
 void draw_with_material(SdlDraw& draw, SdlTextures& textures, const SdlSurface& surface,
-                        const std::vector<Vertex>& vertices, const Affine2& to_pixels, const Material& material,
-                        const Texture* main, int scratch_slot) {
+                        const std::vector<Vertex>& vertices, const Affine2& to_pixels,
+                        const Material& material, const Texture* main, int scratch_slot) {
     if (vertices.size() < 3) return;
     if (material.coverage_textures().empty()) {
         draw_material_directly(draw, textures, vertices, to_pixels, material, main);
         return;
     }
     Rect bounds = DrawList::bounds(vertices, to_pixels);
-    Rect box = pixel_box({{std::max(bounds.min.x, surface.clip.min.x), std::max(bounds.min.y, surface.clip.min.y)},
-                          {std::min(bounds.max.x, surface.clip.max.x), std::min(bounds.max.y, surface.clip.max.y)}},
-                         surface.width, surface.height);
+    Rect box = pixel_box(
+        {{std::max(bounds.min.x, surface.clip.min.x), std::max(bounds.min.y, surface.clip.min.y)},
+         {std::min(bounds.max.x, surface.clip.max.x), std::min(bounds.max.y, surface.clip.max.y)}},
+        surface.width, surface.height);
     if (box.max.x <= box.min.x || box.max.y <= box.min.y) return;
     SDL_Texture* scratch = textures.scratch(surface.width, surface.height, scratch_slot);
     if (!scratch) return;

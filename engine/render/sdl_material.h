@@ -29,18 +29,20 @@ struct SdlSurface {
 };
 
 // Onto the current target, for a material without coverage textures.
-void draw_material_directly(SdlDraw& draw, SdlTextures& textures, const std::vector<Vertex>& vertices,
-                            const Affine2& to_pixels, const Material& material, const Texture* main);
+void draw_material_directly(SdlDraw& draw, SdlTextures& textures,
+                            const std::vector<Vertex>& vertices, const Affine2& to_pixels,
+                            const Material& material, const Texture* main);
 // Into the current target, a scratch whose region under the triangles is clear.
 void shade_material(SdlDraw& draw, SdlTextures& textures, const std::vector<Vertex>& vertices,
                     const Affine2& to_pixels, const Material& material, const Texture* main);
 // Then from that scratch (of `scratch_size`, where page = frame + `offset`)
 // onto the current target with the material's blend.
 void composite_material(SdlDraw& draw, SDL_Texture* scratch, Vec2 scratch_size, Vec2 offset,
-                        const std::vector<Vertex>& vertices, const Affine2& to_pixels, const Material& material);
+                        const std::vector<Vertex>& vertices, const Affine2& to_pixels,
+                        const Material& material);
 // All of it for one draw onto `surface`, with a scratch of its own in `scratch_slot`.
 void draw_with_material(SdlDraw& draw, SdlTextures& textures, const SdlSurface& surface,
-                        const std::vector<Vertex>& vertices, const Affine2& to_pixels, const Material& material,
-                        const Texture* main, int scratch_slot);
+                        const std::vector<Vertex>& vertices, const Affine2& to_pixels,
+                        const Material& material, const Texture* main, int scratch_slot);
 
 }  // namespace lq

@@ -25,14 +25,18 @@ void SdlOffscreen::clear(Texture& target, Color color) {
     draw_.fill(nullptr, color);
 }
 
-void SdlOffscreen::draw(Texture& target, const std::vector<Vertex>& triangles, const Material& material,
-                        const Texture* main) {
+void SdlOffscreen::draw(Texture& target, const std::vector<Vertex>& triangles,
+                        const Material& material, const Texture* main) {
     SDL_Texture* t = target.render_target ? textures_.picture(target) : nullptr;
     if (!t) return;
-    SdlSurface surface{t, target.width, target.height,
-                       {{0, 0}, {static_cast<float>(target.width), static_cast<float>(target.height)}}};
+    SdlSurface surface{
+        t,
+        target.width,
+        target.height,
+        {{0, 0}, {static_cast<float>(target.width), static_cast<float>(target.height)}}};
     draw_.set_target(t, &surface.clip);
-    draw_with_material(draw_, textures_, surface, triangles, Affine2{}, material, main, kScratchSlot);
+    draw_with_material(draw_, textures_, surface, triangles, Affine2{}, material, main,
+                       kScratchSlot);
 }
 
 bool SdlOffscreen::read(const Texture& target, Image& out) {
@@ -42,8 +46,8 @@ bool SdlOffscreen::read(const Texture& target, Image& out) {
     out.width = target.width;
     out.height = target.height;
     out.rgba.resize(static_cast<std::size_t>(out.width) * out.height * 4);
-    return SDL_RenderReadPixels(draw_.renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), out.width * 4) ==
-           0;
+    return SDL_RenderReadPixels(draw_.renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(),
+                                out.width * 4) == 0;
 }
 
 }  // namespace lq

@@ -8,7 +8,7 @@ class SdlDraw;
 class SdlTextures;
 
 class SdlOffscreen : public Offscreen {
-public:
+  public:
     SdlOffscreen(SdlDraw& draw, SdlTextures& textures) : draw_(draw), textures_(textures) {}
 
     bool create_target(Texture& target) override;
@@ -17,7 +17,7 @@ public:
               const Texture* main) override;
     bool read(const Texture& target, Image& out) override;
 
-private:
+  private:
     SdlDraw& draw_;
     SdlTextures& textures_;
 };

@@ -22,9 +22,13 @@ constexpr int kNestedSlot = 1000;
 
 GpuBlend item_blend(Blend blend) {
     switch (blend) {
-        case Blend::Alpha: return GpuBlend::both(GpuFactor::One, GpuFactor::OneMinusSrcAlpha);
-        case Blend::Additive: return {GpuFactor::One, GpuFactor::One, GpuFactor::One, GpuFactor::OneMinusSrcAlpha};
-        case Blend::Multiply: return {GpuFactor::DstColor, GpuFactor::OneMinusSrcAlpha, GpuFactor::Zero, GpuFactor::One};
+        case Blend::Alpha:
+            return GpuBlend::both(GpuFactor::One, GpuFactor::OneMinusSrcAlpha);
+        case Blend::Additive:
+            return {GpuFactor::One, GpuFactor::One, GpuFactor::One, GpuFactor::OneMinusSrcAlpha};
+        case Blend::Multiply:
+            return {GpuFactor::DstColor, GpuFactor::OneMinusSrcAlpha, GpuFactor::Zero,
+                    GpuFactor::One};
     }
     return GpuBlend::both(GpuFactor::One, GpuFactor::OneMinusSrcAlpha);
 }
@@ -34,15 +38,21 @@ GpuBlend item_blend(Blend blend) {
 Affine2 world_to_pixels(const Camera& camera, int out_w, int out_h) {
     float ppu = camera.pixels_per_unit();
     Vec2 c = camera.viewport().center();
-    Affine2 to_screen{ppu, 0, 0, -ppu, c.x - camera.position.x * ppu, c.y + camera.position.y * ppu};
-    Vec2 scale{static_cast<float>(out_w) / camera.screen_width(), static_cast<float>(out_h) / camera.screen_height()};
+    Affine2 to_screen{
+        ppu, 0, 0, -ppu, c.x - camera.position.x * ppu, c.y + camera.position.y * ppu};
+    Vec2 scale{static_cast<float>(out_w) / camera.screen_width(),
+               static_cast<float>(out_h) / camera.screen_height()};
     return Affine2::scale(scale) * to_screen;
 }
 
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, AssetLibrary& assets, Log& log)
-    : renderer_(renderer), assets_(assets), log_(log), textures_(renderer), draw_(renderer),
+    : renderer_(renderer),
+      assets_(assets),
+      log_(log),
+      textures_(renderer),
+      draw_(renderer),
       offscreen_(draw_, textures_) {}
 
 void SdlRenderer::upload_library() {
@@ -56,8 +66,9 @@ void SdlRenderer::render(Engine& engine) {
     if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return;
     frame_ = textures_.scratch(w, h, kFrameSlot);
     if (!frame_) {
-        if (!frame_failed_) log_.line(std::string("render: no frame target of ") + std::to_string(w) + "x" +
-                                      std::to_string(h) + ": " + SDL_GetError());
+        if (!frame_failed_)
+            log_.line(std::string("render: no frame target of ") + std::to_string(w) + "x" +
+                      std::to_string(h) + ": " + SDL_GetError());
         frame_failed_ = true;
         return;
     }
@@ -70,7 +81,9 @@ void SdlRenderer::render(Engine& engine) {
     Rect view = engine.camera.viewport();
     Vec2 scale{static_cast<float>(w) / engine.camera.screen_width(),
                static_cast<float>(h) / engine.camera.screen_height()};
-    view = pixel_box({{view.min.x * scale.x, view.min.y * scale.y}, {view.max.x * scale.x, view.max.y * scale.y}}, w, h);
+    view = pixel_box({{view.min.x * scale.x, view.min.y * scale.y},
+                      {view.max.x * scale.x, view.max.y * scale.y}},
+                     w, h);
     const std::vector<DrawItem>& items = list_.items();
     plan_ = plan_scratch(items, to_pixels_, view, w, h);
     size_pages();
@@ -100,18 +113,21 @@ void SdlRenderer::render(Engine& engine) {
 
 void SdlRenderer::fill_letterbox(Rect view) {
     float w = static_cast<float>(frame_w_), h = static_cast<float>(frame_h_);
-    const Rect bars[] = {{{0, 0}, {view.min.x, h}}, {{view.max.x, 0}, {w, h}},
-                         {{view.min.x, 0}, {view.max.x, view.min.y}}, {{view.min.x, view.max.y}, {view.max.x, h}}};
+    const Rect bars[] = {{{0, 0}, {view.min.x, h}},
+                         {{view.max.x, 0}, {w, h}},
+                         {{view.min.x, 0}, {view.max.x, view.min.y}},
+                         {{view.min.x, view.max.y}, {view.max.x, h}}};
     for (const Rect& bar : bars)
         if (bar.max.x > bar.min.x && bar.max.y > bar.min.y) draw_.fill(&bar, kLetterbox);
 }
 
-void SdlRenderer::draw_item(const DrawItem& item, const Affine2& to_pixels, const SdlSurface& surface) {
+void SdlRenderer::draw_item(const DrawItem& item, const Affine2& to_pixels,
+                            const SdlSurface& surface) {
     if (item.material) {
         // Only a material inside a masked run gets here with coverage
         // textures; it takes a scratch of its own.
-        draw_with_material(draw_, textures_, surface, item.vertices, to_pixels, *item.material, nullptr,
-                           kNestedSlot);
+        draw_with_material(draw_, textures_, surface, item.vertices, to_pixels, *item.material,
+                           nullptr, kNestedSlot);
         return;
     }
     SdlDraw::Style style;
@@ -123,7 +139,8 @@ void SdlRenderer::draw_item(const DrawItem& item, const Affine2& to_pixels, cons
     // An opaque picture drawn opaque covers what is under it: no blending,
     // which spares llvmpipe reading the target (a background is a whole screen).
     if (item.blend == Blend::Alpha && item.texture && textures_.opaque(*item.texture) &&
-        std::all_of(item.vertices.begin(), item.vertices.end(), [](const Vertex& v) { return v.color.a >= 1; }))
+        std::all_of(item.vertices.begin(), item.vertices.end(),
+                    [](const Vertex& v) { return v.color.a >= 1; }))
         style.blend = GpuBlend::both(GpuFactor::One, GpuFactor::Zero);
     style.premultiply = true;
     draw_.triangles(item.vertices, to_pixels, style);
@@ -149,7 +166,8 @@ void SdlRenderer::size_pages() {
     for (std::size_t p = 0; p < pages_.size(); ++p) {
         Page& page = pages_[p];
         int w = stepped(used[p].x, frame_w_), h = stepped(used[p].y, frame_h_);
-        page.texture = textures_.scratch_at_least(w, h, static_cast<int>(p), page.width, page.height);
+        page.texture =
+            textures_.scratch_at_least(w, h, static_cast<int>(p), page.width, page.height);
     }
 }
 
@@ -169,10 +187,12 @@ void SdlRenderer::prepare(const ScratchJob& job) {
         return;
     }
     SdlSurface surface{page, on.width, on.height, place};
-    for (std::size_t i = job.first; i < job.last; ++i) draw_item(list_.items()[i], onto_page, surface);
+    for (std::size_t i = job.first; i < job.last; ++i)
+        draw_item(list_.items()[i], onto_page, surface);
     const SpriteMask& mask = *first.mask;
     SdlDraw::Style clip;
-    if (mask.sprite && mask.sprite->drawable()) clip.texture = textures_.mask(*mask.sprite->texture, mask.alpha_cutoff);
+    if (mask.sprite && mask.sprite->drawable())
+        clip.texture = textures_.mask(*mask.sprite->texture, mask.alpha_cutoff);
     if (!clip.texture) {
         // A mask without a picture covers nothing: nothing is inside it.
         if (!first.mask_outside) draw_.fill(&place, Color{0, 0, 0, 0});
@@ -191,7 +211,8 @@ void SdlRenderer::composite(const ScratchJob& job) {
     Vec2 size{static_cast<float>(on.width), static_cast<float>(on.height)};
     const DrawItem& first = list_.items()[job.first];
     if (!first.mask) {
-        composite_material(draw_, page, size, job.offset, first.vertices, to_pixels_, *first.material);
+        composite_material(draw_, page, size, job.offset, first.vertices, to_pixels_,
+                           *first.material);
         return;
     }
     SdlDraw::PixelUv read{job.offset, size};
@@ -218,7 +239,8 @@ bool SdlRenderer::read_frame(Image& out) {
     out.width = frame_w_;
     out.height = frame_h_;
     out.rgba.resize(static_cast<std::size_t>(frame_w_) * frame_h_ * 4);
-    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), frame_w_ * 4) == 0;
+    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(),
+                                   frame_w_ * 4) == 0;
     draw_.set_target(nullptr);
     // A screenshot is opaque, as the screen is, even where a material's
     // blend left the frame's alpha below one.

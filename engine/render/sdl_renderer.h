@@ -38,7 +38,7 @@ class AssetLibrary;
 class Log;
 
 class SdlRenderer : public Renderer {
-public:
+  public:
     SdlRenderer(SDL_Renderer* renderer, AssetLibrary& assets, Log& log);
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -54,7 +54,7 @@ public:
     // How many things the last frame drew (benchmarks report it).
     std::size_t last_frame_items() const { return list_.items().size(); }
 
-private:
+  private:
     void upload_library();
     void fill_letterbox(Rect view);
     // An item straight onto `surface` (the current target), through `to_pixels`.

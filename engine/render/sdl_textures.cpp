@@ -22,7 +22,8 @@ struct SdlTextures::Copies {
 namespace {
 
 bool has_pixels(const Texture& t) {
-    return t.width > 0 && t.height > 0 && t.pixels.size() == static_cast<std::size_t>(t.width) * t.height * 4;
+    return t.width > 0 && t.height > 0 &&
+           t.pixels.size() == static_cast<std::size_t>(t.width) * t.height * 4;
 }
 
 // Pictures and canvases are drawn scaled and turned: filtered. Scratch
@@ -48,7 +49,8 @@ void destroy(SDL_Texture*& t) {
 }  // namespace
 
 SdlTextures::~SdlTextures() {
-    for (const Texture* t : std::vector<const Texture*>(owned_.begin(), owned_.end())) t->release_gpu();
+    for (const Texture* t : std::vector<const Texture*>(owned_.begin(), owned_.end()))
+        t->release_gpu();
     for (auto& [slot, s] : scratch_) destroy(s.texture);
 }
 
@@ -72,8 +74,8 @@ SdlTextures::Copies& SdlTextures::copies_of(const Texture& texture) {
     return *static_cast<Copies*>(texture.gpu);
 }
 
-SDL_Texture* SdlTextures::upload(SDL_Texture*& slot, std::uint64_t& slot_version, const Texture& texture,
-                                 const std::uint8_t* pixels) {
+SDL_Texture* SdlTextures::upload(SDL_Texture*& slot, std::uint64_t& slot_version,
+                                 const Texture& texture, const std::uint8_t* pixels) {
     if (slot && slot_version == texture.version) return slot;
     int w = 0, h = 0;
     if (slot) SDL_QueryTexture(slot, nullptr, nullptr, &w, &h);

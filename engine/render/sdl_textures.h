@@ -16,7 +16,7 @@ struct SDL_Texture;
 namespace lq {
 
 class SdlTextures : private GpuOwner {
-public:
+  public:
     explicit SdlTextures(SDL_Renderer* renderer) : renderer_(renderer) {}
     SdlTextures(const SdlTextures&) = delete;
     SdlTextures& operator=(const SdlTextures&) = delete;
@@ -42,7 +42,7 @@ public:
     // size a little from frame to frame are not made again each time.
     SDL_Texture* scratch_at_least(int width, int height, int slot, int& held_w, int& held_h);
 
-private:
+  private:
     struct Copies;
     void release(const Texture& texture) override;
     Copies& copies_of(const Texture& texture);

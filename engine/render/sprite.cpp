@@ -5,8 +5,8 @@
 
 namespace lq {
 
-bool FieldCodec<const Sprite*>::decode(const nlohmann::json& j, const Sprite*& out, LoadContext& ctx,
-                                       std::string& error) {
+bool FieldCodec<const Sprite*>::decode(const nlohmann::json& j, const Sprite*& out,
+                                       LoadContext& ctx, std::string& error) {
     if (j.is_null()) {
         out = nullptr;
         return true;
@@ -24,8 +24,8 @@ bool FieldCodec<const Sprite*>::decode(const nlohmann::json& j, const Sprite*& o
     return true;
 }
 
-bool FieldCodec<const Texture*>::decode(const nlohmann::json& j, const Texture*& out, LoadContext& ctx,
-                                        std::string& error) {
+bool FieldCodec<const Texture*>::decode(const nlohmann::json& j, const Texture*& out,
+                                        LoadContext& ctx, std::string& error) {
     const Sprite* sprite = nullptr;
     if (!FieldCodec<const Sprite*>::decode(j, sprite, ctx, error)) return false;
     out = sprite ? sprite->texture : nullptr;

@@ -11,7 +11,8 @@ LQ_REGISTER(SpriteMask) {
 
 std::vector<Vertex> SpriteMask::world_quad() const {
     if (!sprite || !sprite->drawable()) return {};
-    return DrawList::quad(object().transform().world_matrix(), sprite->local_rect(), sprite->uv_rect(), Color{});
+    return DrawList::quad(object().transform().world_matrix(), sprite->local_rect(),
+                          sprite->uv_rect(), Color{});
 }
 
 Rect SpriteMask::world_bounds() const {

@@ -11,7 +11,7 @@
 namespace lq {
 
 class SpriteMask : public Component {
-public:
+  public:
     const Sprite* sprite = nullptr;
     float alpha_cutoff = 0.2f;
 

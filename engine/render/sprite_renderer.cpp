@@ -9,7 +9,8 @@ namespace lq {
 // Scene files spell the interaction as the editor shows it.
 template <>
 struct FieldCodec<MaskInteraction> {
-    static bool decode(const nlohmann::json& j, MaskInteraction& out, LoadContext&, std::string& error) {
+    static bool decode(const nlohmann::json& j, MaskInteraction& out, LoadContext&,
+                       std::string& error) {
         static const std::pair<const char*, MaskInteraction> names[] = {
             {"none", MaskInteraction::None},
             {"inside", MaskInteraction::VisibleInsideMask},
@@ -67,8 +68,8 @@ void SpriteRenderer::collect(DrawList& list) const {
         }
     }
     item.texture = sprite->texture;
-    item.vertices = DrawList::quad(object().transform().world_matrix(), sprite->local_rect(), sprite->uv_rect(), tint,
-                                   flip_x);
+    item.vertices = DrawList::quad(object().transform().world_matrix(), sprite->local_rect(),
+                                   sprite->uv_rect(), tint, flip_x);
     item.layer = sorting_layer;
     item.order = sorting_order;
     list.add(std::move(item));

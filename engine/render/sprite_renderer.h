@@ -12,7 +12,7 @@ namespace lq {
 enum class MaskInteraction { None, VisibleInsideMask, VisibleOutsideMask };
 
 class SpriteRenderer : public Component, public Colored, public Drawable {
-public:
+  public:
     const Sprite* sprite = nullptr;
     Color tint{1, 1, 1, 1};
     bool flip_x = false;

@@ -19,10 +19,10 @@ struct Texture;
 // Whoever set a texture's `gpu` copy; told when the texture goes away so
 // that the copy never outlives it.
 class GpuOwner {
-public:
+  public:
     virtual void release(const Texture& texture) = 0;
 
-protected:
+  protected:
     ~GpuOwner() = default;
 };
 
@@ -33,15 +33,19 @@ struct Texture {
     std::vector<std::uint8_t> pixels;  // premultiplied RGBA8, width * height * 4
     // Caches of a backend, set even through a const Texture: they never
     // change what the texture is.
-    mutable void* gpu = nullptr;       // owned by the drawing backend
-    std::uint64_t version = 1;         // bumped when pixels change, so the GPU copy follows
+    mutable void* gpu = nullptr;  // owned by the drawing backend
+    std::uint64_t version = 1;    // bumped when pixels change, so the GPU copy follows
     bool render_target = false;
     mutable GpuOwner* gpu_owner = nullptr;
 
     Texture() = default;
     // A copy is a new picture with the same pixels and no GPU copy yet.
     Texture(const Texture& o)
-        : name(o.name), width(o.width), height(o.height), pixels(o.pixels), version(o.version),
+        : name(o.name),
+          width(o.width),
+          height(o.height),
+          pixels(o.pixels),
+          version(o.version),
           render_target(o.render_target) {}
     Texture& operator=(const Texture& o) {
         if (this == &o) return *this;

@@ -35,16 +35,19 @@ void bleed_line(std::uint8_t* px, std::uint8_t* known, std::size_t count, std::s
 std::vector<std::uint8_t> straight_pixels(const Texture& texture) {
     std::vector<std::uint8_t> px = texture.pixels;
     if (texture.render_target || px.empty()) return px;
-    std::size_t w = static_cast<std::size_t>(texture.width), h = static_cast<std::size_t>(texture.height);
+    std::size_t w = static_cast<std::size_t>(texture.width),
+                h = static_cast<std::size_t>(texture.height);
     std::vector<std::uint8_t> known(w * h, 0);
     for (std::size_t i = 0; i < w * h; ++i) {
         unsigned a = px[i * 4 + 3];
         if (a == 0) continue;
         known[i] = 1;
         for (int c = 0; c < 3; ++c)
-            px[i * 4 + c] = static_cast<std::uint8_t>(std::min(255u, (px[i * 4 + c] * 255u + a / 2) / a));
+            px[i * 4 + c] =
+                static_cast<std::uint8_t>(std::min(255u, (px[i * 4 + c] * 255u + a / 2) / a));
     }
-    for (std::size_t y = 0; y < h; ++y) bleed_line(px.data() + y * w * 4, known.data() + y * w, w, 1);
+    for (std::size_t y = 0; y < h; ++y)
+        bleed_line(px.data() + y * w * 4, known.data() + y * w, w, 1);
     for (std::size_t x = 0; x < w; ++x) bleed_line(px.data() + x * 4, known.data() + x, h, w);
     return px;
 }

@@ -10,7 +10,7 @@
 namespace lq {
 
 class Behaviour : public Component {
-public:
+  public:
     Behaviour() = default;
     Behaviour(const Behaviour& other) : Component(other) {}
 
@@ -26,7 +26,7 @@ public:
     void resume_sequences(double now);
     bool has_sequences() const { return !sequences_.empty(); }
 
-private:
+  private:
     struct Running {
         int id;
         std::unique_ptr<Sequence> sequence;

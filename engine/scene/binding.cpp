@@ -12,7 +12,8 @@ Component* find_component(Object& o, const TypeInfo& type) {
 }
 }  // namespace
 
-bool FieldCodec<Binding>::decode(const nlohmann::json& j, Binding& out, LoadContext& ctx, std::string& error) {
+bool FieldCodec<Binding>::decode(const nlohmann::json& j, Binding& out, LoadContext& ctx,
+                                 std::string& error) {
     nlohmann::json spec = j.is_string() ? nlohmann::json{{"op", j}} : j;
     if (!spec.is_object() || !spec.contains("op") || !spec["op"].is_string()) {
         error = "expected {\"op\": \"Class.operation\", \"target\": ..., \"args\": [...]}";
@@ -34,7 +35,9 @@ bool FieldCodec<Binding>::decode(const nlohmann::json& j, Binding& out, LoadCont
         error = type->name + " has no operation \"" + label.substr(dot + 1) + "\"";
         return false;
     }
-    std::string target = spec.contains("target") && spec["target"].is_string() ? spec["target"].get<std::string>() : "";
+    std::string target = spec.contains("target") && spec["target"].is_string()
+                             ? spec["target"].get<std::string>()
+                             : "";
     nlohmann::json args = spec.contains("args") ? spec["args"] : nlohmann::json::array();
     out.label = label;
     Binding* slot = &out;
@@ -54,7 +57,8 @@ bool FieldCodec<Binding>::decode(const nlohmann::json& j, Binding& out, LoadCont
             });
         }
         if (!component) {
-            err = "binding " + label + ": no " + type->name + (target.empty() ? " in the scene" : " on " + target);
+            err = "binding " + label + ": no " + type->name +
+                  (target.empty() ? " in the scene" : " on " + target);
             return false;
         }
         std::string why;

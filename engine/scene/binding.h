@@ -25,7 +25,7 @@ struct FieldCodec<Binding> {
 
 // Components that fire bindings (buttons, tap targets) say which they hold.
 class Bindable {
-public:
+  public:
     virtual ~Bindable() = default;
     virtual const std::vector<Binding>& bindings() const = 0;
 };

@@ -16,7 +16,8 @@ std::unique_ptr<Object> clone_object(const Object& original, Log& log) {
         if (c->destroyed()) continue;
         const TypeInfo* type = Registry::global().find(*c);
         if (!type) {
-            log.line("clone: " + original.path() + ": a component of an unregistered type cannot be copied");
+            log.line("clone: " + original.path() +
+                     ": a component of an unregistered type cannot be copied");
             continue;
         }
         copy->attach(type->clone(*c));

@@ -5,7 +5,9 @@
 
 namespace lq {
 
-Engine& Component::engine() const { return *object_->engine(); }
+Engine& Component::engine() const {
+    return *object_->engine();
+}
 
 void Component::set_enabled(bool enabled) {
     if (enabled == enabled_) return;

@@ -11,7 +11,7 @@ class Object;
 class Engine;
 
 class Component : public Trackable {
-public:
+  public:
     Component() = default;
     // A copy (cloning a template) is a fresh component: not attached, not
     // awake, not started; only the editor-set state is copied.
@@ -46,7 +46,7 @@ public:
         return false;
     }
 
-private:
+  private:
     friend class Object;
     friend class Engine;
     friend struct Lifecycle;
@@ -60,7 +60,7 @@ private:
 
 // A component with a colour: what a fade tween changes.
 class Colored {
-public:
+  public:
     virtual ~Colored() = default;
     virtual struct Color color() const = 0;
     virtual void set_color(struct Color c) = 0;

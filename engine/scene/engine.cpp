@@ -6,7 +6,10 @@
 
 namespace lq {
 
-Engine::Engine() : tweens(clock), store_(std::make_unique<MemoryStore>()), persistent_(std::make_unique<Scene>("persistent", -1)) {
+Engine::Engine()
+    : tweens(clock),
+      store_(std::make_unique<MemoryStore>()),
+      persistent_(std::make_unique<Scene>("persistent", -1)) {
     persistent_->engine_ = this;
     persistent_->live_ = true;
 }
@@ -30,7 +33,8 @@ void Engine::open_scene(std::unique_ptr<Scene> scene) {
     for (auto& t : scene_->templates_) t->set_scene(scene_.get());
     scenes.set_current(scene_->build_index());
     scene_->live_ = true;
-    for (std::size_t i = 0; i < scene_->roots_.size(); ++i) Lifecycle::wake_subtree(*scene_->roots_[i]);
+    for (std::size_t i = 0; i < scene_->roots_.size(); ++i)
+        Lifecycle::wake_subtree(*scene_->roots_[i]);
 }
 
 bool Engine::apply_pending_load() {
@@ -48,7 +52,8 @@ bool Engine::apply_pending_load() {
     }
     auto next = scenes.loader()(*index, path);
     if (!next) {
-        log.line("scenes: could not load " + path + "; staying on " + std::to_string(scenes.current_index()));
+        log.line("scenes: could not load " + path + "; staying on " +
+                 std::to_string(scenes.current_index()));
         return false;
     }
     open_scene(std::move(next));
@@ -76,12 +81,15 @@ Object* Engine::instantiate(const Object& original, Object* parent) {
     if (!scene_ && !parent) return nullptr;
     auto copy = clone_object(original, log);
     if (!copy) return nullptr;
-    Object* made = parent ? &parent->add_child(std::move(copy)) : &scene_->add_root(std::move(copy));
+    Object* made =
+        parent ? &parent->add_child(std::move(copy)) : &scene_->add_root(std::move(copy));
     if (made->live()) Lifecycle::wake_subtree(*made);
     return made;
 }
 
-void Engine::destroy(Object& object) { Lifecycle::destroy(object); }
+void Engine::destroy(Object& object) {
+    Lifecycle::destroy(object);
+}
 
 void Engine::keep_across_loads(Object& object) {
     if (object.scene() == persistent_.get() && !object.parent()) return;

@@ -26,7 +26,7 @@
 namespace lq {
 
 class Engine {
-public:
+  public:
     Engine();
     ~Engine();
     Engine(const Engine&) = delete;
@@ -77,7 +77,7 @@ public:
     void step(double dt);
     void end_frame();
 
-private:
+  private:
     void update_components();
     void close_scene();
 

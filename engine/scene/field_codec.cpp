@@ -12,7 +12,8 @@ Object* LoadContext::resolve(const std::string& path) const {
     if (!o && engine) o = engine->persistent().find(path.substr(0, slash));
     while (o && slash != std::string::npos) {
         std::size_t next = path.find('/', slash + 1);
-        std::string part = path.substr(slash + 1, next == std::string::npos ? std::string::npos : next - slash - 1);
+        std::string part = path.substr(
+            slash + 1, next == std::string::npos ? std::string::npos : next - slash - 1);
         bool numeric = !part.empty() && part.find_first_not_of("0123456789") == std::string::npos;
         o = numeric ? o->child(std::stoul(part)) : o->find_child(part);
         slash = next;
@@ -20,10 +21,11 @@ Object* LoadContext::resolve(const std::string& path) const {
     return o;
 }
 
-bool decode_floats(const nlohmann::json& j, float* out, std::size_t min, std::size_t max, std::string& error) {
+bool decode_floats(const nlohmann::json& j, float* out, std::size_t min, std::size_t max,
+                   std::string& error) {
     if (!j.is_array() || j.size() < min || j.size() > max) {
-        error = "expected a list of " + std::to_string(min) + (min == max ? "" : " to " + std::to_string(max)) +
-                " numbers";
+        error = "expected a list of " + std::to_string(min) +
+                (min == max ? "" : " to " + std::to_string(max)) + " numbers";
         return false;
     }
     for (std::size_t i = 0; i < j.size(); ++i) {
@@ -36,10 +38,12 @@ bool decode_floats(const nlohmann::json& j, float* out, std::size_t min, std::si
     return true;
 }
 
-bool FieldCodec<Color>::decode(const nlohmann::json& j, Color& out, LoadContext&, std::string& error) {
+bool FieldCodec<Color>::decode(const nlohmann::json& j, Color& out, LoadContext&,
+                               std::string& error) {
     if (j.is_string()) {
         std::string s = j.get<std::string>();
-        bool hex = s.size() > 1 && s[0] == '#' && s.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
+        bool hex = s.size() > 1 && s[0] == '#' &&
+                   s.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
         if (!hex || (s.size() != 7 && s.size() != 9)) {
             error = "expected a colour \"#rrggbb\" or \"#rrggbbaa\"";
             return false;

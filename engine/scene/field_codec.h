@@ -68,7 +68,8 @@ struct FieldCodec<bool> {
 
 template <>
 struct FieldCodec<std::string> {
-    static bool decode(const nlohmann::json& j, std::string& out, LoadContext&, std::string& error) {
+    static bool decode(const nlohmann::json& j, std::string& out, LoadContext&,
+                       std::string& error) {
         if (!j.is_string()) {
             error = "expected a string";
             return false;
@@ -78,7 +79,8 @@ struct FieldCodec<std::string> {
     }
 };
 
-bool decode_floats(const nlohmann::json& j, float* out, std::size_t min, std::size_t max, std::string& error);
+bool decode_floats(const nlohmann::json& j, float* out, std::size_t min, std::size_t max,
+                   std::string& error);
 
 template <>
 struct FieldCodec<Vec2> {
@@ -108,7 +110,8 @@ struct FieldCodec<Color> {
 
 template <class T>
 struct FieldCodec<std::vector<T>> {
-    static bool decode(const nlohmann::json& j, std::vector<T>& out, LoadContext& ctx, std::string& error) {
+    static bool decode(const nlohmann::json& j, std::vector<T>& out, LoadContext& ctx,
+                       std::string& error) {
         if (!j.is_array()) {
             error = "expected a list";
             return false;
@@ -126,7 +129,8 @@ struct FieldCodec<std::vector<T>> {
 // A reference to another object of the scene, by name or path; null allowed.
 template <>
 struct FieldCodec<Ref<Object>> {
-    static bool decode(const nlohmann::json& j, Ref<Object>& out, LoadContext& ctx, std::string& error);
+    static bool decode(const nlohmann::json& j, Ref<Object>& out, LoadContext& ctx,
+                       std::string& error);
 };
 
 }  // namespace lq

@@ -31,7 +31,8 @@ template <class Fn>
 void each_component(Object& root, Fn&& fn) {
     // Index loops: hooks may add components or children while we walk.
     for (std::size_t i = 0; i < root.components().size(); ++i) fn(*root.components()[i]);
-    for (std::size_t i = 0; i < root.children().size(); ++i) each_component(*root.children()[i], fn);
+    for (std::size_t i = 0; i < root.children().size(); ++i)
+        each_component(*root.children()[i], fn);
 }
 }  // namespace
 

@@ -18,7 +18,7 @@ struct Lifecycle {
     // Start once, before the first update.
     static void start_if_needed(Component& c);
 
-private:
+  private:
     static void disable(Component& c, bool object_deactivated);
 };
 }  // namespace lq

@@ -91,7 +91,8 @@ void Object::set_parent(Object* new_parent, bool keep_world) {
         transform_.set_rotation(world_rot);
         Vec3 ps = parent_ ? parent_->transform_.lossy_scale() : Vec3{1, 1, 1};
         auto div = [](float a, float b) { return b == 0 ? a : a / b; };
-        transform_.set_local_scale({div(world_scale.x, ps.x), div(world_scale.y, ps.y), div(world_scale.z, ps.z)});
+        transform_.set_local_scale(
+            {div(world_scale.x, ps.x), div(world_scale.y, ps.y), div(world_scale.z, ps.z)});
     }
     if (live()) propagate_activation(was);
 }
@@ -122,7 +123,11 @@ void Object::remove(Component& component) {
     Lifecycle::destroy(component);
 }
 
-Engine* Object::engine() const { return scene_ ? scene_->engine() : nullptr; }
-bool Object::live() const { return scene_ && scene_->live() && !destroyed_; }
+Engine* Object::engine() const {
+    return scene_ ? scene_->engine() : nullptr;
+}
+bool Object::live() const {
+    return scene_ && scene_->live() && !destroyed_;
+}
 
 }  // namespace lq

@@ -17,7 +17,7 @@ namespace lq {
 class Scene;
 
 class Object : public Trackable {
-public:
+  public:
     explicit Object(std::string name = "Object");
     ~Object();
     Object(const Object&) = delete;
@@ -88,7 +88,7 @@ public:
     bool live() const;
     bool destroyed() const { return destroyed_; }
 
-private:
+  private:
     friend class Scene;
     friend class Engine;
     friend struct Lifecycle;

@@ -13,9 +13,15 @@ std::unordered_set<std::uint64_t>& live_ids() {
 std::uint64_t next_id = 1;
 }  // namespace
 
-Trackable::Trackable() : live_id_(next_id++) { live_ids().insert(live_id_); }
+Trackable::Trackable() : live_id_(next_id++) {
+    live_ids().insert(live_id_);
+}
 Trackable::Trackable(const Trackable&) : Trackable() {}
-Trackable::~Trackable() { live_ids().erase(live_id_); }
-bool Trackable::alive(std::uint64_t id) { return live_ids().count(id) != 0; }
+Trackable::~Trackable() {
+    live_ids().erase(live_id_);
+}
+bool Trackable::alive(std::uint64_t id) {
+    return live_ids().count(id) != 0;
+}
 
 }  // namespace lq

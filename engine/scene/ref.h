@@ -8,7 +8,7 @@
 namespace lq {
 
 class Trackable {
-public:
+  public:
     Trackable();
     Trackable(const Trackable&);
     Trackable& operator=(const Trackable&) { return *this; }
@@ -16,13 +16,13 @@ public:
     std::uint64_t live_id() const { return live_id_; }
     static bool alive(std::uint64_t id);
 
-private:
+  private:
     std::uint64_t live_id_;
 };
 
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(T* p) : ptr_(p), id_(p ? p->live_id() : 0) {}
     T* get() const { return id_ && Trackable::alive(id_) ? ptr_ : nullptr; }
@@ -30,7 +30,7 @@ public:
     explicit operator bool() const { return get() != nullptr; }
     bool operator==(const Ref& o) const { return get() == o.get(); }
 
-private:
+  private:
     T* ptr_ = nullptr;
     std::uint64_t id_ = 0;
 };

@@ -45,7 +45,7 @@ struct TypeInfo {
 
 template <class T>
 class TypeBuilder {
-public:
+  public:
     explicit TypeBuilder(TypeInfo& info) : info_(info) {}
 
     template <class Base, class V>
@@ -63,22 +63,25 @@ public:
         info.arity = sizeof...(A);
         info.bind = [fn](Component& c, const nlohmann::json& args, LoadContext& ctx,
                          std::string& error) -> std::function<void()> {
-            return bind_call(static_cast<T&>(c), fn, args, ctx, error, std::index_sequence_for<A...>{});
+            return bind_call(static_cast<T&>(c), fn, args, ctx, error,
+                             std::index_sequence_for<A...>{});
         };
         return *this;
     }
 
-private:
+  private:
     template <class Base, class... A, std::size_t... I>
-    static std::function<void()> bind_call(T& target, void (Base::*fn)(A...), const nlohmann::json& args,
-                                           LoadContext& ctx, std::string& error, std::index_sequence<I...>) {
+    static std::function<void()> bind_call(T& target, void (Base::*fn)(A...),
+                                           const nlohmann::json& args, LoadContext& ctx,
+                                           std::string& error, std::index_sequence<I...>) {
         if (!args.is_array() || args.size() != sizeof...(A)) {
             error = "takes " + std::to_string(sizeof...(A)) + " argument(s)";
             return nullptr;
         }
         std::tuple<std::decay_t<A>...> values;
         bool ok = true;
-        ((ok = ok && FieldCodec<std::decay_t<A>>::decode(args[I], std::get<I>(values), ctx, error)), ...);
+        ((ok = ok && FieldCodec<std::decay_t<A>>::decode(args[I], std::get<I>(values), ctx, error)),
+         ...);
         if (!ok) return nullptr;
         Ref<Component> ref(&target);
         return [ref, fn, values]() {
@@ -92,7 +95,7 @@ private:
 };
 
 class Registry {
-public:
+  public:
     // Static type information, filled by registrations before main runs.
     static Registry& global();
 
@@ -114,7 +117,7 @@ public:
     const TypeInfo* find(const Component& component) const;
     const std::map<std::string, TypeInfo>& types() const { return types_; }
 
-private:
+  private:
     std::map<std::string, TypeInfo> types_;
     std::map<std::type_index, TypeInfo*> by_type_;
 };
@@ -123,10 +126,10 @@ private:
 
 #define LQ_REGISTER_CAT2(a, b) a##b
 #define LQ_REGISTER_CAT(a, b) LQ_REGISTER_CAT2(a, b)
-#define LQ_REGISTER(T)                                                                  \
-    static void LQ_REGISTER_CAT(lq_register_, T)(::lq::TypeBuilder<T> r);              \
-    static const bool LQ_REGISTER_CAT(lq_registered_, T) = [] {                         \
-        LQ_REGISTER_CAT(lq_register_, T)(::lq::Registry::global().type<T>(#T));          \
-        return true;                                                                    \
-    }();                                                                                \
+#define LQ_REGISTER(T)                                                          \
+    static void LQ_REGISTER_CAT(lq_register_, T)(::lq::TypeBuilder<T> r);       \
+    static const bool LQ_REGISTER_CAT(lq_registered_, T) = [] {                 \
+        LQ_REGISTER_CAT(lq_register_, T)(::lq::Registry::global().type<T>(#T)); \
+        return true;                                                            \
+    }();                                                                        \
     static void LQ_REGISTER_CAT(lq_register_, T)([[maybe_unused]] ::lq::TypeBuilder<T> r)

@@ -14,7 +14,9 @@ void walk(Object& o, const std::function<void(Object&)>& fn) {
 
 Scene::~Scene() = default;
 
-Object& Scene::create(std::string name) { return add_root(std::make_unique<Object>(std::move(name))); }
+Object& Scene::create(std::string name) {
+    return add_root(std::make_unique<Object>(std::move(name)));
+}
 
 Object& Scene::add_root(std::unique_ptr<Object> object) {
     Object& ref = *object;
@@ -55,7 +57,9 @@ Object* Scene::find_template(std::string_view name) const {
     return nullptr;
 }
 
-void Scene::purge_destroyed() { purge(roots_); }
+void Scene::purge_destroyed() {
+    purge(roots_);
+}
 
 void Scene::purge(std::vector<std::unique_ptr<Object>>& list) {
     std::erase_if(list, [](auto& o) { return o->destroyed(); });

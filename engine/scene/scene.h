@@ -13,7 +13,7 @@ namespace lq {
 class Engine;
 
 class Scene {
-public:
+  public:
     Scene(std::string name, int build_index) : name_(std::move(name)), build_index_(build_index) {}
     ~Scene();
 
@@ -36,7 +36,7 @@ public:
     Engine* engine() const { return engine_; }
     bool live() const { return live_; }
 
-private:
+  private:
     friend class Engine;
     friend class Object;
     void purge_destroyed();

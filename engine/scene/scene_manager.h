@@ -13,7 +13,7 @@ class Scene;
 class Log;
 
 class SceneManager {
-public:
+  public:
     // Builds a scene from its file; null (with a logged reason) when it can't.
     using Loader = std::function<std::unique_ptr<Scene>(int index, const std::string& path)>;
 
@@ -38,7 +38,7 @@ public:
     // The path of a build index, or "" when the table has none.
     std::string path_of(int index) const;
 
-private:
+  private:
     std::vector<std::string> paths_;
     Loader loader_;
     std::optional<int> pending_;

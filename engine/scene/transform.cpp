@@ -7,13 +7,13 @@ namespace lq {
 Affine2 Transform::local_matrix() const {
     Vec2 fore{std::cos(radians(local_rotation_.y)), std::cos(radians(local_rotation_.x))};
     return Affine2::translate(local_position_.xy()) * Affine2::scale(fore) *
-           Affine2::rotate(local_rotation_.z) *
-           Affine2::scale({local_scale_.x, local_scale_.y});
+           Affine2::rotate(local_rotation_.z) * Affine2::scale({local_scale_.x, local_scale_.y});
 }
 
 Affine2 Transform::world_matrix() const {
     Affine2 m = local_matrix();
-    for (const Object* p = owner_.parent(); p; p = p->parent()) m = p->transform().local_matrix() * m;
+    for (const Object* p = owner_.parent(); p; p = p->parent())
+        m = p->transform().local_matrix() * m;
     return m;
 }
 
@@ -30,7 +30,8 @@ void Transform::set_position(Vec3 world) {
 
 Vec3 Transform::rotation() const {
     Vec3 r = local_rotation_;
-    for (const Object* p = owner_.parent(); p; p = p->parent()) r = r + p->transform().local_rotation();
+    for (const Object* p = owner_.parent(); p; p = p->parent())
+        r = r + p->transform().local_rotation();
     return r;
 }
 

@@ -13,7 +13,7 @@ namespace lq {
 class Object;
 
 class Transform {
-public:
+  public:
     explicit Transform(Object& owner) : owner_(owner) {}
 
     Vec3 local_position() const { return local_position_; }
@@ -37,7 +37,7 @@ public:
     Vec3 transform_point(Vec3 local) const;
     Vec3 inverse_transform_point(Vec3 world) const;
 
-private:
+  private:
     Object& owner_;
     Vec3 local_position_{};
     Vec3 local_rotation_{};

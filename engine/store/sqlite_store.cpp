@@ -122,8 +122,8 @@ SqliteStore::Opened SqliteStore::open_file(std::string& reason) {
         reason = "cannot create " + folder.string() + ": " + ec.message();
         return Opened::unavailable;
     }
-    if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                        nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK) {
         reason = db_ ? sqlite3_errmsg(db_) : "out of memory";
         close();
         return Opened::unavailable;
@@ -194,10 +194,17 @@ SqliteStore::Opened SqliteStore::load(std::string& reason) {
     int rc = each_row(db_, "SELECT key, type, value FROM kv", reason, [&](sqlite3_stmt* s) {
         std::string key = text(s, 0);
         switch (sqlite3_column_int(s, 1)) {
-            case kind_int: values_[key] = sqlite3_column_int(s, 2); break;
-            case kind_float: values_[key] = static_cast<float>(sqlite3_column_double(s, 2)); break;
-            case kind_string: values_[key] = text(s, 2); break;
-            default: ++unknown;
+            case kind_int:
+                values_[key] = sqlite3_column_int(s, 2);
+                break;
+            case kind_float:
+                values_[key] = static_cast<float>(sqlite3_column_double(s, 2));
+                break;
+            case kind_string:
+                values_[key] = text(s, 2);
+                break;
+            default:
+                ++unknown;
         }
     });
     if (rc != SQLITE_OK) return failure(rc);
@@ -234,8 +241,8 @@ bool SqliteStore::move_aside(std::string& reason) {
             fs::remove(journal, ec);
     }
     fs::remove(path_ + "-shm", ec);
-    log_.line("store: " + path_ + " is damaged or not a store (" + reason + "); moved it to " + aside +
-              " and starting empty");
+    log_.line("store: " + path_ + " is damaged or not a store (" + reason + "); moved it to " +
+              aside + " and starting empty");
     return true;
 }
 

@@ -18,7 +18,7 @@ namespace lq {
 class Log;
 
 class SqliteStore final : public Store {
-public:
+  public:
     // Creates the file and its folders when missing.
     SqliteStore(std::string path, Log& log);
     // Commits what is still pending.
@@ -31,7 +31,7 @@ public:
     // False when this run keeps its progress in memory only.
     bool on_disk() const { return db_ != nullptr; }
 
-private:
+  private:
     enum class Opened { ok, damaged, unavailable };
 
     static Opened failure(int sqlite_code);

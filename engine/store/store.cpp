@@ -11,9 +11,15 @@ T read_as(const std::map<std::string, StoreValue>& values, const std::string& ke
 }
 }  // namespace
 
-int Store::get_int(const std::string& key) const { return read_as<int>(values_, key); }
-float Store::get_float(const std::string& key) const { return read_as<float>(values_, key); }
-std::string Store::get_string(const std::string& key) const { return read_as<std::string>(values_, key); }
+int Store::get_int(const std::string& key) const {
+    return read_as<int>(values_, key);
+}
+float Store::get_float(const std::string& key) const {
+    return read_as<float>(values_, key);
+}
+std::string Store::get_string(const std::string& key) const {
+    return read_as<std::string>(values_, key);
+}
 
 void Store::set(const std::string& key, StoreValue value) {
     values_[key] = value;

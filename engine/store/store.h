@@ -15,7 +15,7 @@ namespace lq {
 using StoreValue = std::variant<int, float, std::string>;
 
 class Store {
-public:
+  public:
     virtual ~Store() = default;
 
     int get_int(const std::string& key) const;
@@ -32,7 +32,7 @@ public:
 
     const std::map<std::string, StoreValue>& values() const { return values_; }
 
-protected:
+  protected:
     void set(const std::string& key, StoreValue value);
     // Backends fill the cache when they open and read what changed at commit.
     std::map<std::string, StoreValue> values_;
@@ -41,7 +41,7 @@ protected:
 
 // Keeps everything in memory; for tests and for runs that must not touch disk.
 class MemoryStore final : public Store {
-public:
+  public:
     void commit() override { pending_.clear(); }
 };
 

@@ -5,7 +5,7 @@
 namespace lq {
 
 class Clock {
-public:
+  public:
     void advance(double dt) {
         dt_ = dt;
         time_ += dt;
@@ -19,7 +19,7 @@ public:
     // 60 fps must resume after exactly 30 frames despite float sums.
     static constexpr double kEpsilon = 1e-6;
 
-private:
+  private:
     double time_ = 0;
     double dt_ = 0;
     std::uint64_t frame_ = 0;

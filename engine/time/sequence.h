@@ -15,13 +15,17 @@
 namespace lq {
 
 class Sequence {
-public:
+  public:
     template <class Fn>
     Sequence& then(Fn&& fn) {
         if constexpr (std::is_same_v<std::invoke_result_t<Fn>, bool>) {
             steps_.push_back({std::forward<Fn>(fn), 0, nullptr});
         } else {
-            steps_.push_back({[f = std::forward<Fn>(fn)]() mutable { f(); return true; }, 0, nullptr});
+            steps_.push_back({[f = std::forward<Fn>(fn)]() mutable {
+                                  f();
+                                  return true;
+                              },
+                              0, nullptr});
         }
         return *this;
     }
@@ -46,7 +50,7 @@ public:
     bool done() const { return done_; }
     bool empty() const { return steps_.empty(); }
 
-private:
+  private:
     struct Step {
         std::function<bool()> action;
         double wait;

@@ -8,11 +8,21 @@ namespace lq {
 
 enum class Ease {
     Linear,
-    InQuad, OutQuad, InOutQuad,
-    InSine, OutSine, InOutSine,
-    InBack, OutBack, InOutBack,
-    InBounce, OutBounce, InOutBounce,
-    InElastic, OutElastic, InOutElastic,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    InSine,
+    OutSine,
+    InOutSine,
+    InBack,
+    OutBack,
+    InOutBack,
+    InBounce,
+    OutBounce,
+    InOutBounce,
+    InElastic,
+    OutElastic,
+    InOutElastic,
 };
 
 float ease(Ease curve, float t);

@@ -42,7 +42,8 @@ void Tween::take_start() {
 void Tween::apply(float t) {
     float e = lq::ease(ease_, t);
     Value v = from_;
-    for (int i = 0; i < dims_; ++i) v[i] = t >= 1 ? to_[i] : t <= 0 ? from_[i] : lerp(from_[i], to_[i], e);
+    for (int i = 0; i < dims_; ++i)
+        v[i] = t >= 1 ? to_[i] : t <= 0 ? from_[i] : lerp(from_[i], to_[i], e);
     set_(v);
 }
 
@@ -94,17 +95,18 @@ using V = Tween::Value;
 Tween vec_tween(Object& o, Vec3 target, int dims, std::function<Vec3(Object&)> read,
                 std::function<void(Object&, Vec3)> write) {
     Ref<Object> ref(&o);
-    Tween t([ref, read](V& v) {
-                Object* obj = ref.get();
-                if (!obj || obj->destroyed()) return false;
-                Vec3 p = read(*obj);
-                v = {p.x, p.y, p.z, 0};
-                return true;
-            },
-            [ref, write](const V& v) {
-                if (Object* obj = ref.get()) write(*obj, {v[0], v[1], v[2]});
-            },
-            V{target.x, target.y, target.z, 0}, dims);
+    Tween t(
+        [ref, read](V& v) {
+            Object* obj = ref.get();
+            if (!obj || obj->destroyed()) return false;
+            Vec3 p = read(*obj);
+            v = {p.x, p.y, p.z, 0};
+            return true;
+        },
+        [ref, write](const V& v) {
+            if (Object* obj = ref.get()) write(*obj, {v[0], v[1], v[2]});
+        },
+        V{target.x, target.y, target.z, 0}, dims);
     t.owner(&o);
     return t;
 }
@@ -112,78 +114,99 @@ Tween vec_tween(Object& o, Vec3 target, int dims, std::function<Vec3(Object&)> r
 Tween axis_tween(Object& o, float target, std::function<float(Object&)> read,
                  std::function<void(Object&, float)> write) {
     Ref<Object> ref(&o);
-    Tween t([ref, read](V& v) {
-                Object* obj = ref.get();
-                if (!obj || obj->destroyed()) return false;
-                v = {read(*obj), 0, 0, 0};
-                return true;
-            },
-            [ref, write](const V& v) {
-                if (Object* obj = ref.get()) write(*obj, v[0]);
-            },
-            V{target, 0, 0, 0}, 1);
+    Tween t(
+        [ref, read](V& v) {
+            Object* obj = ref.get();
+            if (!obj || obj->destroyed()) return false;
+            v = {read(*obj), 0, 0, 0};
+            return true;
+        },
+        [ref, write](const V& v) {
+            if (Object* obj = ref.get()) write(*obj, v[0]);
+        },
+        V{target, 0, 0, 0}, 1);
     t.owner(&o);
     return t;
 }
 
-Vec3 world_pos(Object& o) { return o.transform().position(); }
-Vec3 local_pos(Object& o) { return o.transform().local_position(); }
+Vec3 world_pos(Object& o) {
+    return o.transform().position();
+}
+Vec3 local_pos(Object& o) {
+    return o.transform().local_position();
+}
 }  // namespace
 
 Tween move(Object& o, Vec3 target) {
-    return vec_tween(o, target, 3, world_pos, [](Object& x, Vec3 v) { x.transform().set_position(v); });
+    return vec_tween(o, target, 3, world_pos,
+                     [](Object& x, Vec3 v) { x.transform().set_position(v); });
 }
 Tween move_x(Object& o, float x) {
-    return axis_tween(o, x, [](Object& a) { return world_pos(a).x; }, [](Object& a, float v) {
-        Vec3 p = world_pos(a);
-        a.transform().set_position({v, p.y, p.z});
-    });
+    return axis_tween(
+        o, x, [](Object& a) { return world_pos(a).x; },
+        [](Object& a, float v) {
+            Vec3 p = world_pos(a);
+            a.transform().set_position({v, p.y, p.z});
+        });
 }
 Tween move_y(Object& o, float y) {
-    return axis_tween(o, y, [](Object& a) { return world_pos(a).y; }, [](Object& a, float v) {
-        Vec3 p = world_pos(a);
-        a.transform().set_position({p.x, v, p.z});
-    });
+    return axis_tween(
+        o, y, [](Object& a) { return world_pos(a).y; },
+        [](Object& a, float v) {
+            Vec3 p = world_pos(a);
+            a.transform().set_position({p.x, v, p.z});
+        });
 }
 Tween move_local(Object& o, Vec3 target) {
-    return vec_tween(o, target, 3, local_pos, [](Object& x, Vec3 v) { x.transform().set_local_position(v); });
+    return vec_tween(o, target, 3, local_pos,
+                     [](Object& x, Vec3 v) { x.transform().set_local_position(v); });
 }
 Tween move_local_x(Object& o, float x) {
-    return axis_tween(o, x, [](Object& a) { return local_pos(a).x; }, [](Object& a, float v) {
-        Vec3 p = local_pos(a);
-        a.transform().set_local_position({v, p.y, p.z});
-    });
+    return axis_tween(
+        o, x, [](Object& a) { return local_pos(a).x; },
+        [](Object& a, float v) {
+            Vec3 p = local_pos(a);
+            a.transform().set_local_position({v, p.y, p.z});
+        });
 }
 Tween move_local_y(Object& o, float y) {
-    return axis_tween(o, y, [](Object& a) { return local_pos(a).y; }, [](Object& a, float v) {
-        Vec3 p = local_pos(a);
-        a.transform().set_local_position({p.x, v, p.z});
-    });
+    return axis_tween(
+        o, y, [](Object& a) { return local_pos(a).y; },
+        [](Object& a, float v) {
+            Vec3 p = local_pos(a);
+            a.transform().set_local_position({p.x, v, p.z});
+        });
 }
 Tween scale(Object& o, Vec3 target) {
-    return vec_tween(o, target, 3, [](Object& a) { return a.transform().local_scale(); },
-                     [](Object& a, Vec3 v) { a.transform().set_local_scale(v); });
+    return vec_tween(
+        o, target, 3, [](Object& a) { return a.transform().local_scale(); },
+        [](Object& a, Vec3 v) { a.transform().set_local_scale(v); });
 }
 Tween rotate(Object& o, Vec3 euler) {
-    return vec_tween(o, euler, 3, [](Object& a) { return a.transform().rotation(); },
-                     [](Object& a, Vec3 v) { a.transform().set_rotation(v); });
+    return vec_tween(
+        o, euler, 3, [](Object& a) { return a.transform().rotation(); },
+        [](Object& a, Vec3 v) { a.transform().set_rotation(v); });
 }
 Tween rotate_local(Object& o, Vec3 euler) {
-    return vec_tween(o, euler, 3, [](Object& a) { return a.transform().local_rotation(); },
-                     [](Object& a, Vec3 v) { a.transform().set_local_rotation(v); });
+    return vec_tween(
+        o, euler, 3, [](Object& a) { return a.transform().local_rotation(); },
+        [](Object& a, Vec3 v) { a.transform().set_local_rotation(v); });
 }
 Tween rotate_z(Object& o, float z) {
-    return axis_tween(o, z, [](Object& a) { return a.transform().rotation().z; }, [](Object& a, float v) {
-        Vec3 r = a.transform().rotation();
-        a.transform().set_rotation({r.x, r.y, v});
-    });
+    return axis_tween(
+        o, z, [](Object& a) { return a.transform().rotation().z; },
+        [](Object& a, float v) {
+            Vec3 r = a.transform().rotation();
+            a.transform().set_rotation({r.x, r.y, v});
+        });
 }
 Tween rotate_local_z(Object& o, float z) {
-    return axis_tween(o, z, [](Object& a) { return a.transform().local_rotation().z; },
-                      [](Object& a, float v) {
-                          Vec3 r = a.transform().local_rotation();
-                          a.transform().set_local_rotation({r.x, r.y, v});
-                      });
+    return axis_tween(
+        o, z, [](Object& a) { return a.transform().local_rotation().z; },
+        [](Object& a, float v) {
+            Vec3 r = a.transform().local_rotation();
+            a.transform().set_local_rotation({r.x, r.y, v});
+        });
 }
 
 Tween color(Component& c, Color target) {
@@ -192,17 +215,18 @@ Tween color(Component& c, Color target) {
         Component* comp = ref.get();
         return comp && !comp->destroyed() ? dynamic_cast<Colored*>(comp) : nullptr;
     };
-    Tween t([colored](V& v) {
-                Colored* k = colored();
-                if (!k) return false;
-                Color col = k->color();
-                v = {col.r, col.g, col.b, col.a};
-                return true;
-            },
-            [colored](const V& v) {
-                if (Colored* k = colored()) k->set_color({v[0], v[1], v[2], v[3]});
-            },
-            V{target.r, target.g, target.b, target.a}, 4);
+    Tween t(
+        [colored](V& v) {
+            Colored* k = colored();
+            if (!k) return false;
+            Color col = k->color();
+            v = {col.r, col.g, col.b, col.a};
+            return true;
+        },
+        [colored](const V& v) {
+            if (Colored* k = colored()) k->set_color({v[0], v[1], v[2], v[3]});
+        },
+        V{target.r, target.g, target.b, target.a}, 4);
     t.owner(&c.object());
     return t;
 }

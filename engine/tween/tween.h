@@ -18,7 +18,7 @@ class Component;
 enum class Loop { Once, Restart, PingPong };
 
 class Tween {
-public:
+  public:
     using Value = std::array<float, 4>;
     // Reads the property; false when the target is gone.
     using Getter = std::function<bool(Value&)>;
@@ -26,15 +26,37 @@ public:
 
     Tween(Getter get, Setter set, Value target, int dims);
 
-    Tween& duration(float seconds) { duration_ = seconds; speed_ = 0; return *this; }
+    Tween& duration(float seconds) {
+        duration_ = seconds;
+        speed_ = 0;
+        return *this;
+    }
     // Duration = distance / speed, measured when the tween starts.
-    Tween& speed(float units_per_second) { speed_ = units_per_second; return *this; }
-    Tween& delay(float seconds) { delay_ = seconds; return *this; }
-    Tween& ease(Ease curve) { ease_ = curve; return *this; }
-    Tween& loop(Loop mode) { loop_ = mode; return *this; }
+    Tween& speed(float units_per_second) {
+        speed_ = units_per_second;
+        return *this;
+    }
+    Tween& delay(float seconds) {
+        delay_ = seconds;
+        return *this;
+    }
+    Tween& ease(Ease curve) {
+        ease_ = curve;
+        return *this;
+    }
+    Tween& loop(Loop mode) {
+        loop_ = mode;
+        return *this;
+    }
     // Rotations: go the short way round instead of interpolating numbers.
-    Tween& shortest_angle() { shortest_ = true; return *this; }
-    Tween& on_complete(std::function<void()> fn) { on_complete_ = std::move(fn); return *this; }
+    Tween& shortest_angle() {
+        shortest_ = true;
+        return *this;
+    }
+    Tween& on_complete(std::function<void()> fn) {
+        on_complete_ = std::move(fn);
+        return *this;
+    }
     Tween& owner(Object* o);
 
     // Takes the start value now if there is no delay (called when added).
@@ -45,7 +67,7 @@ public:
     bool targets(const Object* o) const { return owner_.get() == o; }
     float leg_duration() const { return duration_; }
 
-private:
+  private:
     void take_start();
     void apply(float t);
 

@@ -11,7 +11,7 @@
 namespace lq {
 
 class TweenRunner {
-public:
+  public:
     explicit TweenRunner(const Clock& clock) : clock_(clock) {}
     // A tween made during a frame first advances on the next frame (one made
     // between frames, on the next one too), so a tween of d seconds lands
@@ -21,7 +21,7 @@ public:
     void cancel(const Object& target);
     std::size_t running() const { return tweens_.size(); }
 
-private:
+  private:
     struct Running {
         std::unique_ptr<Tween> tween;
         std::uint64_t added_in_frame;

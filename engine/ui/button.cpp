@@ -14,7 +14,8 @@ void Button::press() {
     held_ = true;
     Transform& t = object().transform();
     rest_scale_ = t.local_scale();
-    t.set_local_scale({rest_scale_.x * pressed_scale, rest_scale_.y * pressed_scale, rest_scale_.z});
+    t.set_local_scale(
+        {rest_scale_.x * pressed_scale, rest_scale_.y * pressed_scale, rest_scale_.z});
 }
 
 void Button::release(bool over) {

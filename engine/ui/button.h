@@ -12,7 +12,7 @@
 namespace lq {
 
 class Button : public Component, public Bindable {
-public:
+  public:
     bool interactable = true;
     std::vector<Binding> on_click;
     float pressed_scale = 0.92f;  // the pressed look: shrinks while held
@@ -32,7 +32,7 @@ public:
     void on_pointer_click() override;
     void on_disable() override;
 
-private:
+  private:
     void restore_look();
     void fire();
 

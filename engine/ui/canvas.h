@@ -13,7 +13,7 @@ namespace lq {
 inline constexpr float kCanvasPixelsPerUnit = 1080.0f / Camera::kCanvasHeight;
 
 class Canvas : public Component {
-public:
+  public:
     void awake() override;  // sets its object's scale to one canvas unit
 };
 

@@ -10,7 +10,9 @@
 namespace lq {
 namespace {
 
-bool on(const Component* c) { return c && c->enabled(); }
+bool on(const Component* c) {
+    return c && c->enabled();
+}
 
 bool takes_presses_at(const Object& o, Vec2 world) {
     const auto* image = o.get<UiImage>();
@@ -21,7 +23,6 @@ bool takes_presses_at(const Object& o, Vec2 world) {
     if (on(slider)) return ui_rect_contains(o, slider->local_track_rect(), world);
     return false;
 }
-
 
 }  // namespace
 
@@ -69,7 +70,8 @@ void EventSystem::release(Vec2 screen) {
     if (!target || target->destroyed()) return;
     target->each_active_component([](Component& c) { c.on_pointer_up(); });
     bool over = press_target(element_at(engine_.camera.screen_to_world(screen))) == target;
-    if (over && !target->destroyed()) target->each_active_component([](Component& c) { c.on_pointer_click(); });
+    if (over && !target->destroyed())
+        target->each_active_component([](Component& c) { c.on_pointer_click(); });
 }
 
 }  // namespace lq

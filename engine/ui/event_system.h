@@ -16,7 +16,7 @@
 namespace lq {
 
 class EventSystem : public PointerLayer {
-public:
+  public:
     explicit EventSystem(Engine& engine);
     ~EventSystem() override;
 
@@ -32,7 +32,7 @@ public:
     Object* element_at(Vec2 world) const;
     static Object* press_target(Object* element);
 
-private:
+  private:
     Engine& engine_;
     Ref<Object> pressed_;
     Ref<Object> selected_;

@@ -26,7 +26,8 @@ Coverage line_coverage(TTF_Font* font, const std::string& line, int outline) {
     Coverage out;
     if (line.empty()) return out;
     TTF_SetFontOutline(font, outline);
-    SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* rendered =
+        TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});
     TTF_SetFontOutline(font, 0);
     if (!rendered) return out;
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -37,8 +38,10 @@ Coverage line_coverage(TTF_Font* font, const std::string& line, int outline) {
     out.height = argb->h;
     out.alpha.resize(static_cast<std::size_t>(out.width) * out.height);
     for (int y = 0; y < out.height; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
-        for (int x = 0; x < out.width; ++x) out.alpha[y * out.width + x] = static_cast<std::uint8_t>(row[x] >> 24);
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) +
+                                                          y * argb->pitch);
+        for (int x = 0; x < out.width; ++x)
+            out.alpha[y * out.width + x] = static_cast<std::uint8_t>(row[x] >> 24);
     }
     SDL_UnlockSurface(argb);
     SDL_FreeSurface(argb);
@@ -71,9 +74,12 @@ SdlTextRasterizer::SdlTextRasterizer(Log& log) : log_(log), fonts_(std::make_uni
 
 SdlTextRasterizer::~SdlTextRasterizer() = default;
 
-bool SdlTextRasterizer::available() const { return fonts_->running; }
+bool SdlTextRasterizer::available() const {
+    return fonts_->running;
+}
 
-bool SdlTextRasterizer::render(const std::string& text, const TextStyle& style, Texture& out, std::string& error) {
+bool SdlTextRasterizer::render(const std::string& text, const TextStyle& style, Texture& out,
+                               std::string& error) {
     out.width = out.height = 0;
     out.pixels.clear();
     if (!fonts_->running) {
@@ -104,13 +110,15 @@ bool SdlTextRasterizer::render(const std::string& text, const TextStyle& style, 
     };
     std::vector<Line> lines;
     for (const std::string& s : wrap_lines(text, style.wrap_width, width_of))
-        lines.push_back({line_coverage(font, s, 0), style.outline > 0 ? line_coverage(font, s, style.outline) : Coverage{}});
+        lines.push_back({line_coverage(font, s, 0),
+                         style.outline > 0 ? line_coverage(font, s, style.outline) : Coverage{}});
 
     int skip = TTF_FontLineSkip(font);
     int width = 0, height = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         width = std::max(width, lines[i].width());
-        if (lines[i].height() > 0) height = std::max(height, static_cast<int>(i) * skip + lines[i].height());
+        if (lines[i].height() > 0)
+            height = std::max(height, static_cast<int>(i) * skip + lines[i].height());
     }
     if (width == 0 || height == 0) return true;
 

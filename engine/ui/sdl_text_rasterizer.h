@@ -11,7 +11,7 @@ namespace lq {
 class Log;
 
 class SdlTextRasterizer : public TextRasterizer {
-public:
+  public:
     explicit SdlTextRasterizer(Log& log);
     ~SdlTextRasterizer() override;
     SdlTextRasterizer(const SdlTextRasterizer&) = delete;
@@ -19,9 +19,10 @@ public:
 
     // False when SDL_ttf could not start; every render then fails.
     bool available() const;
-    bool render(const std::string& text, const TextStyle& style, Texture& out, std::string& error) override;
+    bool render(const std::string& text, const TextStyle& style, Texture& out,
+                std::string& error) override;
 
-private:
+  private:
     struct Fonts;
     Log& log_;
     std::unique_ptr<Fonts> fonts_;

@@ -59,7 +59,9 @@ void Slider::drag_to_world_x(float world_x) {
     set_value(lerp(min_value, max_value, std::clamp(t, 0.0f, 1.0f)));
 }
 
-void Slider::release() { fire(on_released); }
+void Slider::release() {
+    fire(on_released);
+}
 
 void Slider::place_handle() {
     Object* h = handle.get();

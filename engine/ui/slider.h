@@ -12,18 +12,18 @@
 namespace lq {
 
 class Slider : public Component, public Bindable {
-public:
+  public:
     float min_value = 0;
     float max_value = 1;
     float value = 0;
-    float width = 300;     // track length, canvas units
-    Ref<Object> handle;    // moved along the track
+    float width = 300;   // track length, canvas units
+    Ref<Object> handle;  // moved along the track
     std::vector<Binding> on_value_changed;
     std::vector<Binding> on_released;
 
     const std::vector<Binding>& bindings() const override { return on_value_changed; }
-    void set_value(float v);                // clamps, moves the handle, notifies
-    void drag_to_world_x(float world_x);    // as the pointer would
+    void set_value(float v);              // clamps, moves the handle, notifies
+    void drag_to_world_x(float world_x);  // as the pointer would
     void release();
     void awake() override;
 
@@ -34,9 +34,9 @@ public:
     void on_pointer_drag() override;
     void on_pointer_up() override;
 
-private:
+  private:
     float clamped(float v) const;
-    float track_x_of(float v) const;       // local x of a value on the track
+    float track_x_of(float v) const;  // local x of a value on the track
     float local_x_of_world(float world_x) const;
     void place_handle();
     void follow_pointer();

@@ -32,7 +32,9 @@ Text::Text() = default;
 Text::~Text() = default;
 
 TextStyle Text::style() const {
-    auto pixels = [](float canvas_units) { return static_cast<int>(std::lround(canvas_units * kCanvasPixelsPerUnit)); };
+    auto pixels = [](float canvas_units) {
+        return static_cast<int>(std::lround(canvas_units * kCanvasPixelsPerUnit));
+    };
     TextStyle s;
     s.font = font;
     s.pixel_size = std::max(1, pixels(font_size));
@@ -80,7 +82,9 @@ Vec2 canvas_size_of(const Texture* texture) {
 }
 }  // namespace
 
-Vec2 Text::rendered_size() const { return canvas_size_of(rendered()); }
+Vec2 Text::rendered_size() const {
+    return canvas_size_of(rendered());
+}
 
 void Text::collect(DrawList& list) const {
     if (!enabled()) return;
@@ -93,12 +97,14 @@ void Text::collect(DrawList& list) const {
     DrawItem item;
     item.texture = texture;
     item.ui = true;
-    item.vertices = DrawList::quad(object().transform().world_matrix(), {{left, -size.y / 2}, {left + size.x, size.y / 2}},
+    item.vertices = DrawList::quad(object().transform().world_matrix(),
+                                   {{left, -size.y / 2}, {left + size.x, size.y / 2}},
                                    {{0, 0}, {1, 1}}, {1, 1, 1, tint.a});
     list.add(std::move(item));
 }
 
-bool FieldCodec<TextAlign>::decode(const nlohmann::json& j, TextAlign& out, LoadContext&, std::string& error) {
+bool FieldCodec<TextAlign>::decode(const nlohmann::json& j, TextAlign& out, LoadContext&,
+                                   std::string& error) {
     std::string name = j.is_string() ? j.get<std::string>() : "";
     if (name == "left") {
         out = TextAlign::Left;

@@ -18,7 +18,7 @@
 namespace lq {
 
 class Text : public Component, public Colored, public Drawable {
-public:
+  public:
     Text();
     Text(const Text& other);
     ~Text() override;
@@ -28,9 +28,9 @@ public:
     float font_size = 36;                 // canvas units
     Color tint{1, 1, 1, 1};
     TextAlign align = TextAlign::Center;
-    Vec2 box{400, 100};                   // canvas units; text wraps at box width
+    Vec2 box{400, 100};  // canvas units; text wraps at box width
     Color outline_color{0, 0, 0, 0};
-    float outline = 0;                    // canvas units; 0 = none
+    float outline = 0;  // canvas units; 0 = none
 
     Color color() const override { return tint; }
     void set_color(Color c) override { tint = c; }
@@ -42,7 +42,7 @@ public:
     // Canvas units the drawn block covers; 0,0 when nothing is drawn.
     Vec2 rendered_size() const;
 
-private:
+  private:
     struct Cache;
     TextStyle style() const;
     mutable std::unique_ptr<Cache> cache_;
@@ -51,7 +51,8 @@ private:
 // "left", "center" or "right" in a scene file.
 template <>
 struct FieldCodec<TextAlign> {
-    static bool decode(const nlohmann::json& j, TextAlign& out, LoadContext& ctx, std::string& error);
+    static bool decode(const nlohmann::json& j, TextAlign& out, LoadContext& ctx,
+                       std::string& error);
 };
 
 }  // namespace lq

@@ -11,7 +11,11 @@ std::vector<char32_t> decode_utf8(const std::string& text) {
     std::size_t i = 0, n = text.size();
     while (i < n) {
         auto lead = static_cast<unsigned char>(text[i]);
-        int extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : -1;
+        int extra = lead < 0x80           ? 0
+                    : (lead >> 5) == 0x6  ? 1
+                    : (lead >> 4) == 0xE  ? 2
+                    : (lead >> 3) == 0x1E ? 3
+                                          : -1;
         char32_t cp = extra < 0 ? 0 : lead & (0x7F >> (extra == 0 ? 0 : extra + 1));
         bool ok = extra >= 0 && i + extra < n;
         for (int k = 1; ok && k <= extra; ++k) {
@@ -31,14 +35,15 @@ std::vector<std::string> wrap_lines(const std::string& text, int max_width,
     std::size_t start = 0;
     while (true) {
         std::size_t end = text.find('\n', start);
-        std::string paragraph = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        std::string paragraph =
+            text.substr(start, end == std::string::npos ? std::string::npos : end - start);
         std::string line;
         std::size_t word_start = 0;
         bool first = true;
         while (true) {
             std::size_t space = paragraph.find(' ', word_start);
-            std::string word = paragraph.substr(word_start, space == std::string::npos ? std::string::npos
-                                                                                        : space - word_start);
+            std::string word = paragraph.substr(
+                word_start, space == std::string::npos ? std::string::npos : space - word_start);
             std::string candidate = first ? word : line + " " + word;
             if (first || max_width <= 0 || width_of(candidate) <= max_width) {
                 line = std::move(candidate);
@@ -57,8 +62,8 @@ std::vector<std::string> wrap_lines(const std::string& text, int max_width,
     return lines;
 }
 
-void paint_coverage(Texture& target, int x, int y, int width, int height, const std::uint8_t* coverage,
-                    int stride, Color color) {
+void paint_coverage(Texture& target, int x, int y, int width, int height,
+                    const std::uint8_t* coverage, int stride, Color color) {
     float a = std::clamp(color.a, 0.0f, 1.0f);
     float rgb[3] = {std::clamp(color.r, 0.0f, 1.0f) * a, std::clamp(color.g, 0.0f, 1.0f) * a,
                     std::clamp(color.b, 0.0f, 1.0f) * a};
@@ -70,10 +75,12 @@ void paint_coverage(Texture& target, int x, int y, int width, int height, const 
             if (tx < 0 || tx >= target.width) continue;
             float cover = coverage[row * stride + col] / 255.0f;
             if (cover == 0) continue;
-            std::uint8_t* px = &target.pixels[(static_cast<std::size_t>(ty) * target.width + tx) * 4];
+            std::uint8_t* px =
+                &target.pixels[(static_cast<std::size_t>(ty) * target.width + tx) * 4];
             float src_a = a * cover;
             for (int ch = 0; ch < 3; ++ch)
-                px[ch] = static_cast<std::uint8_t>(std::lround(rgb[ch] * cover * 255 + px[ch] * (1 - src_a)));
+                px[ch] = static_cast<std::uint8_t>(
+                    std::lround(rgb[ch] * cover * 255 + px[ch] * (1 - src_a)));
             px[3] = static_cast<std::uint8_t>(std::lround(src_a * 255 + px[3] * (1 - src_a)));
         }
     }

@@ -24,7 +24,7 @@ std::vector<std::string> wrap_lines(const std::string& text, int max_width,
 
 // Paints `color` through an 8-bit coverage mask (rows of `stride` bytes)
 // over what the texture already holds, premultiplied source-over.
-void paint_coverage(Texture& target, int x, int y, int width, int height, const std::uint8_t* coverage,
-                    int stride, Color color);
+void paint_coverage(Texture& target, int x, int y, int width, int height,
+                    const std::uint8_t* coverage, int stride, Color color);
 
 }  // namespace lq

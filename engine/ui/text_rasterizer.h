@@ -12,24 +12,25 @@ namespace lq {
 enum class TextAlign { Left, Center, Right };
 
 struct TextStyle {
-    std::string font;        // its name, for messages
+    std::string font;  // its name, for messages
     std::string font_path;
     int pixel_size = 0;
-    int outline = 0;         // pixels around each glyph; 0 = none
+    int outline = 0;  // pixels around each glyph; 0 = none
     Color fill{1, 1, 1, 1};
     Color outline_color{0, 0, 0, 1};
     TextAlign align = TextAlign::Center;  // of the lines within the block
-    int wrap_width = 0;      // pixels; 0 = only line breaks wrap
+    int wrap_width = 0;                   // pixels; 0 = only line breaks wrap
     bool operator==(const TextStyle&) const = default;
 };
 
 class TextRasterizer {
-public:
+  public:
     virtual ~TextRasterizer() = default;
     // The block of lines as a premultiplied image, exactly as large as the
     // ink and outline need (an empty image for empty text). False, with a
     // reason, when the font cannot be used.
-    virtual bool render(const std::string& text, const TextStyle& style, Texture& out, std::string& error) = 0;
+    virtual bool render(const std::string& text, const TextStyle& style, Texture& out,
+                        std::string& error) = 0;
 };
 
 }  // namespace lq

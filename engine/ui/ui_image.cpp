@@ -7,7 +7,8 @@
 namespace lq {
 namespace {
 
-void add_quad(DrawList& list, const Object& object, const Texture* texture, Rect local, Rect uv, Color tint) {
+void add_quad(DrawList& list, const Object& object, const Texture* texture, Rect local, Rect uv,
+              Color tint) {
     DrawItem item;
     item.texture = texture;
     item.ui = true;
@@ -28,7 +29,9 @@ Rect UiImage::local_rect() const {
     return {{-pivot.x * s.x, -pivot.y * s.y}, {(1 - pivot.x) * s.x, (1 - pivot.y) * s.y}};
 }
 
-Rect UiImage::world_bounds() const { return transformed_bounds(object().transform().world_matrix(), local_rect()); }
+Rect UiImage::world_bounds() const {
+    return transformed_bounds(object().transform().world_matrix(), local_rect());
+}
 
 void UiImage::collect(DrawList& list) const {
     if (!enabled()) return;
@@ -39,16 +42,19 @@ void UiImage::collect(DrawList& list) const {
     const Texture* texture = sprite->texture;
     if (!texture || texture->width <= 0 || texture->height <= 0) return;
     float w = static_cast<float>(texture->width), h = static_cast<float>(texture->height);
-    Rect uv{{sprite->region.min.x / w, sprite->region.min.y / h}, {sprite->region.max.x / w, sprite->region.max.y / h}};
+    Rect uv{{sprite->region.min.x / w, sprite->region.min.y / h},
+            {sprite->region.max.x / w, sprite->region.max.y / h}};
     add_quad(list, object(), texture, local_rect(), uv, tint);
 }
 
 void RawImage::collect(DrawList& list) const {
     if (!enabled()) return;
-    add_quad(list, object(), texture, {{-size.x / 2, -size.y / 2}, {size.x / 2, size.y / 2}}, uv, tint);
+    add_quad(list, object(), texture, {{-size.x / 2, -size.y / 2}, {size.x / 2, size.y / 2}}, uv,
+             tint);
 }
 
-bool FieldCodec<Rect>::decode(const nlohmann::json& j, Rect& out, LoadContext&, std::string& error) {
+bool FieldCodec<Rect>::decode(const nlohmann::json& j, Rect& out, LoadContext&,
+                              std::string& error) {
     float v[4] = {};
     if (!decode_floats(j, v, 4, 4, error)) return false;
     out = {{v[0], v[1]}, {v[0] + v[2], v[1] + v[3]}};

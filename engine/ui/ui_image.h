@@ -8,10 +8,10 @@
 namespace lq {
 
 class UiImage : public Component, public Colored, public Drawable {
-public:
+  public:
     const Sprite* sprite = nullptr;  // null: a plain rectangle of `tint`
     Color tint{1, 1, 1, 1};
-    Vec2 size{100, 100};             // canvas units; 0,0 = the sprite's native size
+    Vec2 size{100, 100};  // canvas units; 0,0 = the sprite's native size
     Vec2 pivot{0.5f, 0.5f};
     bool raycast_target = true;
 
@@ -27,11 +27,11 @@ public:
 
 // An interface image showing a whole texture (a render target, say).
 class RawImage : public Component, public Colored, public Drawable {
-public:
+  public:
     const Texture* texture = nullptr;
     Color tint{1, 1, 1, 1};
-    Vec2 size{100, 100};             // canvas units, centred on the object
-    Rect uv{{0, 0}, {1, 1}};         // the part of the texture shown, 0..1 from the top-left
+    Vec2 size{100, 100};      // canvas units, centred on the object
+    Rect uv{{0, 0}, {1, 1}};  // the part of the texture shown, 0..1 from the top-left
 
     Color color() const override { return tint; }
     void set_color(Color c) override { tint = c; }

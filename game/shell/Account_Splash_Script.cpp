@@ -15,7 +15,9 @@ void Account_Splash_Script::start() {
             .then([this] {
                 if (lq::Object* title = find_object(engine(), kScript, "Title")) {
                     float z = title->transform().local_scale().z;
-                    engine().tweens.add(lq::tween::scale(*title, {1, 1, z}).duration(0.5f).ease(lq::Ease::OutBounce));
+                    engine().tweens.add(lq::tween::scale(*title, {1, 1, z})
+                                            .duration(0.5f)
+                                            .ease(lq::Ease::OutBounce));
                 }
             })
             .wait(0.25)

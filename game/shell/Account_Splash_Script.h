@@ -5,6 +5,6 @@
 #include "engine/scene/behaviour.h"
 
 class Account_Splash_Script : public lq::Behaviour {
-public:
+  public:
     void start() override;
 };

@@ -9,7 +9,9 @@ namespace {
 constexpr const char* kScript = "BlinkAnimation";
 }
 
-void BlinkAnimation::on_enable() { statCardAnimation(); }
+void BlinkAnimation::on_enable() {
+    statCardAnimation();
+}
 
 void BlinkAnimation::statCardAnimation() {
     if (animArray.empty()) {
@@ -17,7 +19,8 @@ void BlinkAnimation::statCardAnimation() {
         return;
     }
     lq::Sequence pass;
-    for (std::size_t i = 0; i < animArray.size(); ++i) pass.wait(time).then([this, i] { show(object(), i); });
+    for (std::size_t i = 0; i < animArray.size(); ++i)
+        pass.wait(time).then([this, i] { show(object(), i); });
     if (loop) pass.forever();
     run(std::move(pass));
 }
@@ -32,7 +35,8 @@ void BlinkAnimation::repeatAnimation(std::string name) {
 }
 
 void BlinkAnimation::show(lq::Object& target, std::size_t frame) {
-    if (auto* renderer = component_of<lq::SpriteRenderer>(engine(), kScript, target, "SpriteRenderer"))
+    if (auto* renderer =
+            component_of<lq::SpriteRenderer>(engine(), kScript, target, "SpriteRenderer"))
         renderer->sprite = animArray[frame];
 }
 

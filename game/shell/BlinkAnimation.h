@@ -10,7 +10,7 @@
 #include "engine/scene/behaviour.h"
 
 class BlinkAnimation : public lq::Behaviour {
-public:
+  public:
     std::vector<const lq::Sprite*> animArray;
     float time = 0.5f;
     bool loop = false;
@@ -22,6 +22,6 @@ public:
     // One backward pass, last frame first, on the object named `name`.
     void repeatAnimation(std::string name);
 
-private:
+  private:
     void show(lq::Object& target, std::size_t frame);
 };

@@ -5,6 +5,6 @@
 #include "engine/scene/component.h"
 
 class DownArrowEffect : public lq::Component {
-public:
+  public:
     void start() override;
 };

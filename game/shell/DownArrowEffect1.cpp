@@ -5,7 +5,9 @@
 
 void DownArrowEffect1::start() {
     looping_effect::loop_back_and_forth(
-        object(), lq::tween::move(object(), looping_effect::moved_flat(object(), {0, -0.1f})).duration(0.2f).ease(lq::Ease::OutSine));
+        object(), lq::tween::move(object(), looping_effect::moved_flat(object(), {0, -0.1f}))
+                      .duration(0.2f)
+                      .ease(lq::Ease::OutSine));
 }
 
 LQ_REGISTER(DownArrowEffect1) {}

@@ -5,6 +5,6 @@
 #include "engine/scene/component.h"
 
 class DownArrowEffect1 : public lq::Component {
-public:
+  public:
     void start() override;
 };

@@ -15,9 +15,10 @@ struct GameManager {
     std::string hand_color;
     std::string nail_design;
 
-    std::string thumb_nail_color, finger1_nail_color, finger2_nail_color, finger3_nail_color, finger4_nail_color;
+    std::string thumb_nail_color, finger1_nail_color, finger2_nail_color, finger3_nail_color,
+        finger4_nail_color;
     std::string thumb_pattern, finger1_pattern, finger2_pattern, finger3_pattern, finger4_pattern;
-    std::string thumb_pattern_color, finger1_pattern_color, finger2_pattern_color, finger3_pattern_color,
-        finger4_pattern_color;
+    std::string thumb_pattern_color, finger1_pattern_color, finger2_pattern_color,
+        finger3_pattern_color, finger4_pattern_color;
     std::string thumb_sticker, finger1_sticker, finger2_sticker, finger3_sticker, finger4_sticker;
 };

@@ -7,7 +7,7 @@
 #include "engine/scene/component.h"
 
 class GetName : public lq::Component {
-public:
+  public:
     static std::string clickedCardName;
 
     void on_pointer_down() override;

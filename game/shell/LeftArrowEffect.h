@@ -6,6 +6,6 @@
 #include "engine/scene/component.h"
 
 class LeftArrowEffect : public lq::Component {
-public:
+  public:
     void start() override;
 };

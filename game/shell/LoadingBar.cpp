@@ -30,7 +30,8 @@ void slide_x(lq::Engine& engine, const std::string& script, const char* name, fl
 
 }  // namespace
 
-lq::Sequence sequence(lq::Behaviour& owner, std::string script, double pause, std::function<void()> done) {
+lq::Sequence sequence(lq::Behaviour& owner, std::string script, double pause,
+                      std::function<void()> done) {
     lq::Sequence bar;
     bar.wait(kEdgePause);
     const std::size_t last = std::size(kStages) - 1;

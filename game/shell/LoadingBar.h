@@ -16,6 +16,7 @@ constexpr double kConsentSplashPause = 1.5;
 constexpr double kLoadingScreenPause = 2.0;
 
 // The bar as a sequence for owner to run; `done` is its last step.
-lq::Sequence sequence(lq::Behaviour& owner, std::string script, double pause, std::function<void()> done);
+lq::Sequence sequence(lq::Behaviour& owner, std::string script, double pause,
+                      std::function<void()> done);
 
 }  // namespace loading_bar

@@ -10,7 +10,8 @@ constexpr const char* kScript = "Loading_Script";
 }
 
 void Loading_Script::start() {
-    run(loading_bar::sequence(*this, kScript, loading_bar::kLoadingScreenPause, [this] { load_destination(); }));
+    run(loading_bar::sequence(*this, kScript, loading_bar::kLoadingScreenPause,
+                              [this] { load_destination(); }));
 }
 
 std::optional<int> Loading_Script::route(const std::string& scene_name, int current_index) {
@@ -27,7 +28,8 @@ void Loading_Script::load_destination() {
         engine().scenes.load(*index);
         return;
     }
-    engine().log.line(std::string(kScript) + ": no screen for scene_name \"" + name + "\"; staying here");
+    engine().log.line(std::string(kScript) + ": no screen for scene_name \"" + name +
+                      "\"; staying here");
 }
 
 LQ_REGISTER(Loading_Script) {}

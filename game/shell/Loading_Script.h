@@ -8,13 +8,13 @@
 #include "engine/scene/behaviour.h"
 
 class Loading_Script : public lq::Behaviour {
-public:
+  public:
     void start() override;
 
     // The build index for a destination, given the loading screen's own
     // index; none for a name the table does not hold (compared exactly).
     static std::optional<int> route(const std::string& scene_name, int current_index);
 
-private:
+  private:
     void load_destination();
 };

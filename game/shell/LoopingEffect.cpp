@@ -15,7 +15,8 @@ lq::Vec3 moved_flat(const lq::Object& object, lq::Vec2 offset) {
 }
 
 void loop_back_and_forth(lq::Object& object, lq::Tween tween) {
-    if (lq::Engine* engine = object.engine()) engine->tweens.add(std::move(tween.loop(lq::Loop::PingPong)));
+    if (lq::Engine* engine = object.engine())
+        engine->tweens.add(std::move(tween.loop(lq::Loop::PingPong)));
 }
 
 }  // namespace looping_effect

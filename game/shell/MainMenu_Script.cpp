@@ -38,7 +38,8 @@ void MainMenu_Script::start() {
             lq::Object* object = find_object(engine(), kScript, e.name);
             if (!object) return;
             float z = object->transform().local_position().z;
-            engine().tweens.add(lq::tween::move_local(*object, {e.x, e.y, z}).duration(kSlideSeconds).ease(e.ease));
+            engine().tweens.add(
+                lq::tween::move_local(*object, {e.x, e.y, z}).duration(kSlideSeconds).ease(e.ease));
         });
         if (e.then_wait > 0) entrance.wait(e.then_wait);
     }

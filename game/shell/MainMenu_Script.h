@@ -5,7 +5,7 @@
 #include "engine/scene/behaviour.h"
 
 class MainMenu_Script : public lq::Behaviour {
-public:
+  public:
     void start() override;
 
     void _play();

@@ -64,4 +64,6 @@ void Rateus_Script::scale_star(int number, float scale) {
     engine().tweens.add(lq::tween::scale(*star, {scale, scale, z}).duration(kStarSeconds));
 }
 
-LQ_REGISTER(Rateus_Script) { r.op("rate_btn", &Rateus_Script::rate_btn).op("no_thanks", &Rateus_Script::no_thanks); }
+LQ_REGISTER(Rateus_Script) {
+    r.op("rate_btn", &Rateus_Script::rate_btn).op("no_thanks", &Rateus_Script::no_thanks);
+}

@@ -7,7 +7,7 @@
 #include "engine/tween/ease.h"
 
 class Rateus_Script : public lq::Behaviour {
-public:
+  public:
     void start() override;
 
     void rate_btn();
@@ -16,7 +16,7 @@ public:
     static constexpr float kEarliest = 100;
     static constexpr float kLatest = 120;
 
-private:
+  private:
     void slide_to(float y, lq::Ease ease);
     void scale_star(int number, float scale);
     void wait1();

@@ -6,6 +6,6 @@
 #include "engine/scene/component.h"
 
 class Rotation : public lq::Component {
-public:
+  public:
     void start() override;
 };

@@ -5,7 +5,7 @@
 #include "engine/scene/component.h"
 
 class Rotstion : public lq::Component {
-public:
+  public:
     float rotationvalue = 0;  // degrees either side
     float time = 0.5f;        // seconds per swing
 

@@ -5,6 +5,6 @@
 #include "engine/scene/component.h"
 
 class ScaleBtnEffect : public lq::Component {
-public:
+  public:
     void start() override;
 };

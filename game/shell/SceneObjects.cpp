@@ -6,14 +6,17 @@ lq::Object* find_object(lq::Engine& engine, std::string_view script, std::string
     return found;
 }
 
-lq::Object* child_of(lq::Engine& engine, std::string_view script, lq::Object& parent, std::size_t index) {
+lq::Object* child_of(lq::Engine& engine, std::string_view script, lq::Object& parent,
+                     std::size_t index) {
     lq::Object* found = parent.child(index);
     if (!found)
-        engine.log.line(std::string(script) + ": \"" + parent.path() + "\" has no child " + std::to_string(index));
+        engine.log.line(std::string(script) + ": \"" + parent.path() + "\" has no child " +
+                        std::to_string(index));
     return found;
 }
 
 void log_missing_component(lq::Engine& engine, std::string_view script, const lq::Object& object,
                            std::string_view kind) {
-    engine.log.line(std::string(script) + ": \"" + object.path() + "\" has no " + std::string(kind));
+    engine.log.line(std::string(script) + ": \"" + object.path() + "\" has no " +
+                    std::string(kind));
 }

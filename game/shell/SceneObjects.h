@@ -14,14 +14,16 @@
 lq::Object* find_object(lq::Engine& engine, std::string_view script, std::string_view name);
 
 // Child `index` of parent, or null with a log line naming the parent's path.
-lq::Object* child_of(lq::Engine& engine, std::string_view script, lq::Object& parent, std::size_t index);
+lq::Object* child_of(lq::Engine& engine, std::string_view script, lq::Object& parent,
+                     std::size_t index);
 
 void log_missing_component(lq::Engine& engine, std::string_view script, const lq::Object& object,
                            std::string_view kind);
 
 // The component T of object; `kind` names it in the log line when it is absent.
 template <class T>
-T* component_of(lq::Engine& engine, std::string_view script, lq::Object& object, std::string_view kind) {
+T* component_of(lq::Engine& engine, std::string_view script, lq::Object& object,
+                std::string_view kind) {
     T* found = object.get<T>();
     if (!found) log_missing_component(engine, script, object, kind);
     return found;

@@ -38,7 +38,8 @@ void Selection_Script::light_stars() {
         lq::Object* slot = child_of(engine(), kScript, *panel, i);
         lq::Object* star = slot ? child_of(engine(), kScript, *slot, 0) : nullptr;
         if (!star) continue;
-        if (auto* renderer = component_of<lq::SpriteRenderer>(engine(), kScript, *star, "SpriteRenderer"))
+        if (auto* renderer =
+                component_of<lq::SpriteRenderer>(engine(), kScript, *star, "SpriteRenderer"))
             renderer->set_enabled(true);
     }
 }

@@ -9,7 +9,7 @@
 #include "engine/tween/ease.h"
 
 class Selection_Script : public lq::Behaviour {
-public:
+  public:
     std::vector<std::string> nail_name;  // praise for the banner, one picked per visit
 
     void start() override;
@@ -21,7 +21,7 @@ public:
 
     static constexpr int kLevelCount = 20;
 
-private:
+  private:
     void light_stars();
     void pick_banner_text();
     void move_banner(float y, lq::Ease ease);

@@ -43,5 +43,7 @@ void Splash_Script::LoadScene() {
 }
 
 LQ_REGISTER(Splash_Script) {
-    r.field("Consent", &Splash_Script::Consent).op("GiveConsent", &Splash_Script::GiveConsent).op("policy", &Splash_Script::policy);
+    r.field("Consent", &Splash_Script::Consent)
+        .op("GiveConsent", &Splash_Script::GiveConsent)
+        .op("policy", &Splash_Script::policy);
 }

@@ -7,7 +7,7 @@
 #include "engine/scene/ref.h"
 
 class Splash_Script : public lq::Behaviour {
-public:
+  public:
     lq::Ref<lq::Object> Consent;  // the consent panel
 
     void start() override;
@@ -15,7 +15,7 @@ public:
     void GiveConsent();
     void policy();
 
-private:
+  private:
     void hide_consent();
     void LoadScene();
 };

@@ -3,11 +3,17 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/registry.h"
 
-void UIManager::start() { set_shown(false); }
+void UIManager::start() {
+    set_shown(false);
+}
 
-void UIManager::ShowMenu() { set_shown(true); }
+void UIManager::ShowMenu() {
+    set_shown(true);
+}
 
-void UIManager::HideMenu() { set_shown(false); }
+void UIManager::HideMenu() {
+    set_shown(false);
+}
 
 void UIManager::set_shown(bool shown) {
     if (lq::Object* panel = panelMenu.get())
@@ -17,5 +23,7 @@ void UIManager::set_shown(bool shown) {
 }
 
 LQ_REGISTER(UIManager) {
-    r.field("panelMenu", &UIManager::panelMenu).op("ShowMenu", &UIManager::ShowMenu).op("HideMenu", &UIManager::HideMenu);
+    r.field("panelMenu", &UIManager::panelMenu)
+        .op("ShowMenu", &UIManager::ShowMenu)
+        .op("HideMenu", &UIManager::HideMenu);
 }

@@ -4,7 +4,7 @@
 #include "engine/scene/ref.h"
 
 class UIManager : public lq::Component {
-public:
+  public:
     lq::Ref<lq::Object> panelMenu;
 
     void start() override;
@@ -12,6 +12,6 @@ public:
     void ShowMenu();
     void HideMenu();
 
-private:
+  private:
     void set_shown(bool shown);
 };

@@ -8,5 +8,6 @@ void open_web_page(lq::Engine& engine, std::string_view script, const std::strin
         engine.log.line(std::string(script) + ": no browser to open \"" + url + "\"");
         return;
     }
-    if (!browser->open(url)) engine.log.line(std::string(script) + ": not a web address: \"" + url + "\"");
+    if (!browser->open(url))
+        engine.log.line(std::string(script) + ": not a web address: \"" + url + "\"");
 }

@@ -26,7 +26,9 @@ void Hand_Spa_Drag::awake() {
     });
     if (!script_) engine().log.line(std::string(kScript) + ": no Hand_Spa_Script in the scene");
 
-    auto find = [this](std::string_view name) { return lq::Ref<lq::Object>(find_object(engine(), kScript, name)); };
+    auto find = [this](std::string_view name) {
+        return lq::Ref<lq::Object>(find_object(engine(), kScript, name));
+    };
     blinker_ = find(tool_->blinker);
     if (!tool_->shadow.empty()) shadow_ = find(tool_->shadow);
     working_sound_ = find(tool_->working_sound);
@@ -34,7 +36,8 @@ void Hand_Spa_Drag::awake() {
     up_sound_ = find("Up_Sound");
     targets_.clear();
     for (const SpaTarget& row : tool_->targets)
-        targets_.push_back({&row, find(row.hit_area), find(row.worked), find(row.arrow), find(row.reward)});
+        targets_.push_back(
+            {&row, find(row.hit_area), find(row.worked), find(row.arrow), find(row.reward)});
 }
 
 lq::Vec3 Hand_Spa_Drag::pointer_world() const {
@@ -119,7 +122,8 @@ bool Hand_Spa_Drag::unfinished(const Target& target) const {
             lq::Vec3 s = worked->transform().local_scale();
             return s.x < 1 && s.y < 1;
         }
-        case SpaWork::PictureStep: return spa::shown_picture(worked) != kRemovedPimple;
+        case SpaWork::PictureStep:
+            return spa::shown_picture(worked) != kRemovedPimple;
         case SpaWork::Fade: {
             auto* renderer = worked->get<lq::SpriteRenderer>();
             return renderer && renderer->color().a > 0;
@@ -136,7 +140,9 @@ void Hand_Spa_Drag::work(Target& target) {
             worked.transform().set_local_scale({s.x + kGrowth, s.y + kGrowth, s.z});
             break;
         }
-        case SpaWork::PictureStep: step_picture(target); break;
+        case SpaWork::PictureStep:
+            step_picture(target);
+            break;
         case SpaWork::Fade:
             if (auto* renderer = worked.get<lq::SpriteRenderer>())
                 renderer->set_color({1, 1, 1, renderer->color().a - kWipe});

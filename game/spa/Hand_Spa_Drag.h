@@ -22,7 +22,7 @@ struct SpaTool;
 struct SpaTarget;
 
 class Hand_Spa_Drag : public lq::Component {
-public:
+  public:
     // Its z is the depth at which the pointer becomes a world point: 0.
     lq::Vec3 screenPoint{};
     // The tool's world position minus the pointer's world point at pointer down.
@@ -51,7 +51,7 @@ public:
     void on_pointer_drag() override;
     void on_pointer_up() override;
 
-private:
+  private:
     // A target's parts, found once when the behaviour is attached.
     struct Target {
         const SpaTarget* row;

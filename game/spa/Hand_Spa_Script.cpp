@@ -19,7 +19,8 @@ constexpr double kStepSettle = 0.3;
 
 lq::Object* Hand_Spa_Script::part(std::string_view name) {
     auto it = parts_.find(name);
-    if (it == parts_.end()) it = parts_.emplace(std::string(name), find_object(engine(), kScript, name)).first;
+    if (it == parts_.end())
+        it = parts_.emplace(std::string(name), find_object(engine(), kScript, name)).first;
     return it->second.get();
 }
 
@@ -29,8 +30,9 @@ void Hand_Spa_Script::start() {
             .then([this] {
                 if (lq::Object* panel = part("Panel")) {
                     float z = panel->transform().local_position().z;
-                    engine().tweens.add(
-                        lq::tween::move_local(*panel, {0, -2.72f, z}).duration(0.3f).ease(lq::Ease::Linear));
+                    engine().tweens.add(lq::tween::move_local(*panel, {0, -2.72f, z})
+                                            .duration(0.3f)
+                                            .ease(lq::Ease::Linear));
                 }
             })
             .wait(0.3)
@@ -56,19 +58,35 @@ void Hand_Spa_Script::update() {
         void (Hand_Spa_Script::*transition)();
     };
     static const Row rows[] = {
-        {&Hand_Spa_Script::_hand_dust_helper, Test::Grown, {"Soap_on_Dust1", "Soap_on_Dust2"}, "Spray_Sound",
+        {&Hand_Spa_Script::_hand_dust_helper,
+         Test::Grown,
+         {"Soap_on_Dust1", "Soap_on_Dust2"},
+         "Spray_Sound",
          &Hand_Spa_Script::wait1},
-        {&Hand_Spa_Script::_hand_soap_helper, Test::Grown, {"Soap_Bubble1", "Soap_Bubble2"}, "Soap_Rub",
+        {&Hand_Spa_Script::_hand_soap_helper,
+         Test::Grown,
+         {"Soap_Bubble1", "Soap_Bubble2"},
+         "Soap_Rub",
          &Hand_Spa_Script::wait2},
-        {&Hand_Spa_Script::_hand_injury_helper, Test::Grown, {"Injury_Tube1", "Injury_Tube2"}, "Cream_Sound",
+        {&Hand_Spa_Script::_hand_injury_helper,
+         Test::Grown,
+         {"Injury_Tube1", "Injury_Tube2"},
+         "Cream_Sound",
          &Hand_Spa_Script::wait3},
-        {&Hand_Spa_Script::_hand_pimple_helper, Test::Removed, {"Pimple1", "Pimple2"}, "Pimple_Remove",
+        {&Hand_Spa_Script::_hand_pimple_helper,
+         Test::Removed,
+         {"Pimple1", "Pimple2"},
+         "Pimple_Remove",
          &Hand_Spa_Script::wait4},
-        {&Hand_Spa_Script::_hand_all_helper, Test::Wiped,
-         {"Soap_Bubble1", "Soap_Bubble2", "Injury1_Tube2", "Injury2_Tube2", "Pimple1", "Pimple2"}, "Clean_Sound",
+        {&Hand_Spa_Script::_hand_all_helper,
+         Test::Wiped,
+         {"Soap_Bubble1", "Soap_Bubble2", "Injury1_Tube2", "Injury2_Tube2", "Pimple1", "Pimple2"},
+         "Clean_Sound",
          &Hand_Spa_Script::wait5},
-        {&Hand_Spa_Script::_hand_nail_helper, Test::Wiped,
-         {"Nail1_Crack", "Nail2_Crack", "Nail3_Crack", "Nail4_Crack", "Nail5_Crack"}, "Crack_Clean",
+        {&Hand_Spa_Script::_hand_nail_helper,
+         Test::Wiped,
+         {"Nail1_Crack", "Nail2_Crack", "Nail3_Crack", "Nail4_Crack", "Nail5_Crack"},
+         "Crack_Clean",
          &Hand_Spa_Script::wait6},
     };
     for (const Row& row : rows) {
@@ -77,9 +95,15 @@ void Hand_Spa_Script::update() {
         for (std::string_view name : row.parts) {
             lq::Object* p = part(name);
             switch (row.test) {
-                case Test::Grown: holds = holds && spa::grown(p); break;
-                case Test::Removed: holds = holds && spa::shown_picture(p) == kRemovedPimple; break;
-                case Test::Wiped: holds = holds && spa::wiped(p); break;
+                case Test::Grown:
+                    holds = holds && spa::grown(p);
+                    break;
+                case Test::Removed:
+                    holds = holds && spa::shown_picture(p) == kRemovedPimple;
+                    break;
+                case Test::Wiped:
+                    holds = holds && spa::wiped(p);
+                    break;
             }
         }
         if (!holds) continue;
@@ -89,7 +113,9 @@ void Hand_Spa_Script::update() {
     }
 }
 
-void Hand_Spa_Script::skip() { next_btn(); }
+void Hand_Spa_Script::skip() {
+    next_btn();
+}
 
 void Hand_Spa_Script::next_btn() {
     run(lq::Sequence{}.wait(0.2).then([this] {
@@ -122,7 +148,8 @@ lq::Object* Hand_Spa_Script::retire(std::string_view tool_name, std::string_view
 void Hand_Spa_Script::send_to_rest(lq::Object* tool, lq::Vec2 rest, int sorting_order) {
     if (!tool) return;
     float z = tool->transform().local_position().z;
-    engine().tweens.add(lq::tween::move_local(*tool, {rest.x, rest.y, z}).duration(0.3f).ease(lq::Ease::Linear));
+    engine().tweens.add(
+        lq::tween::move_local(*tool, {rest.x, rest.y, z}).duration(0.3f).ease(lq::Ease::Linear));
     spa::set_sorting_order(tool, sorting_order);
 }
 
@@ -132,12 +159,14 @@ void Hand_Spa_Script::hand_over(std::string_view blinker, std::string_view tool_
 }
 
 void Hand_Spa_Script::fade(std::string_view name, float alpha, float seconds) {
-    if (lq::Object* o = part(name)) engine().tweens.add(lq::tween::fade(*o, alpha).duration(seconds));
+    if (lq::Object* o = part(name))
+        engine().tweens.add(lq::tween::fade(*o, alpha).duration(seconds));
 }
 
 void Hand_Spa_Script::wait1() {
     after_step([this] {
-        lq::Object* bottle = retire("Soap_Bottle", "Soap_Blinker", {"Hand_Dust1_Arrow", "Hand_Dust2_Arrow"});
+        lq::Object* bottle =
+            retire("Soap_Bottle", "Soap_Blinker", {"Hand_Dust1_Arrow", "Hand_Dust2_Arrow"});
         send_to_rest(bottle, {-4.41f, 1.26f}, 22);
         spa::show(part("Soap_Bottle_Shadow"), true);
         hand_over("Sponge_Blinker", "Sponge");
@@ -146,7 +175,8 @@ void Hand_Spa_Script::wait1() {
 
 void Hand_Spa_Script::wait2() {
     after_step([this] {
-        lq::Object* sponge = retire("Sponge", "Sponge_Blinker", {"Hand_Dust1_Arrow", "Hand_Dust2_Arrow"});
+        lq::Object* sponge =
+            retire("Sponge", "Sponge_Blinker", {"Hand_Dust1_Arrow", "Hand_Dust2_Arrow"});
         send_to_rest(sponge, {-2.57f, 0.16f}, 22);
         spa::show(part("Sponge_Shadow"), true);
         hand_over("Tube_Blinker", "Tube");
@@ -155,7 +185,8 @@ void Hand_Spa_Script::wait2() {
 
 void Hand_Spa_Script::wait3() {
     after_step([this] {
-        lq::Object* tube = retire("Tube", "Tube_Blinker", {"Hand_Injury1_Arrow", "Hand_Injury2_Arrow"});
+        lq::Object* tube =
+            retire("Tube", "Tube_Blinker", {"Hand_Injury1_Arrow", "Hand_Injury2_Arrow"});
         send_to_rest(tube, {-0.91f, 0.92f}, 22);
         if (tube) tube->transform().set_rotation({0, 0, 0});
         spa::show(part("Tube_Shadow"), true);
@@ -173,8 +204,8 @@ void Hand_Spa_Script::wait3() {
 
 void Hand_Spa_Script::wait4() {
     after_step([this] {
-        lq::Object* remover =
-            retire("Pimple_Remover", "Pimple_Blinker", {"Hand_Pimple1_Arrow", "Hand_Pimple2_Arrow"});
+        lq::Object* remover = retire("Pimple_Remover", "Pimple_Blinker",
+                                     {"Hand_Pimple1_Arrow", "Hand_Pimple2_Arrow"});
         send_to_rest(remover, {0.15f, 0.81f}, 22);
         hand_over("TissueBox_Blinker", "Tissue");
         // The dirt is gone with the foam; the bubbles stay for the tissue.
@@ -185,9 +216,10 @@ void Hand_Spa_Script::wait4() {
 
 void Hand_Spa_Script::wait5() {
     after_step([this] {
-        lq::Object* tissue = retire("Tissue", "TissueBox_Blinker",
-                                    {"Hand_Dust1_Arrow", "Hand_Dust2_Arrow", "Hand_Pimple1_Arrow",
-                                     "Hand_Pimple2_Arrow", "Hand_Injury1_Arrow", "Hand_Injury2_Arrow"});
+        lq::Object* tissue =
+            retire("Tissue", "TissueBox_Blinker",
+                   {"Hand_Dust1_Arrow", "Hand_Dust2_Arrow", "Hand_Pimple1_Arrow",
+                    "Hand_Pimple2_Arrow", "Hand_Injury1_Arrow", "Hand_Injury2_Arrow"});
         send_to_rest(tissue, {-0.04f, 0.1f}, 20);
         hand_over("Nail_Cleaner_Blinker", "Nail_Cleaner");
     });
@@ -195,8 +227,9 @@ void Hand_Spa_Script::wait5() {
 
 void Hand_Spa_Script::wait6() {
     after_step([this] {
-        lq::Object* cleaner = retire("Nail_Cleaner", "Nail_Cleaner_Blinker",
-                                     {"Nail1_Arrow", "Nail2_Arrow", "Nail3_Arrow", "Nail4_Arrow", "Nail5_Arrow"});
+        lq::Object* cleaner =
+            retire("Nail_Cleaner", "Nail_Cleaner_Blinker",
+                   {"Nail1_Arrow", "Nail2_Arrow", "Nail3_Arrow", "Nail4_Arrow", "Nail5_Arrow"});
         // The celebration starts before the cleaner moves off.
         win_sound();
         spa::play_particles(part("ConfettiExplosionPurpleLooped"));

@@ -20,7 +20,7 @@
 #include "engine/scene/ref.h"
 
 class Hand_Spa_Script : public lq::Behaviour {
-public:
+  public:
     // One flag per step, set once when its test first holds, so each
     // transition runs exactly once.
     bool _hand_dust_helper = false;
@@ -47,7 +47,7 @@ public:
     // One of the five success sounds, drawn at random.
     void win_sound();
 
-private:
+  private:
     void wait1();
     void wait2();
     void wait3();
@@ -61,7 +61,8 @@ private:
     void after_step(std::function<void()> transition);
     // Takes the finished tool out of the player's hand: no more dragging,
     // no sparkle, no arrows.
-    lq::Object* retire(std::string_view tool, std::string_view blinker, std::vector<std::string_view> arrows);
+    lq::Object* retire(std::string_view tool, std::string_view blinker,
+                       std::vector<std::string_view> arrows);
     void send_to_rest(lq::Object* tool, lq::Vec2 rest, int sorting_order);
     void hand_over(std::string_view blinker, std::string_view tool);
     void fade(std::string_view name, float alpha, float seconds);

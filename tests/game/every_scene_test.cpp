@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <nlohmann/json.hpp>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "engine/assets/asset_library.h"
 #include "engine/assets/scene_file.h"
@@ -18,7 +18,8 @@ namespace {
 
 std::vector<std::string> scene_files() {
     std::vector<std::string> files;
-    for (auto& entry : std::filesystem::directory_iterator(std::string(LACQUER_ASSET_DIR) + "/scenes"))
+    for (auto& entry :
+         std::filesystem::directory_iterator(std::string(LACQUER_ASSET_DIR) + "/scenes"))
         if (entry.path().extension() == ".json" && entry.path().filename() != "build.json")
             files.push_back(entry.path().string());
     std::sort(files.begin(), files.end());
@@ -31,7 +32,8 @@ TEST(EveryScene, BuildTableNamesExistingFiles) {
     ASSERT_GE(doc["scenes"].size(), 9u);
     for (auto& entry : doc["scenes"]) {
         if (!entry.is_string()) continue;
-        EXPECT_TRUE(std::filesystem::exists(std::string(LACQUER_ASSET_DIR) + "/scenes/" + entry.get<std::string>()))
+        EXPECT_TRUE(std::filesystem::exists(std::string(LACQUER_ASSET_DIR) + "/scenes/" +
+                                            entry.get<std::string>()))
             << entry;
     }
 }
@@ -51,10 +53,12 @@ TEST(EveryScene, LoadsWithEveryAssetItNames) {
         result.scene->for_each([&](Object& o) {
             for (auto& c : o.components()) {
                 if (auto* audio = dynamic_cast<AudioSource*>(c.get())) {
-                    EXPECT_NE(assets.sound_path(audio->clip), "") << o.path() << ": sound " << audio->clip;
+                    EXPECT_NE(assets.sound_path(audio->clip), "")
+                        << o.path() << ": sound " << audio->clip;
                 }
                 if (auto* text = dynamic_cast<Text*>(c.get())) {
-                    EXPECT_NE(assets.font_path(text->font), "") << o.path() << ": font " << text->font;
+                    EXPECT_NE(assets.font_path(text->font), "")
+                        << o.path() << ": font " << text->font;
                 }
             }
         });

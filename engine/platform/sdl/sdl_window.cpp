@@ -45,8 +45,9 @@ void SdlWindow::set_icon(const std::string& png) {
     // The sprites' own PNG reader: no image library to load just for this.
     Image image;
     if (!read_png(png, image)) return;
-    if (SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(image.rgba.data(), image.width, image.height, 32,
-                                                                image.width * 4, SDL_PIXELFORMAT_RGBA32)) {
+    if (SDL_Surface* icon =
+            SDL_CreateRGBSurfaceWithFormatFrom(image.rgba.data(), image.width, image.height, 32,
+                                               image.width * 4, SDL_PIXELFORMAT_RGBA32)) {
         SDL_SetWindowIcon(window_, icon);
         SDL_FreeSurface(icon);
     }

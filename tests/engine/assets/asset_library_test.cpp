@@ -19,7 +19,9 @@ struct AssetTextureProbe : Component {
     const Texture* shape = nullptr;
 };
 
-LQ_REGISTER(AssetTextureProbe) { r.field("shape", &AssetTextureProbe::shape); }
+LQ_REGISTER(AssetTextureProbe) {
+    r.field("shape", &AssetTextureProbe::shape);
+}
 
 namespace {
 
@@ -27,7 +29,7 @@ namespace fs = std::filesystem;
 
 // A source and a built asset folder of the library's layout, removed afterwards.
 class AssetFolders : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "lacquer-assets-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
@@ -95,11 +97,12 @@ TEST_F(AssetFolders, AMissingOrBrokenSpriteIsAMagentaStandInThatKeepsItsNameAndI
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(s->name, name) << "scripts that compare names keep working";
         EXPECT_EQ(s->texture, library.placeholder().texture);
-        EXPECT_EQ(std::vector<std::uint8_t>(s->texture->pixels.begin(), s->texture->pixels.begin() + 4),
-                  (std::vector<std::uint8_t>{255, 0, 255, 255}));
+        EXPECT_EQ(
+            std::vector<std::uint8_t>(s->texture->pixels.begin(), s->texture->pixels.begin() + 4),
+            (std::vector<std::uint8_t>{255, 0, 255, 255}));
         EXPECT_FALSE(library.has_sprite(name));
-        EXPECT_EQ(log_lines_with("assets: no sprite \"" + name + "\" (looked for " + built() + "/sprites/" + name +
-                                 ".png)"),
+        EXPECT_EQ(log_lines_with("assets: no sprite \"" + name + "\" (looked for " + built() +
+                                 "/sprites/" + name + ".png)"),
                   1);
     }
 }
@@ -158,15 +161,18 @@ TEST(AssetFields, RefuseWhatTheyCannotDecode) {
         const char* why;
     };
     const Case cases[] = {
-        {R"({"type": "SpriteRenderer", "sprite": "Nail"})", "SpriteRenderer.sprite: no asset library"},
-        {R"({"type": "SpriteRenderer", "sprite": 3})", "SpriteRenderer.sprite: expected a sprite name"},
+        {R"({"type": "SpriteRenderer", "sprite": "Nail"})",
+         "SpriteRenderer.sprite: no asset library"},
+        {R"({"type": "SpriteRenderer", "sprite": 3})",
+         "SpriteRenderer.sprite: expected a sprite name"},
         {R"({"type": "SpriteRenderer", "mask_interaction": "within"})",
          R"(SpriteRenderer.mask_interaction: expected "none", "inside" or "outside")"},
     };
     for (const Case& c : cases) {
         testing::EngineFixture f;
-        auto loaded = load_scene_text(std::string(R"({"objects": [{"name": "N", "components": [)") + c.component + "]}]}",
-                                      "t.json", 0, f.engine);
+        auto loaded = load_scene_text(
+            std::string(R"({"objects": [{"name": "N", "components": [)") + c.component + "]}]}",
+            "t.json", 0, f.engine);
         EXPECT_NE(loaded.error.find(c.why), std::string::npos) << loaded.error;
     }
 }

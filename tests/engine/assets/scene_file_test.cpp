@@ -1,6 +1,7 @@
+#include "engine/assets/scene_file.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/assets/scene_file.h"
 #include "engine/input/box_collider.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/binding.h"
@@ -15,7 +16,9 @@ struct SceneFileProbe : Behaviour, Bindable {
     Ref<Object> friend_object;
     std::vector<Binding> on_tap;
     std::string last;
-    void hello(std::string who, float times) { last = who + std::to_string(static_cast<int>(times)); }
+    void hello(std::string who, float times) {
+        last = who + std::to_string(static_cast<int>(times));
+    }
     void ping() { last = "ping"; }
     const std::vector<Binding>& bindings() const override { return on_tap; }
 };
@@ -87,7 +90,8 @@ TEST(SceneFile, ErrorsNameTheFileTheObjectAndTheField) {
         {R"({"objects": [{"name": "A", "components": [{"type": "SceneFileProbe",
              "on_tap": [{"op": "SceneFileProbe.hello", "args": [1]}]}]}]})",
          "t.json: binding SceneFileProbe.hello: takes 2 argument(s)"},
-        {R"({"objects": [{"name": "A", "position": [1]}]})", "t.json: A: position: expected a list of 2 to 3 numbers"},
+        {R"({"objects": [{"name": "A", "position": [1]}]})",
+         "t.json: A: position: expected a list of 2 to 3 numbers"},
     };
     for (const Bad& c : cases) {
         SCOPED_TRACE(c.text);

@@ -47,7 +47,8 @@ TEST(PointerRouter, PressGoesToTopmostColliderThenDragsEveryFrameThenUp) {
     f.pointer({0.1f, 0}, true);  // held still: still a drag
     f.pointer({3, 2}, true);     // dragged off the box: the pressed object keeps the drag
     f.pointer({3, 2}, false);
-    EXPECT_EQ(f.events, (std::vector<std::string>{"high:down", "high:drag", "high:drag", "high:up"}));
+    EXPECT_EQ(f.events,
+              (std::vector<std::string>{"high:down", "high:drag", "high:drag", "high:up"}));
 }
 
 TEST(PointerRouter, ClickNeedsReleaseOverTheSameObject) {

@@ -24,7 +24,8 @@ namespace {
 
 std::vector<int> tags_of(DrawList& list) {
     std::vector<int> tags;
-    for (const DrawItem& item : list.items()) tags.push_back(static_cast<int>(item.vertices.size()));
+    for (const DrawItem& item : list.items())
+        tags.push_back(static_cast<int>(item.vertices.size()));
     return tags;
 }
 
@@ -68,7 +69,8 @@ TEST(RenderCollect, SkipsWhatIsInactiveDisabledOrDestroyed) {
     probe(f.engine.persistent().create("Persistent"), 6);
     DrawList list;
     collect_frame(f.engine, list);
-    EXPECT_EQ(tags_of(list), (std::vector<int>{6, 5})) << "objects kept across loads come first in hierarchy order";
+    EXPECT_EQ(tags_of(list), (std::vector<int>{6, 5}))
+        << "objects kept across loads come first in hierarchy order";
 }
 
 }  // namespace

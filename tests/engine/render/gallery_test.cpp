@@ -20,7 +20,8 @@ TEST(RenderGallery, LoadsWithEveryPictureItNamesAndPaintsItsCanvas) {
     engine.provide<AssetLibrary>(&assets);
     CpuOffscreen offscreen;
     engine.provide<Offscreen>(&offscreen);
-    SceneLoadResult loaded = load_scene_file(std::string(LACQUER_ASSET_DIR) + "/scenes/gallery.json", -1, engine);
+    SceneLoadResult loaded =
+        load_scene_file(std::string(LACQUER_ASSET_DIR) + "/scenes/gallery.json", -1, engine);
     ASSERT_EQ(loaded.error, "");
     EXPECT_FALSE(engine.log.contains("assets: no sprite")) << engine.log.lines().back();
     engine.open_scene(std::move(loaded.scene));

@@ -20,7 +20,7 @@ struct Backend {
 };
 
 class Backends {
-public:
+  public:
     Backends() {
         log_.set_echo(false);
         list_.push_back({"cpu", &cpu_});
@@ -32,7 +32,7 @@ public:
     }
     const std::vector<Backend>& all() const { return list_; }
 
-private:
+  private:
     Log log_;
     AssetLibrary assets_{"/nonexistent", "/nonexistent", log_};
     CpuOffscreen cpu_;
@@ -48,8 +48,10 @@ Material pen_material(Color colour, int src, int dst) {
     return m;
 }
 
-std::array<int, 4> pixel(const std::vector<std::uint8_t>& rgba, int width, int x, int row_from_bottom) {
-    const std::uint8_t* p = rgba.data() + (static_cast<std::size_t>(row_from_bottom) * width + x) * 4;
+std::array<int, 4> pixel(const std::vector<std::uint8_t>& rgba, int width, int x,
+                         int row_from_bottom) {
+    const std::uint8_t* p =
+        rgba.data() + (static_cast<std::size_t>(row_from_bottom) * width + x) * 4;
     return {p[0], p[1], p[2], p[3]};
 }
 
@@ -65,7 +67,9 @@ TEST(RenderOffscreen, PenBlendsColourAndAlphaWithTheSameFactors) {
         {5, 1, {128, 0, 255, 255}},
         {1, 0, {255, 0, 0, 128}},
     };
-    Texture solid = testing::make_texture("solid", 8, 8, [](int, int) { return Color{1, 1, 1, 1}; });
+    Texture solid = testing::make_texture("solid", 8, 8, [](int, int) {
+        return Color{1, 1, 1, 1};
+    });
     Backends backends;
     for (const Backend& b : backends.all())
         for (const BlendCase& c : cases) {
@@ -73,17 +77,21 @@ TEST(RenderOffscreen, PenBlendsColourAndAlphaWithTheSameFactors) {
             RenderTexture canvas(*b.offscreen, 16, 16);
             ASSERT_TRUE(canvas.valid());
             canvas.clear({0, 0, 1, 1});
-            canvas.draw_texture({{4, 4}, {12, 12}}, solid, pen_material({1, 0, 0, 0.5f}, c.src, c.dst));
+            canvas.draw_texture({{4, 4}, {12, 12}}, solid,
+                                pen_material({1, 0, 0, 0.5f}, c.src, c.dst));
             std::vector<std::uint8_t> rgba;
             ASSERT_TRUE(canvas.read_pixels(rgba));
             std::array<int, 4> got = pixel(rgba, 16, 8, 8);
             for (int k = 0; k < 4; ++k) EXPECT_NEAR(got[k], c.expected[k], 1) << "channel " << k;
-            EXPECT_EQ(pixel(rgba, 16, 1, 1), (std::array<int, 4>{0, 0, 255, 255})) << "outside the stamp";
+            EXPECT_EQ(pixel(rgba, 16, 1, 1), (std::array<int, 4>{0, 0, 255, 255}))
+                << "outside the stamp";
         }
 }
 
 TEST(RenderOffscreen, ReadBackRowsRunFromTheLowerLeft) {
-    Texture solid = testing::make_texture("solid", 4, 4, [](int, int) { return Color{1, 1, 1, 1}; });
+    Texture solid = testing::make_texture("solid", 4, 4, [](int, int) {
+        return Color{1, 1, 1, 1};
+    });
     Backends backends;
     for (const Backend& b : backends.all()) {
         SCOPED_TRACE(b.name);
@@ -94,7 +102,8 @@ TEST(RenderOffscreen, ReadBackRowsRunFromTheLowerLeft) {
         std::vector<std::uint8_t> rgba;
         ASSERT_TRUE(canvas.read_pixels(rgba));
         ASSERT_EQ(rgba.size(), 32u * 16 * 4);
-        EXPECT_EQ(pixel(rgba, 32, 0, 15), (std::array<int, 4>{255, 0, 0, 255})) << "last row is the top";
+        EXPECT_EQ(pixel(rgba, 32, 0, 15), (std::array<int, 4>{255, 0, 0, 255}))
+            << "last row is the top";
         EXPECT_EQ(pixel(rgba, 32, 15, 8), (std::array<int, 4>{255, 0, 0, 255}));
         EXPECT_EQ(pixel(rgba, 32, 16, 15)[3], 0) << "right of the rectangle";
         EXPECT_EQ(pixel(rgba, 32, 0, 7)[3], 0) << "below it";
@@ -109,14 +118,15 @@ TEST(RenderOffscreen, TrianglesSharingAnEdgeBlendEachPixelOnce) {
         canvas.clear({0, 0, 0, 1});
         // A quad whose shared diagonal runs exactly through pixel centres.
         Color white{1, 1, 1, 1};
-        Vertex a{{2.5f, 2.5f}, white, {}}, c{{29.5f, 8.1f}, white, {}}, d{{29.5f, 29.5f}, white, {}},
-            e{{2.5f, 23.9f}, white, {}};
+        Vertex a{{2.5f, 2.5f}, white, {}}, c{{29.5f, 8.1f}, white, {}},
+            d{{29.5f, 29.5f}, white, {}}, e{{2.5f, 23.9f}, white, {}};
         canvas.draw_triangles({a, c, d, a, d, e}, pen_material({1, 1, 1, 0.5f}, 5, 1));
         std::vector<std::uint8_t> rgba;
         ASSERT_TRUE(canvas.read_pixels(rgba));
         int inside = 0;
         for (std::size_t i = 0; i < rgba.size(); i += 4) {
-            EXPECT_TRUE(rgba[i] == 0 || std::abs(rgba[i] - 128) <= 1) << "pixel " << i / 4 << " is " << int(rgba[i]);
+            EXPECT_TRUE(rgba[i] == 0 || std::abs(rgba[i] - 128) <= 1)
+                << "pixel " << i / 4 << " is " << int(rgba[i]);
             inside += rgba[i] != 0;
         }
         EXPECT_NEAR(inside, 27 * 21.4, 30) << "about the quad's area";
@@ -126,12 +136,15 @@ TEST(RenderOffscreen, TrianglesSharingAnEdgeBlendEachPixelOnce) {
 // The scribble kind reveals a source picture wherever its canvas is painted.
 TEST(RenderOffscreen, ScribbleShowsTheSourceOnlyWhereTheCanvasIsPainted) {
     Texture source = testing::quadrants_texture(32);
-    Texture solid = testing::make_texture("solid", 4, 4, [](int, int) { return Color{1, 1, 1, 1}; });
+    Texture solid = testing::make_texture("solid", 4, 4, [](int, int) {
+        return Color{1, 1, 1, 1};
+    });
     Backends backends;
     for (const Backend& b : backends.all()) {
         SCOPED_TRACE(b.name);
         RenderTexture painted(*b.offscreen, 32, 32);
-        painted.draw_texture({{0, 0}, {16, 32}}, solid, pen_material({1, 1, 1, 1}, 5, 10));  // the left half
+        painted.draw_texture({{0, 0}, {16, 32}}, solid,
+                             pen_material({1, 1, 1, 1}, 5, 10));  // the left half
         RenderTexture shown(*b.offscreen, 32, 32);
         shown.clear({0, 0, 0, 1});
         Material scribble = pen_material({1, 1, 1, 1}, 5, 10);
@@ -148,7 +161,8 @@ TEST(RenderOffscreen, ScribbleShowsTheSourceOnlyWhereTheCanvasIsPainted) {
         std::array<int, 4> left = pixel(rgba, 32, 8, 24), right = pixel(rgba, 32, 24, 24);
         EXPECT_NEAR(left[0], 230, 2);
         EXPECT_NEAR(left[1], 26, 2);
-        EXPECT_EQ(right, (std::array<int, 4>{0, 0, 0, 255})) << "unpainted: the source stays hidden";
+        EXPECT_EQ(right, (std::array<int, 4>{0, 0, 0, 255}))
+            << "unpainted: the source stays hidden";
     }
 }
 
@@ -170,7 +184,9 @@ TEST(RenderOffscreen, OpaqueStrokeKeepsThePenColourAndFullAlphaUnderTheLastStamp
         ASSERT_TRUE(canvas.read_pixels(rgba));
         for (int px = 4; px < 48; px += 4) {
             std::array<int, 4> got = pixel(rgba, 64, px, 32);
-            EXPECT_EQ((std::array<int, 3>{got[0], got[1], got[2]}), (std::array<int, 3>{204, 51, 102})) << "x " << px;
+            EXPECT_EQ((std::array<int, 3>{got[0], got[1], got[2]}),
+                      (std::array<int, 3>{204, 51, 102}))
+                << "x " << px;
         }
         EXPECT_EQ(pixel(rgba, 64, static_cast<int>(x), 32)[3], 255) << "under the last stamp";
         EXPECT_LT(pixel(rgba, 64, 20, 32)[3], 255) << "behind it";
@@ -202,8 +218,8 @@ void paint_strokes(RenderTexture& canvas, const Texture& tip, const StrokeCase& 
     Vec2 d = t - p;
     Vec2 n = Vec2{-d.y, d.x} * (5 / d.length());
     Color white{};
-    Vertex a{p + n, white, {0.5f, 0.5f}}, b{p - n, white, {0.5f, 0.5f}}, e{t - n, white, {0.5f, 0.5f}},
-        f{t + n, white, {0.5f, 0.5f}};
+    Vertex a{p + n, white, {0.5f, 0.5f}}, b{p - n, white, {0.5f, 0.5f}},
+        e{t - n, white, {0.5f, 0.5f}}, f{t + n, white, {0.5f, 0.5f}};
     Material band = pen_material({0.2f, 0.6f, 0.9f, 0.8f}, c.src, c.dst);
     canvas.draw_triangles({a, b, e, a, e, f}, band);
 }
@@ -227,7 +243,8 @@ TEST(RenderOffscreen, StrokesWithEachBlendPairMatchTheirGoldens) {
             ASSERT_TRUE(canvas.read_pixels(rgba));
             Image image{64, 64, {}};
             for (int row = 63; row >= 0; --row)
-                image.rgba.insert(image.rgba.end(), rgba.begin() + row * 64 * 4, rgba.begin() + (row + 1) * 64 * 4);
+                image.rgba.insert(image.rgba.end(), rgba.begin() + row * 64 * 4,
+                                  rgba.begin() + (row + 1) * 64 * 4);
             // Goldens come from the CPU; the GPU is held to them, never writes them.
             bool judged = b.name == "cpu" || !std::getenv("LACQUER_UPDATE_GOLDEN");
             if (judged) {
@@ -242,7 +259,8 @@ TEST(RenderOffscreen, StrokesWithEachBlendPairMatchTheirGoldens) {
             Image masked;
             ASSERT_TRUE(b.offscreen->read(shown.texture(), masked));
             if (judged) {
-                EXPECT_TRUE(testing::matches_golden(masked, std::string(c.name) + "_masked", kParity));
+                EXPECT_TRUE(
+                    testing::matches_golden(masked, std::string(c.name) + "_masked", kParity));
             }
         }
 }

@@ -43,7 +43,8 @@ TEST(RenderPaintSample, WithoutOffscreenDrawingItSaysSoAndShowsNothing) {
     testing::EngineFixture f;
     auto& sample = f.scene->create("Swatch").add<PaintSample>();
     f.frame();
-    EXPECT_TRUE(f.engine.log.contains("render: Swatch: PaintSample has no canvas to paint (no offscreen drawing here)"));
+    EXPECT_TRUE(f.engine.log.contains(
+        "render: Swatch: PaintSample has no canvas to paint (no offscreen drawing here)"));
     DrawList list;
     sample.collect(list);
     EXPECT_TRUE(list.items().empty());

@@ -96,19 +96,20 @@ inline Sprite sprite_of(const Texture& t, float ppu, Vec2 pivot = {0.5f, 0.5f}) 
 // One headless window for the whole test run: opening a GL context costs
 // more than most of the tests.
 class Gpu {
-public:
+  public:
     static constexpr int kWidth = 320, kHeight = 180;
     // Null when this machine has no renderer; `why` then says why.
     static SdlHeadlessWindow* window(std::string& why) {
         static std::string reason;
-        static std::unique_ptr<SdlHeadlessWindow> w = SdlHeadlessWindow::open(kWidth, kHeight, reason);
+        static std::unique_ptr<SdlHeadlessWindow> w =
+            SdlHeadlessWindow::open(kWidth, kHeight, reason);
         why = reason;
         return w.get();
     }
 };
 
-#define LQ_NEED_GPU(window_var)                                              \
-    std::string lq_gpu_why;                                                  \
+#define LQ_NEED_GPU(window_var)                                                   \
+    std::string lq_gpu_why;                                                       \
     ::lq::SdlHeadlessWindow* window_var = ::lq::testing::Gpu::window(lq_gpu_why); \
     if (!window_var) GTEST_SKIP() << "no headless renderer: " << lq_gpu_why
 
@@ -117,19 +118,22 @@ inline std::string golden_path(const std::string& name) {
 }
 
 // Every channel of every pixel within `tolerance` (of 255) of the golden.
-inline ::testing::AssertionResult matches_golden(const Image& image, const std::string& name, int tolerance) {
+inline ::testing::AssertionResult matches_golden(const Image& image, const std::string& name,
+                                                 int tolerance) {
     const char* update = std::getenv("LACQUER_UPDATE_GOLDEN");
     if (update && std::string(update) == "1") {
-        if (!write_png(image, golden_path(name))) return ::testing::AssertionFailure() << "cannot write " << golden_path(name);
+        if (!write_png(image, golden_path(name)))
+            return ::testing::AssertionFailure() << "cannot write " << golden_path(name);
         return ::testing::AssertionSuccess() << "rewrote " << golden_path(name);
     }
     Image golden;
     if (!read_png(golden_path(name), golden))
-        return ::testing::AssertionFailure() << "no golden " << golden_path(name)
-                                             << " (LACQUER_UPDATE_GOLDEN=1 makes it)";
+        return ::testing::AssertionFailure()
+               << "no golden " << golden_path(name) << " (LACQUER_UPDATE_GOLDEN=1 makes it)";
     if (golden.width != image.width || golden.height != image.height)
-        return ::testing::AssertionFailure() << name << ": drew " << image.width << "x" << image.height
-                                             << ", golden is " << golden.width << "x" << golden.height;
+        return ::testing::AssertionFailure()
+               << name << ": drew " << image.width << "x" << image.height << ", golden is "
+               << golden.width << "x" << golden.height;
     int worst = 0;
     std::size_t off = 0, first = 0;
     for (std::size_t i = 0; i < image.rgba.size(); ++i) {
@@ -141,9 +145,10 @@ inline ::testing::AssertionResult matches_golden(const Image& image, const std::
     std::string actual = ::testing::TempDir() + name + ".actual.png";
     write_png(image, actual);
     std::size_t px = first / 4;
-    return ::testing::AssertionFailure() << name << ": " << off << " channel values off by more than " << tolerance
-                                         << " (worst " << worst << "), first at x=" << px % image.width
-                                         << " y=" << px / image.width << "; drawn: " << actual;
+    return ::testing::AssertionFailure()
+           << name << ": " << off << " channel values off by more than " << tolerance << " (worst "
+           << worst << "), first at x=" << px % image.width << " y=" << px / image.width
+           << "; drawn: " << actual;
 }
 
 }  // namespace lq::testing

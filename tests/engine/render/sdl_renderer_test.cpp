@@ -24,7 +24,8 @@ struct FrameFixture : testing::EngineFixture {
 
     Object& sprite(const std::string& name, const Sprite& s, Vec3 position, float rotation = 0,
                    Vec3 scale = {1, 1, 1}, Object* parent = nullptr) {
-        Object& o = parent ? parent->add_child(std::make_unique<Object>(name)) : scene->create(name);
+        Object& o =
+            parent ? parent->add_child(std::make_unique<Object>(name)) : scene->create(name);
         o.transform().set_local_position(position);
         o.transform().set_local_rotation({0, 0, rotation});
         o.transform().set_local_scale(scale);
@@ -64,7 +65,8 @@ TEST(RenderFrame, RotatedSkewedTintedAndMirroredSprites) {
 TEST(RenderFrame, MaskClipsItsLayersExactlyAtItsOutline) {
     LQ_NEED_GPU(window);
     FrameFixture f;
-    Texture oval = testing::oval_texture(40, 64), stripes = testing::stripes_texture(), quads = testing::quadrants_texture();
+    Texture oval = testing::oval_texture(40, 64), stripes = testing::stripes_texture(),
+            quads = testing::quadrants_texture();
     Sprite nail = testing::sprite_of(oval, 20), pattern = testing::sprite_of(stripes, 8),
            sticker = testing::sprite_of(quads, 24), card = testing::sprite_of(quads, 5);
     // Left: mask and layers share a transform. Right: the layers turn and
@@ -76,8 +78,9 @@ TEST(RenderFrame, MaskClipsItsLayersExactlyAtItsOutline) {
         shape.get<SpriteRenderer>()->tint = {1, 0.85f, 0.85f, 1};
         Object& mask = shape.add_child(std::make_unique<Object>("Mask" + n));
         mask.add<SpriteMask>().sprite = &nail;
-        for (auto [name, s, pos, turn] : {std::tuple{"Pattern", &pattern, Vec3{0, 0, 0}, side ? 35.0f : 0.0f},
-                                          std::tuple{"Sticker", &sticker, Vec3{0.7f, 1.2f, 0}, side ? -50.0f : 0.0f}}) {
+        for (auto [name, s, pos, turn] :
+             {std::tuple{"Pattern", &pattern, Vec3{0, 0, 0}, side ? 35.0f : 0.0f},
+              std::tuple{"Sticker", &sticker, Vec3{0.7f, 1.2f, 0}, side ? -50.0f : 0.0f}}) {
             Object& layer = f.sprite(name + n, *s, pos, turn, {1, 1, 1}, &shape);
             auto* r = layer.get<SpriteRenderer>();
             r->mask_interaction = MaskInteraction::VisibleInsideMask;
@@ -107,7 +110,8 @@ TEST(RenderFrame, MaskedLayersVanishWhenTheirMaskIsOff) {
     r->mask_interaction = MaskInteraction::VisibleInsideMask;
     r->mask = Ref<Object>(&mask);
     Image image = f.draw(*window);
-    const std::uint8_t* centre = image.rgba.data() + (static_cast<std::size_t>(90) * Gpu::kWidth + 160) * 4;
+    const std::uint8_t* centre =
+        image.rgba.data() + (static_cast<std::size_t>(90) * Gpu::kWidth + 160) * 4;
     EXPECT_NEAR(centre[0], 237, 2) << "the background shows where the layer would be";
 }
 
@@ -164,7 +168,8 @@ TEST(RenderFrame, ReadBackRowsRunFromTheTopOfTheScreen) {
     ASSERT_EQ(image.width, Gpu::kWidth);
     ASSERT_EQ(image.height, Gpu::kHeight);
     const std::uint8_t* top_left = image.rgba.data() + (5 * Gpu::kWidth + 5) * 4;
-    const std::uint8_t* bottom_left = image.rgba.data() + ((Gpu::kHeight - 6) * Gpu::kWidth + 5) * 4;
+    const std::uint8_t* bottom_left =
+        image.rgba.data() + ((Gpu::kHeight - 6) * Gpu::kWidth + 5) * 4;
     EXPECT_EQ(top_left[0], 255);
     EXPECT_EQ(top_left[1], 0);
     EXPECT_NE(bottom_left[1], 0);
@@ -177,14 +182,18 @@ TEST(RenderFrame, LetterboxesAWideWindowAndKeepsTheViewAt16By9) {
     FrameFixture f;
     f.engine.camera.set_screen(400, 180);
     SdlRenderer renderer(wide->renderer(), f.assets, f.engine.log);
-    Texture white = testing::make_texture("white", 4, 4, [](int, int) { return Color{1, 1, 1, 1}; });
+    Texture white = testing::make_texture("white", 4, 4, [](int, int) {
+        return Color{1, 1, 1, 1};
+    });
     Sprite s = testing::sprite_of(white, 4);
     // Far wider than the view: only the view shows it.
     f.sprite("Wide", s, {0, 0}, 0, {40, 1, 1});
     renderer.render(f.engine);
     Image image;
     ASSERT_TRUE(renderer.read_frame(image));
-    auto at = [&](int x, int y) { return image.rgba.data() + (static_cast<std::size_t>(y) * 400 + x) * 4; };
+    auto at = [&](int x, int y) {
+        return image.rgba.data() + (static_cast<std::size_t>(y) * 400 + x) * 4;
+    };
     Color bar = SdlRenderer::kLetterbox;
     EXPECT_NEAR(at(10, 90)[0], bar.r * 255, 1) << "left bar";
     EXPECT_NEAR(at(390, 90)[2], bar.b * 255, 1) << "right bar";

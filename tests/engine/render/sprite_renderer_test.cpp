@@ -50,7 +50,8 @@ TEST(RenderSprite, MirroringSwapsTheTextureLeftForRight) {
     r.flip_x = true;
     std::vector<DrawItem> items = f.collect(r);
     ASSERT_EQ(items.size(), 1u);
-    for (const Vertex& v : items[0].vertices) EXPECT_EQ(v.uv.x, v.position.x < 1 ? 1 : 0) << "at x " << v.position.x;
+    for (const Vertex& v : items[0].vertices)
+        EXPECT_EQ(v.uv.x, v.position.x < 1 ? 1 : 0) << "at x " << v.position.x;
 }
 
 TEST(RenderSprite, MaskInteractionClipsByTheNamedMaskOnlyWhileItIsOn) {
@@ -86,7 +87,8 @@ TEST(RenderSprite, MaskInteractionClipsByTheNamedMaskOnlyWhileItIsOn) {
         ASSERT_EQ(items.size(), c.drawn ? 1u : 0u);
         if (!c.drawn) continue;
         EXPECT_EQ(items[0].mask, c.clipped ? &m : nullptr);
-        EXPECT_EQ(items[0].mask_outside, c.clipped && c.interaction == MaskInteraction::VisibleOutsideMask);
+        EXPECT_EQ(items[0].mask_outside,
+                  c.clipped && c.interaction == MaskInteraction::VisibleOutsideMask);
     }
 }
 

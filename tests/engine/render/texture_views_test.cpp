@@ -28,7 +28,8 @@ TEST(RenderTextureViews, StraightColourUndoesPremultiplyingAndFillsClearTexelsFr
     EXPECT_EQ(at(0, 0), (std::vector<int>{255, 128, 0, 0})) << "from its right";
     EXPECT_EQ(at(2, 0), (std::vector<int>{255, 128, 0, 0})) << "nearer the orange";
     EXPECT_EQ(at(3, 0), (std::vector<int>{0, 0, 255, 0})) << "nearer the blue";
-    EXPECT_EQ(at(3, 1), (std::vector<int>{0, 0, 255, 0})) << "a clear row takes its colours from above";
+    EXPECT_EQ(at(3, 1), (std::vector<int>{0, 0, 255, 0}))
+        << "a clear row takes its colours from above";
 }
 
 TEST(RenderTextureViews, RenderTargetsAreReadAsTheyAre) {

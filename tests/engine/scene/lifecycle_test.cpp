@@ -36,7 +36,8 @@ TEST(Lifecycle, HooksRunInOrderAcrossActivationAndDestruction) {
     f.frame();
     f.engine.destroy(o);
     f.frame();
-    EXPECT_EQ(log, (Log{"awake", "enable", "start", "update", "disable", "enable", "update", "disable", "destroy"}));
+    EXPECT_EQ(log, (Log{"awake", "enable", "start", "update", "disable", "enable", "update",
+                        "disable", "destroy"}));
     EXPECT_EQ(f.scene->find("o"), nullptr);
 }
 

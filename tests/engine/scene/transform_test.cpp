@@ -23,7 +23,8 @@ TEST(Transform, WorldAndLocalThroughRotatedUnevenlyScaledParent) {
     expect_near(child.transform().position(), {-2, 4, 0});
     child.transform().set_position({1, 2 + 4, 0});
     expect_near(child.transform().local_position(), {2, 0, 0});
-    Vec3 back = parent.transform().inverse_transform_point(parent.transform().transform_point({0.3f, -0.7f, 0}));
+    Vec3 back = parent.transform().inverse_transform_point(
+        parent.transform().transform_point({0.3f, -0.7f, 0}));
     expect_near(back, {0.3f, -0.7f, 0});
 }
 

@@ -82,8 +82,9 @@ TEST_F(SqliteStoreRecoveryTest, ADamagedOrForeignFileIsSetAsideAndTheStoreStarts
          }},
         {"kv of another shape",
          [](const std::string& path) {
-             sql(path, "CREATE TABLE kv(key TEXT PRIMARY KEY, value); "
-                           "INSERT INTO kv VALUES('level', 3)");
+             sql(path,
+                 "CREATE TABLE kv(key TEXT PRIMARY KEY, value); "
+                 "INSERT INTO kv VALUES('level', 3)");
          }},
     };
     for (const Case& c : cases) {

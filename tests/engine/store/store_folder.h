@@ -16,7 +16,7 @@
 namespace lq {
 
 class StoreFolder : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "lacquer-store-XXXXXX").string();

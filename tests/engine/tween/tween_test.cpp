@@ -56,7 +56,8 @@ TEST(Tween, PingPongLegTakesExactlyItsDurationAndLoopsForever) {
     Object& o = f.scene->create("o");
     o.transform().set_local_rotation({0, 0, 5});
     // the wobble of a button: +5 to -5 at 45 degrees per second, 10/45 s a leg
-    f.engine.tweens.add(tween::rotate_local_z(o, -5).speed(45).ease(Ease::Linear).loop(Loop::PingPong));
+    f.engine.tweens.add(
+        tween::rotate_local_z(o, -5).speed(45).ease(Ease::Linear).loop(Loop::PingPong));
     double leg = 10.0 / 45;
     f.engine.step(leg);
     EXPECT_NEAR(o.transform().local_rotation().z, -5, 1e-4);
@@ -70,13 +71,15 @@ TEST(Tween, PingPongLegTakesExactlyItsDurationAndLoopsForever) {
 TEST(Tween, RestartJumpsBackAndShortestAngleGoesTheShortWay) {
     testing::EngineFixture f;
     Object& a = f.scene->create("a");
-    f.engine.tweens.add(tween::move_local_x(a, 1).duration(1).ease(Ease::Linear).loop(Loop::Restart));
+    f.engine.tweens.add(
+        tween::move_local_x(a, 1).duration(1).ease(Ease::Linear).loop(Loop::Restart));
     f.engine.step(1.25);
     EXPECT_NEAR(a.transform().local_position().x, 0.25f, 1e-4);
 
     Object& b = f.scene->create("b");
     b.transform().set_local_rotation({0, 0, 350});
-    f.engine.tweens.add(tween::rotate_local_z(b, 10).duration(1).ease(Ease::Linear).shortest_angle());
+    f.engine.tweens.add(
+        tween::rotate_local_z(b, 10).duration(1).ease(Ease::Linear).shortest_angle());
     f.engine.step(0.5);
     EXPECT_NEAR(b.transform().local_rotation().z, 360, 1e-3);
 }

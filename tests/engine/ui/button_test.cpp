@@ -86,7 +86,8 @@ TEST_F(ButtonTest, SelectionIsTheButtonBeforeItsHandlerRuns) {
     Button& tapped = world_button("Tapped", {0, -2}, &clicks);
     std::vector<Object*> seen;
     for (Button* b : {&first, &second, &tapped})
-        b->on_click.insert(b->on_click.begin(), Binding{"seen", [&] { seen.push_back(events.selected()); }});
+        b->on_click.insert(b->on_click.begin(),
+                           Binding{"seen", [&] { seen.push_back(events.selected()); }});
     tap({300, 0});
     tap({-300, 0});
     tap({0, -240});
@@ -108,16 +109,17 @@ TEST_F(ButtonTest, HandlerMayDestroyOrRebindItsOwnButton) {
     int clicks = 0, rebound = 0;
     Button& closes = button("Close", {-300, 0}, &clicks);
     Object& panel = closes.object();
-    closes.on_click.insert(closes.on_click.begin(), Binding{"close", [&] { engine.destroy(panel); }});
+    closes.on_click.insert(closes.on_click.begin(),
+                           Binding{"close", [&] { engine.destroy(panel); }});
     tap({-300, 0});
     frames(2);
     tap({-300, 0});
     EXPECT_EQ(clicks, 1);
 
     Button& next = button("Next", {300, 0}, &clicks);
-    next.on_click.insert(next.on_click.begin(), Binding{"rebind", [&] {
-                             next.on_click.assign(8, counter("Next", &rebound));
-                         }});
+    next.on_click.insert(
+        next.on_click.begin(),
+        Binding{"rebind", [&] { next.on_click.assign(8, counter("Next", &rebound)); }});
     tap({300, 0});
     EXPECT_EQ(clicks, 2);
     EXPECT_EQ(rebound, 0);

@@ -14,7 +14,7 @@ using EventSystemTest = testing::UiFixture;
 TEST_F(EventSystemTest, InterfaceButtonTakesThePressBeforeAWorldColliderUnderIt) {
     int ui_clicks = 0, world_clicks = 0;
     world_button("Nail", {0, 0}, &world_clicks);  // 120 x 120 canvas units
-    button("Play", {0, 0}, &ui_clicks);          // 200 x 100
+    button("Play", {0, 0}, &ui_clicks);           // 200 x 100
     tap({0, 0});
     EXPECT_EQ(ui_clicks, 1);
     EXPECT_EQ(world_clicks, 0);

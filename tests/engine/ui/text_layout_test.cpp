@@ -27,7 +27,8 @@ TEST(TextLayout, WrapsAtSpacesWithinTheWidth) {
         {"end\n", 1000, {"end", ""}},
         {"ab cd ef", 50, {"ab cd", "ef"}},
     };
-    for (const Case& c : cases) EXPECT_EQ(wrap_lines(c.text, c.width, ten_per_byte), c.lines) << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(wrap_lines(c.text, c.width, ten_per_byte), c.lines) << c.text;
 }
 
 TEST(TextLayout, DecodesUtf8AndReplacesMalformedBytes) {

@@ -41,14 +41,26 @@ TEST_F(TextTest, RebuildsOnlyWhenWhatItShowsChanges) {
     const Case cases[] = {
         {"nothing", [](Text&) {}, false},
         {"alpha only", [](Text& t) { t.tint.a = 0.3f; }, false},
-        {"position", [](Text& t) { t.object().transform().set_local_position({50, 0, 0}); }, false},
-        {"outline colour with no outline", [](Text& t) { t.outline_color = {1, 0, 0, 1}; }, false},
+        {"position",
+         [](Text& t) {
+             t.object().transform().set_local_position({50, 0, 0});
+         },
+         false},
+        {"outline colour with no outline",
+         [](Text& t) {
+             t.outline_color = {1, 0, 0, 1};
+         },
+         false},
         {"text", [](Text& t) { t.text = "Free Mode"; }, true},
         {"colour", [](Text& t) { t.tint.g = 0.5f; }, true},
         {"size", [](Text& t) { t.font_size = 48; }, true},
         {"font", [](Text& t) { t.font = "LeckerliOne-Regular"; }, true},
         {"outline", [](Text& t) { t.outline = 3; }, true},
-        {"outline colour", [](Text& t) { t.outline_color = {0, 0, 1, 1}; }, true},
+        {"outline colour",
+         [](Text& t) {
+             t.outline_color = {0, 0, 1, 1};
+         },
+         true},
         {"box", [](Text& t) { t.box.x = 150; }, true},
         {"alignment", [](Text& t) { t.align = TextAlign::Left; }, true},
     };
@@ -91,7 +103,8 @@ TEST_F(TextTest, DrawsInTheInterfacePassPlacedByAlignmentInItsBox) {
         EXPECT_TRUE(item.ui);
         EXPECT_EQ(item.texture, text->rendered());
         EXPECT_NEAR(item.vertices[0].position.x, c.left, 1e-4);
-        EXPECT_EQ(item.vertices[0].color, (Color{1, 1, 1, 0.25f})) << "the colour is in the image, its alpha is not";
+        EXPECT_EQ(item.vertices[0].color, (Color{1, 1, 1, 0.25f}))
+            << "the colour is in the image, its alpha is not";
     }
 }
 

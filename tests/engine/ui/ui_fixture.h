@@ -55,7 +55,9 @@ struct UiFixture : ::testing::Test, EngineFixture {
         return Binding{name + ".click", [clicks] { ++*clicks; }};
     }
 
-    static Vec2 screen_of(Vec2 canvas_point) { return {640 + canvas_point.x, 360 - canvas_point.y}; }
+    static Vec2 screen_of(Vec2 canvas_point) {
+        return {640 + canvas_point.x, 360 - canvas_point.y};
+    }
     void pointer(Vec2 canvas_point, bool pressed) {
         engine.pointer.feed(screen_of(canvas_point), pressed);
         frame();

@@ -34,7 +34,8 @@ TEST_F(UiImageTest, DrawsItsRectAroundThePivotInTheInterfacePass) {
         const Texture* texture;
         Rect uv;
     };
-    for (const Case& c : {Case{&sprite, &texture, {{0, 0.5f}, {0.5f, 1}}}, Case{nullptr, nullptr, {{0, 0}, {1, 1}}}}) {
+    for (const Case& c : {Case{&sprite, &texture, {{0, 0.5f}, {0.5f, 1}}},
+                          Case{nullptr, nullptr, {{0, 0}, {1, 1}}}}) {
         image.sprite = c.sprite;
         DrawList list;
         image.collect(list);

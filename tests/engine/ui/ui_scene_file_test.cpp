@@ -18,7 +18,9 @@ struct UiSceneProbe : Component {
     void hit() { ++hits; }
 };
 
-LQ_REGISTER(UiSceneProbe) { r.op("hit", &UiSceneProbe::hit); }
+LQ_REGISTER(UiSceneProbe) {
+    r.op("hit", &UiSceneProbe::hit);
+}
 
 namespace {
 
@@ -46,7 +48,8 @@ TEST(UiSceneFile, WidgetsTakeTheirFieldsFromTheSceneFile) {
     f.engine.open_scene(std::move(result.scene));
     Engine& e = f.engine;
 
-    EXPECT_EQ(e.find("Canvas")->transform().local_scale(), (Vec3{Camera::kCanvasUnit, Camera::kCanvasUnit, 1}));
+    EXPECT_EQ(e.find("Canvas")->transform().local_scale(),
+              (Vec3{Camera::kCanvasUnit, Camera::kCanvasUnit, 1}));
 
     auto* back = e.find("Back")->get<UiImage>();
     EXPECT_EQ(back->tint, (Color{1, 0, 0, 128 / 255.0f}));
@@ -80,7 +83,8 @@ TEST(UiSceneFile, WidgetsTakeTheirFieldsFromTheSceneFile) {
 
     auto* volume = e.find("Volume")->get<Slider>();
     EXPECT_EQ(volume->handle.get(), e.find("Knob"));
-    EXPECT_FLOAT_EQ(e.find("Knob")->transform().local_position().x, 50) << "placed for 2.5 on awake";
+    EXPECT_FLOAT_EQ(e.find("Knob")->transform().local_position().x, 50)
+        << "placed for 2.5 on awake";
     volume->set_value(1);
     EXPECT_EQ(probe->hits, 2);
     volume->release();
@@ -90,10 +94,11 @@ TEST(UiSceneFile, WidgetsTakeTheirFieldsFromTheSceneFile) {
 TEST(UiSceneFile, AnAlignmentOtherThanLeftCenterOrRightIsRefused) {
     testing::EngineFixture f;
     auto result = load_scene_text(
-        R"({"objects": [{"name": "T", "components": [{"type": "Text", "align": "middle"}]}]})", "ui.json", 0,
-        f.engine);
+        R"({"objects": [{"name": "T", "components": [{"type": "Text", "align": "middle"}]}]})",
+        "ui.json", 0, f.engine);
     EXPECT_NE(result.error.find("align"), std::string::npos) << result.error;
-    EXPECT_NE(result.error.find("\"left\", \"center\" or \"right\""), std::string::npos) << result.error;
+    EXPECT_NE(result.error.find("\"left\", \"center\" or \"right\""), std::string::npos)
+        << result.error;
 }
 
 }  // namespace

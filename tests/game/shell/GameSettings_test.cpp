@@ -4,7 +4,9 @@
 
 namespace {
 
-bool web_address(const std::string& url) { return url.rfind("https://", 0) == 0 && url.size() > 8; }
+bool web_address(const std::string& url) {
+    return url.rfind("https://", 0) == 0 && url.size() > 8;
+}
 
 TEST(GameSettings, TheShippedFileHasEveryAddressAndIdentifier) {
     lq::Log log;
@@ -47,7 +49,8 @@ TEST(GameSettings, BadEntriesStayEmptyAndAreNamed) {
 TEST(GameSettings, AGoodEntryIsKeptBesideABadOne) {
     lq::Log log;
     log.set_echo(false);
-    GameSettings s = GameSettings::parse(R"({"web": {"rate": "https://r.example", "more_games": 1}})", "f", log);
+    GameSettings s =
+        GameSettings::parse(R"({"web": {"rate": "https://r.example", "more_games": 1}})", "f", log);
     EXPECT_EQ(s.rate_url, "https://r.example");
     EXPECT_EQ(s.more_games_url, "");
     EXPECT_TRUE(log.contains("f: web.more_games: expected a string"));

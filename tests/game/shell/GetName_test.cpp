@@ -10,7 +10,8 @@ using shell_test::ShellScreen;
 
 struct HandRig : ShellScreen {
     HandRig() : ShellScreen(8) {
-        const char* fingers[] = {"Main_Thumb", "Main_Finger1", "Main_Finger2", "Main_Finger3", "Main_Finger4"};
+        const char* fingers[] = {"Main_Thumb", "Main_Finger1", "Main_Finger2", "Main_Finger3",
+                                 "Main_Finger4"};
         float x = -2;
         for (const char* name : fingers) {
             lq::Object& finger = add(name, nullptr, {x, 0, 0});

@@ -68,7 +68,8 @@ TEST_P(LoadingBarTest, StagesLandInTurnAndTheScreenChangesAtTheEnd) {
         EXPECT_NEAR(s.x("Dot1"), c.dot1, c.tolerance);
         EXPECT_NEAR(s.x("Dot2"), c.dot2, c.tolerance);
         EXPECT_NEAR(s.x("Dot3"), c.dot3, c.tolerance);
-        EXPECT_FLOAT_EQ(s.engine.find("DepthMask")->transform().local_position().y, -2) << "moves are x alone";
+        EXPECT_FLOAT_EQ(s.engine.find("DepthMask")->transform().local_position().y, -2)
+            << "moves are x alone";
     }
     EXPECT_EQ(s.screen(), bar.index) << bar.screen_name << " left early";
     s.frame();
@@ -76,7 +77,9 @@ TEST_P(LoadingBarTest, StagesLandInTurnAndTheScreenChangesAtTheEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothScreens, LoadingBarTest, ::testing::ValuesIn(kBars),
-                         [](const auto& info) { return info.param.index == 1 ? "ConsentSplash" : "LoadingScreen"; });
+                         [](const auto& info) {
+                             return info.param.index == 1 ? "ConsentSplash" : "LoadingScreen";
+                         });
 
 TEST(LoadingBar, MissingObjectsAreNamedInTheLogAndTheBarStillEnds) {
     ShellScreen s(3);

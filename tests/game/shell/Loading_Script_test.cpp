@@ -14,9 +14,11 @@ struct RouteCase {
 
 // Compared exactly and case-sensitively: only the four names route.
 const RouteCase kRoutes[] = {
-    {"spa", 4},          {"match_Select", 6},  {"free_select", 8}, {"selection", 5},
-    {"match_select", -1}, {"Match_Select", -1}, {"free_Select", -1}, {"Spa", -1},
-    {"selection ", -1},  {"", -1},  // "": never set
+    {"spa", 4},           {"match_Select", 6},
+    {"free_select", 8},   {"selection", 5},
+    {"match_select", -1}, {"Match_Select", -1},
+    {"free_Select", -1},  {"Spa", -1},
+    {"selection ", -1},   {"", -1},  // "": never set
 };
 
 class LoadingScreenRoute : public ::testing::TestWithParam<RouteCase> {};
@@ -31,7 +33,8 @@ TEST_P(LoadingScreenRoute, OpensTheDestinationOnceTheBarHasEnded) {
     if (route.loads < 0) {
         s.run_for(60);
         EXPECT_EQ(s.screen(), 3) << "\"" << route.scene_name << "\" should stay";
-        EXPECT_TRUE(s.engine.log.contains(std::string("no screen for scene_name \"") + route.scene_name + "\""));
+        EXPECT_TRUE(s.engine.log.contains(std::string("no screen for scene_name \"") +
+                                          route.scene_name + "\""));
     } else {
         EXPECT_EQ(s.screen(), route.loads) << route.scene_name;
     }

@@ -1,7 +1,8 @@
 #include "game/shell/MainMenu_Script.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "game/shell/GameSettings.h"
 #include "tests/game/shell/shell_screen.h"
@@ -53,14 +54,16 @@ TEST(MainMenu, ObjectsSlideInOneAfterAnother) {
         checks.push_back({e.starts, &e, false});
         checks.push_back({e.starts + 0.3, &e, true});
     }
-    std::stable_sort(checks.begin(), checks.end(), [](const Check& a, const Check& b) { return a.at < b.at; });
+    std::stable_sort(checks.begin(), checks.end(),
+                     [](const Check& a, const Check& b) { return a.at < b.at; });
     double now = 0;
     for (const Check& c : checks) {
         s.run_for(c.at - now);
         now = c.at;
         SCOPED_TRACE(testing::Message() << c.e->name << " at " << c.at << " s");
         // Only x and y are targets; the depth an object has stays.
-        expect_near(s.at(c.e->name), c.landed ? lq::Vec3{c.e->to.x, c.e->to.y, c.e->from.z} : c.e->from, c.e->name);
+        expect_near(s.at(c.e->name),
+                    c.landed ? lq::Vec3{c.e->to.x, c.e->to.y, c.e->from.z} : c.e->from, c.e->name);
     }
 }
 
@@ -82,7 +85,8 @@ TEST(MainMenu, TheSmallButtonsOpenTheirPages) {
     s.script->_rate();
     s.script->_privacy();
     EXPECT_EQ(s.browser.opened(),
-              (std::vector<std::string>{settings.more_games_url, settings.rate_url, settings.privacy_policy_url}));
+              (std::vector<std::string>{settings.more_games_url, settings.rate_url,
+                                        settings.privacy_policy_url}));
     s.run_for(1);
     EXPECT_EQ(s.screen(), 2);
 }

@@ -19,12 +19,15 @@ struct RatePopup : ShellScreen {
         engine.random.seed(seed);
         popup = &add("Rate_Popup", nullptr, {0.5f, kAway, 0});
         for (int i = 1; i <= 5; ++i) add("R_Star" + std::to_string(i), popup);
-        for (const char* sound : {"PopUp_Sound", "Button_Sound1", "Button_Sound2"}) add_sound(sound);
+        for (const char* sound : {"PopUp_Sound", "Button_Sound1", "Button_Sound2"})
+            add_sound(sound);
         script = &popup->add<Rateus_Script>();
         open();
     }
     float popup_y() const { return popup->transform().local_position().y; }
-    float star(int i) const { return engine.find("R_Star" + std::to_string(i))->transform().local_scale().x; }
+    float star(int i) const {
+        return engine.find("R_Star" + std::to_string(i))->transform().local_scale().x;
+    }
     // Seconds since the screen opened until the popup starts to move.
     double time_until_it_moves() {
         for (double t = 0; t < 200; t += kFrame) {
@@ -57,7 +60,8 @@ TEST(RatePopup, SlidesInThenPulsesItsStarsInTurn) {
     for (int star = 1; star <= 5; ++star) {
         s.run_for(0.2);
         SCOPED_TRACE(testing::Message() << "star " << star << " at its peak");
-        for (int i = 1; i <= 5; ++i) EXPECT_NEAR(s.star(i), i == star ? 1.2f : 1.0f, 1e-4) << "R_Star" << i;
+        for (int i = 1; i <= 5; ++i)
+            EXPECT_NEAR(s.star(i), i == star ? 1.2f : 1.0f, 1e-4) << "R_Star" << i;
     }
     s.run_for(0.2);
     for (int i = 1; i <= 5; ++i) EXPECT_NEAR(s.star(i), 1.0f, 1e-4) << "R_Star" << i;

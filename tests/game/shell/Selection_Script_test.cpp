@@ -1,7 +1,8 @@
 #include "game/shell/Selection_Script.h"
 
-#include <functional>
 #include <gtest/gtest.h>
+
+#include <functional>
 #include <set>
 
 #include "engine/render/sprite_renderer.h"
@@ -152,7 +153,8 @@ TEST(ModeSelection, MoreOpensTheMoreGamesPage) {
     ModeSelection s;
     s.open();
     s.script->more();
-    EXPECT_EQ(s.browser.opened(), (std::vector<std::string>{GameSettings::get(s.engine).more_games_url}));
+    EXPECT_EQ(s.browser.opened(),
+              (std::vector<std::string>{GameSettings::get(s.engine).more_games_url}));
 }
 
 TEST(ModeSelection, MissingContentIsLoggedByName) {

@@ -1,6 +1,7 @@
 #include "game/shell/ShellSounds.h"
 
 #include <gtest/gtest.h>
+
 #include <set>
 
 #include "tests/game/shell/shell_screen.h"
@@ -10,7 +11,8 @@ using shell_test::ShellScreen;
 
 TEST(ButtonSound, EachPressPlaysOneOfTheThreeButtonSounds) {
     ShellScreen s(2);
-    for (const char* sound : {"Button_Sound1", "Button_Sound2", "Button_Sound3"}) s.add_sound(sound);
+    for (const char* sound : {"Button_Sound1", "Button_Sound2", "Button_Sound3"})
+        s.add_sound(sound);
     s.add_sound("Button_Sound4");
     s.open();
     for (int i = 0; i < 60; ++i) play_button_sound(s.engine, "Test_Script");

@@ -1,7 +1,8 @@
 #include "game/shell/Splash_Script.h"
 
-#include <functional>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "game/shell/GameSettings.h"
 #include "tests/game/shell/shell_screen.h"
@@ -17,7 +18,8 @@ struct ConsentSplash : ShellScreen {
         consent = &add("Consent");
         script = &add("Splash").add<Splash_Script>();
         script->Consent = consent;
-        for (const char* sound : {"Button_Sound1", "Button_Sound2", "Button_Sound3"}) add_sound(sound);
+        for (const char* sound : {"Button_Sound1", "Button_Sound2", "Button_Sound3"})
+            add_sound(sound);
     }
     long button_sounds() const {
         return started("Button_Sound1") + started("Button_Sound2") + started("Button_Sound3");

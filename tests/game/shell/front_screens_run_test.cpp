@@ -62,8 +62,9 @@ TEST(FrontScreenRun, PlaysAsScripted) {
     for (const ScreenRun& r : kRuns) {
         TempFolder data;
         std::string script = data.write("run.script", r.script);
-        GameRun run = run_game({"--headless", "--data-dir", data.path(), "--screenshot-dir", data.file("album"),
-                                "--seed", "7", "--scene", std::to_string(r.scene), "--script", script});
+        GameRun run = run_game({"--headless", "--data-dir", data.path(), "--screenshot-dir",
+                                data.file("album"), "--seed", "7", "--scene",
+                                std::to_string(r.scene), "--script", script});
         EXPECT_EQ(run.exit_code, 0) << r.what << "\n" << run.out << run.err;
     }
 }

@@ -1,7 +1,8 @@
 // The eight looping effects: where each one is after its first legs.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <functional>
-#include <gtest/gtest.h>
 
 #include "game/shell/ButtonEffect.h"
 #include "game/shell/DownArrowEffect.h"
@@ -39,7 +40,10 @@ struct EffectCase {
 // Every effect sits on a child at world (2, 1), local (1, 0) under a parent at
 // (1, 1), with local scale (0.8, 0.6): positions are world positions.
 const EffectCase kEffects[] = {
-    {"ButtonEffect", [](lq::Object& o) { o.add<ButtonEffect>(); }, kTurn, 5,
+    {"ButtonEffect",
+     [](lq::Object& o) { o.add<ButtonEffect>(); },
+     kTurn,
+     5,
      {{5.0 / 45, 0}, {10.0 / 45, -5}, {20.0 / 45, 5}, {30.0 / 45, -5}}},
     {"Rotation", [](lq::Object& o) { o.add<Rotation>(); }, kTurn, 5, {{1, -195}, {3, -595}}},
     {"Rotstion",
@@ -48,12 +52,34 @@ const EffectCase kEffects[] = {
          r.rotationvalue = 30;
          r.time = 0.8f;
      },
-     kTurn, -30, {{0.4, 0}, {0.8, 30}, {1.6, -30}}},
-    {"ScaleBtnEffect x", [](lq::Object& o) { o.add<ScaleBtnEffect>(); }, kScaleX, 0.8f, {{0.5, 0.9f}, {1.0, 0.8f}}},
-    {"ScaleBtnEffect y", [](lq::Object& o) { o.add<ScaleBtnEffect>(); }, kScaleY, 0.6f, {{0.5, 0.7f}, {1.0, 0.6f}}},
-    {"DownArrowEffect", [](lq::Object& o) { o.add<DownArrowEffect>(); }, kWorldY, 1, {{0.5, 0.9f}, {1.0, 1}}},
-    {"DownArrowEffect1", [](lq::Object& o) { o.add<DownArrowEffect1>(); }, kWorldY, 1, {{0.2, 0.9f}, {0.4, 1}}},
-    {"LeftArrowEffect", [](lq::Object& o) { o.add<LeftArrowEffect>(); }, kWorldX, 2, {{0.2, 2.1f}, {0.4, 2}}},
+     kTurn,
+     -30,
+     {{0.4, 0}, {0.8, 30}, {1.6, -30}}},
+    {"ScaleBtnEffect x",
+     [](lq::Object& o) { o.add<ScaleBtnEffect>(); },
+     kScaleX,
+     0.8f,
+     {{0.5, 0.9f}, {1.0, 0.8f}}},
+    {"ScaleBtnEffect y",
+     [](lq::Object& o) { o.add<ScaleBtnEffect>(); },
+     kScaleY,
+     0.6f,
+     {{0.5, 0.7f}, {1.0, 0.6f}}},
+    {"DownArrowEffect",
+     [](lq::Object& o) { o.add<DownArrowEffect>(); },
+     kWorldY,
+     1,
+     {{0.5, 0.9f}, {1.0, 1}}},
+    {"DownArrowEffect1",
+     [](lq::Object& o) { o.add<DownArrowEffect1>(); },
+     kWorldY,
+     1,
+     {{0.2, 0.9f}, {0.4, 1}}},
+    {"LeftArrowEffect",
+     [](lq::Object& o) { o.add<LeftArrowEffect>(); },
+     kWorldX,
+     2,
+     {{0.2, 2.1f}, {0.4, 2}}},
     {"RightArrow", [](lq::Object& o) { o.add<RightArrow>(); }, kWorldX, 2, {{0.2, 1.9f}, {0.4, 2}}},
 };
 

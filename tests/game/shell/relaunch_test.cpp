@@ -10,8 +10,8 @@ using lq::testing::run_game;
 using lq::testing::TempFolder;
 
 GameRun launch(const TempFolder& data, const std::string& script) {
-    return run_game({"--headless", "--data-dir", data.path(), "--screenshot-dir", data.file("album"), "--seed", "7",
-                     "--script", script});
+    return run_game({"--headless", "--data-dir", data.path(), "--screenshot-dir",
+                     data.file("album"), "--seed", "7", "--script", script});
 }
 
 TEST(Relaunch, ConsentGivenOnceHidesThePanelOnTheNextLaunch) {

@@ -1,8 +1,9 @@
 // The front screens' scene files against what their scripts rely on: the
 // names, child orders and starting poses, the bound operations, and that
 // every picture and sound they name exists.
-#include <functional>
 #include <gtest/gtest.h>
+
+#include <functional>
 #include <set>
 
 #include "engine/assets/asset_library.h"
@@ -68,33 +69,40 @@ const ScreenCase kScreens[] = {
     {"title.json", 0, {"Title", "Sound"}, {}},
     {"consent.json",
      1,
-     {"Consent", "DepthMask", "Dot1", "Dot2", "Dot3", "Button_Sound1", "Button_Sound2", "Button_Sound3"},
+     {"Consent", "DepthMask", "Dot1", "Dot2", "Dot3", "Button_Sound1", "Button_Sound2",
+      "Button_Sound3"},
      {"Splash_Script.GiveConsent", "Splash_Script.policy"}},
     {"menu.json",
      2,
-     {"Title", "Play_Button_Contain", "More", "Rate", "Privacy", "Button_Sound1", "Button_Sound2", "Button_Sound3"},
-     {"MainMenu_Script._play", "MainMenu_Script._more", "MainMenu_Script._rate", "MainMenu_Script._privacy"}},
+     {"Title", "Play_Button_Contain", "More", "Rate", "Privacy", "Button_Sound1", "Button_Sound2",
+      "Button_Sound3"},
+     {"MainMenu_Script._play", "MainMenu_Script._more", "MainMenu_Script._rate",
+      "MainMenu_Script._privacy"}},
     {"loading.json", 3, {"DepthMask", "Dot1", "Dot2", "Dot3"}, {}},
     {"selection.json",
      5,
-     {"Star_Panel", "Congrats", "R_Star1", "R_Star2", "R_Star3", "R_Star4", "R_Star5", "Button_Sound1",
-      "Button_Sound2", "Button_Sound3", "PopUp_Sound"},
-     {"Selection_Script._match", "Selection_Script._free", "Selection_Script.home", "Selection_Script.more",
-      "Rateus_Script.rate_btn", "Rateus_Script.no_thanks"}},
+     {"Star_Panel", "Congrats", "R_Star1", "R_Star2", "R_Star3", "R_Star4", "R_Star5",
+      "Button_Sound1", "Button_Sound2", "Button_Sound3", "PopUp_Sound"},
+     {"Selection_Script._match", "Selection_Script._free", "Selection_Script.home",
+      "Selection_Script.more", "Rateus_Script.rate_btn", "Rateus_Script.no_thanks"}},
 };
 
 TEST(ShellScenes, EachLoadsWithEveryNamedObjectAndBoundOperation) {
     for (const ScreenCase& c : kScreens) {
         LoadedScene s(c.file, c.index);
         ASSERT_EQ(s.error, "") << c.file;
-        for (const std::string& line : s.engine.log.lines()) ADD_FAILURE() << c.file << " logged: " << line;
+        for (const std::string& line : s.engine.log.lines())
+            ADD_FAILURE() << c.file << " logged: " << line;
         for (const char* name : c.names) {
-            EXPECT_EQ(s.scene->find_all(name).size(), 1u) << c.file << ": exactly one \"" << name << "\"";
+            EXPECT_EQ(s.scene->find_all(name).size(), 1u)
+                << c.file << ": exactly one \"" << name << "\"";
         }
         std::set<std::string> ops = s.bound_ops();
-        for (const char* op : c.ops) EXPECT_EQ(ops.count(op), 1u) << c.file << ": nothing bound to " << op;
+        for (const char* op : c.ops)
+            EXPECT_EQ(ops.count(op), 1u) << c.file << ": nothing bound to " << op;
         for (lq::AudioSource* source : s.all<lq::AudioSource>())
-            EXPECT_NE(s.assets.sound_path(source->clip), "") << c.file << ": no sound " << source->clip;
+            EXPECT_NE(s.assets.sound_path(source->clip), "")
+                << c.file << ": no sound " << source->clip;
     }
 }
 
@@ -137,7 +145,8 @@ TEST(ShellScenes, EverythingThatSlidesInStartsOffScreen) {
     std::function<bool(const lq::Object&)> world_off_screen = [&](const lq::Object& o) {
         if (auto* sprite = o.get<lq::SpriteRenderer>()) {
             lq::Rect r = sprite->world_bounds();
-            if (!(r.min.y > 3 || r.max.y < -3 || r.min.x > 16.0f / 3 || r.max.x < -16.0f / 3)) return false;
+            if (!(r.min.y > 3 || r.max.y < -3 || r.min.x > 16.0f / 3 || r.max.x < -16.0f / 3))
+                return false;
         }
         for (const auto& child : o.children())
             if (!world_off_screen(*child)) return false;
@@ -161,7 +170,8 @@ TEST(ShellScenes, EverythingThatSlidesInStartsOffScreen) {
         float scale = o->transform().local_scale().y;
         lq::Rect r = image->local_rect();
         lq::Vec3 at = o->transform().local_position();
-        EXPECT_GT(at.y + r.min.y * scale, 360) << slide.name << " shows at the top edge before it slides in";
+        EXPECT_GT(at.y + r.min.y * scale, 360)
+            << slide.name << " shows at the top edge before it slides in";
         EXPECT_LT(slide.shown_y + r.max.y * scale, 360) << slide.name << " is cut off when shown";
         EXPECT_FLOAT_EQ(at.x, 0.5f) << slide.name;
     }

@@ -25,18 +25,21 @@ struct ShellScreen {
     lq::SilentAudio audio{nullptr};
     std::unique_ptr<lq::Scene> building;
 
-    explicit ShellScreen(int build_index) : building(std::make_unique<lq::Scene>("built", build_index)) {
+    explicit ShellScreen(int build_index)
+        : building(std::make_unique<lq::Scene>("built", build_index)) {
         engine.log.set_echo(false);
         engine.provide<lq::Browser>(&browser);
         engine.provide<lq::AudioBackend>(&audio);
         engine.scenes.set_build_table({"0", "1", "2", "3", "4", "5", "6", "7", "8"});
-        engine.scenes.set_loader(
-            [](int index, const std::string& path) { return std::make_unique<lq::Scene>("screen " + path, index); });
+        engine.scenes.set_loader([](int index, const std::string& path) {
+            return std::make_unique<lq::Scene>("screen " + path, index);
+        });
         GameManager::Instance() = GameManager{};
     }
 
     lq::Object& add(const std::string& name, lq::Object* parent = nullptr, lq::Vec3 at = {}) {
-        lq::Object& o = parent ? parent->add_child(std::make_unique<lq::Object>(name)) : building->create(name);
+        lq::Object& o =
+            parent ? parent->add_child(std::make_unique<lq::Object>(name)) : building->create(name);
         o.transform().set_local_position(at);
         return o;
     }
@@ -66,8 +69,12 @@ struct ShellScreen {
     }
 
     int screen() const { return engine.scenes.current_index(); }
-    float x(const std::string& name) const { return engine.find(name)->transform().local_position().x; }
-    float y(const std::string& name) const { return engine.find(name)->transform().local_position().y; }
+    float x(const std::string& name) const {
+        return engine.find(name)->transform().local_position().x;
+    }
+    float y(const std::string& name) const {
+        return engine.find(name)->transform().local_position().y;
+    }
     long started(const std::string& source) const {
         return std::count(audio.started().begin(), audio.started().end(), source);
     }

@@ -74,9 +74,12 @@ struct Resting {
 
 TEST(HandSpaDrag, EachToolRestsAsItShouldAfterRelease) {
     const Resting cases[] = {
-        {"Soap_Bottle", "Soap_Bottle_Shadow", true, 22}, {"Sponge", "Sponge_Shadow", true, 22},
-        {"Tube", "Tube_Shadow", true, 22},                {"Pimple_Remover", nullptr, false, 22},
-        {"Tissue", nullptr, false, 20},                   {"Nail_Cleaner", "Nail_Cleaner_Shadow", false, 22},
+        {"Soap_Bottle", "Soap_Bottle_Shadow", true, 22},
+        {"Sponge", "Sponge_Shadow", true, 22},
+        {"Tube", "Tube_Shadow", true, 22},
+        {"Pimple_Remover", nullptr, false, 22},
+        {"Tissue", nullptr, false, 20},
+        {"Nail_Cleaner", "Nail_Cleaner_Shadow", false, 22},
     };
     for (const Resting& c : cases) {
         SCOPED_TRACE(c.tool);
@@ -302,37 +305,49 @@ struct Reward {
 
 TEST(HandSpaDrag, EachFinishedMarkBurstsItsOwnParticle) {
     const Reward cases[] = {
-        {"Soap_Bottle", "Hand_Dust1", "Dust_Particle1"},     {"Soap_Bottle", "Hand_Dust2", "Dust_Particle2"},
-        {"Sponge", "Soap_on_Dust1", "Dust_Particle1"},       {"Sponge", "Soap_on_Dust2", "Dust_Particle2"},
-        {"Tube", "Hand_Injury1", "Injury_Particle1"},        {"Tube", "Hand_Injury2", "Injury_Particle2"},
-        {"Pimple_Remover", "Pimple1", "Pimple_Particle2"},   {"Pimple_Remover", "Pimple2", "Pimple_Particle1"},
-        {"Tissue", "Soap_Bubble1", "Dust_Particle1"},        {"Tissue", "Soap_Bubble2", "Dust_Particle2"},
-        {"Tissue", "Injury1_Tube2", "Injury_Particle1"},     {"Tissue", "Injury2_Tube2", "Injury_Particle2"},
-        {"Tissue", "Pimple1", "Pimple_Particle2"},           {"Tissue", "Pimple2", "Pimple_Particle1"},
-        {"Nail_Cleaner", "Nail1_Crack", "Thumb_Particle"},   {"Nail_Cleaner", "Nail2_Crack", "Finger1_Particle"},
-        {"Nail_Cleaner", "Nail3_Crack", "Finger2_Particle"}, {"Nail_Cleaner", "Nail4_Crack", "Finger3_Particle"},
+        {"Soap_Bottle", "Hand_Dust1", "Dust_Particle1"},
+        {"Soap_Bottle", "Hand_Dust2", "Dust_Particle2"},
+        {"Sponge", "Soap_on_Dust1", "Dust_Particle1"},
+        {"Sponge", "Soap_on_Dust2", "Dust_Particle2"},
+        {"Tube", "Hand_Injury1", "Injury_Particle1"},
+        {"Tube", "Hand_Injury2", "Injury_Particle2"},
+        {"Pimple_Remover", "Pimple1", "Pimple_Particle2"},
+        {"Pimple_Remover", "Pimple2", "Pimple_Particle1"},
+        {"Tissue", "Soap_Bubble1", "Dust_Particle1"},
+        {"Tissue", "Soap_Bubble2", "Dust_Particle2"},
+        {"Tissue", "Injury1_Tube2", "Injury_Particle1"},
+        {"Tissue", "Injury2_Tube2", "Injury_Particle2"},
+        {"Tissue", "Pimple1", "Pimple_Particle2"},
+        {"Tissue", "Pimple2", "Pimple_Particle1"},
+        {"Nail_Cleaner", "Nail1_Crack", "Thumb_Particle"},
+        {"Nail_Cleaner", "Nail2_Crack", "Finger1_Particle"},
+        {"Nail_Cleaner", "Nail3_Crack", "Finger2_Particle"},
+        {"Nail_Cleaner", "Nail4_Crack", "Finger3_Particle"},
         {"Nail_Cleaner", "Nail5_Crack", "Finger4_Particle"},
     };
     SpaScreen s;
     s.open();
     // Every mark finished, so the first frame over one gives its reward.
-    for (const char* grown : {"Soap_on_Dust1", "Soap_on_Dust2", "Soap_Bubble1", "Soap_Bubble2", "Injury_Tube1",
-                              "Injury_Tube2"})
+    for (const char* grown : {"Soap_on_Dust1", "Soap_on_Dust2", "Soap_Bubble1", "Soap_Bubble2",
+                              "Injury_Tube1", "Injury_Tube2"})
         s.named(grown).transform().set_local_scale({1, 1, 1});
-    for (const char* pimple : {"Pimple1", "Pimple2"}) s.sprite(pimple).sprite = s.script().pimple_sprite.back();
+    for (const char* pimple : {"Pimple1", "Pimple2"})
+        s.sprite(pimple).sprite = s.script().pimple_sprite.back();
     // The steps' own transitions stay out of this: every step counts as done.
     Hand_Spa_Script& script = s.script();
-    for (bool* done : {&script._hand_dust_helper, &script._hand_soap_helper, &script._hand_injury_helper,
-                       &script._hand_pimple_helper, &script._hand_all_helper, &script._hand_nail_helper})
+    for (bool* done :
+         {&script._hand_dust_helper, &script._hand_soap_helper, &script._hand_injury_helper,
+          &script._hand_pimple_helper, &script._hand_all_helper, &script._hand_nail_helper})
         *done = true;
     for (const Reward& c : cases) {
         SCOPED_TRACE(std::string(c.tool) + " over " + c.hit_area);
         if (std::string(c.tool) == "Tissue")
-            for (const char* wiped : {"Soap_Bubble1", "Soap_Bubble2", "Injury1_Tube2", "Injury2_Tube2", "Pimple1",
-                                      "Pimple2"})
+            for (const char* wiped : {"Soap_Bubble1", "Soap_Bubble2", "Injury1_Tube2",
+                                      "Injury2_Tube2", "Pimple1", "Pimple2"})
                 s.sprite(wiped).set_color({1, 1, 1, 0});
         if (std::string(c.tool) == "Nail_Cleaner")
-            for (int i = 1; i <= 5; ++i) s.sprite("Nail" + std::to_string(i) + "_Crack").set_color({1, 1, 1, 0});
+            for (int i = 1; i <= 5; ++i)
+                s.sprite("Nail" + std::to_string(i) + "_Crack").set_color({1, 1, 1, 0});
         s.seconds(2);  // earlier bursts die out
         ASSERT_FALSE(s.sparkling(c.particle));
         hand(s, c.tool);

@@ -17,8 +17,9 @@ struct Rest {
     int sorting_order;
 };
 const Rest kRests[] = {
-    {"Soap_Bottle", -4.41f, 1.26f, 22}, {"Sponge", -2.57f, 0.16f, 22},  {"Tube", -0.91f, 0.92f, 22},
-    {"Pimple_Remover", 0.15f, 0.81f, 22}, {"Tissue", -0.04f, 0.1f, 20}, {"Nail_Cleaner", 3.645f, 0.913f, 20},
+    {"Soap_Bottle", -4.41f, 1.26f, 22}, {"Sponge", -2.57f, 0.16f, 22},
+    {"Tube", -0.91f, 0.92f, 22},        {"Pimple_Remover", 0.15f, 0.81f, 22},
+    {"Tissue", -0.04f, 0.1f, 20},       {"Nail_Cleaner", 3.645f, 0.913f, 20},
 };
 
 int drags_on(const SpaScreen& s, const char* tool) {
@@ -86,7 +87,8 @@ TEST(HandSpaPlaythrough, SixStepsInOrderEachHandedOverOnceThenNext) {
         const char* tool = steps()[i].tool;
         SCOPED_TRACE(tool);
         for (const auto& other : steps())
-            EXPECT_EQ(drags_on(s, other.tool), other.tool == std::string(tool) ? 1 : 0) << other.tool;
+            EXPECT_EQ(drags_on(s, other.tool), other.tool == std::string(tool) ? 1 : 0)
+                << other.tool;
         EXPECT_FLOAT_EQ(s.local("Next").x, 7.2f);
         spa_test::play_step(s, steps()[i]);
         // The test keeps holding on later frames; its transition must not
@@ -120,11 +122,15 @@ TEST(HandSpaPlaythrough, CreamBlobsGiveWayToSpreadCreamAndTheInjuriesFade) {
     spa_test::play_steps(s, 2);
     spa_test::play_step(s, steps()[2]);
     s.seconds(0.3 + 0.5);
-    for (const char* blob : {"Injury_Tube1", "Injury_Tube2"}) EXPECT_FLOAT_EQ(s.alpha(blob), 0) << blob;
-    for (const char* spread : {"Injury1_Tube2", "Injury2_Tube2"}) EXPECT_FLOAT_EQ(s.alpha(spread), 1) << spread;
-    for (const char* injury : {"Hand_Injury1", "Hand_Injury2"}) EXPECT_GT(s.alpha(injury), 0) << injury;
+    for (const char* blob : {"Injury_Tube1", "Injury_Tube2"})
+        EXPECT_FLOAT_EQ(s.alpha(blob), 0) << blob;
+    for (const char* spread : {"Injury1_Tube2", "Injury2_Tube2"})
+        EXPECT_FLOAT_EQ(s.alpha(spread), 1) << spread;
+    for (const char* injury : {"Hand_Injury1", "Hand_Injury2"})
+        EXPECT_GT(s.alpha(injury), 0) << injury;
     s.seconds(1.0);
-    for (const char* injury : {"Hand_Injury1", "Hand_Injury2"}) EXPECT_FLOAT_EQ(s.alpha(injury), 0) << injury;
+    for (const char* injury : {"Hand_Injury1", "Hand_Injury2"})
+        EXPECT_FLOAT_EQ(s.alpha(injury), 0) << injury;
     EXPECT_FLOAT_EQ(s.named("Tube").transform().rotation().z, 0);
 }
 
@@ -160,7 +166,8 @@ TEST(HandSpaStep, TissueStepWaitsForTheRemovedPimplesToBeWiped) {
     spa_test::play_steps(s, 4);
     ASSERT_EQ(s.sprite("Pimple2").sprite_name(), "Pimple-6");
     s.pick_up("Tissue");
-    for (const char* mark : {"Soap_Bubble1", "Soap_Bubble2", "Injury1_Tube2", "Injury2_Tube2", "Pimple1"})
+    for (const char* mark :
+         {"Soap_Bubble1", "Soap_Bubble2", "Injury1_Tube2", "Injury2_Tube2", "Pimple1"})
         s.work_on(mark, 52);
     s.release();
     s.seconds(1);
@@ -177,7 +184,8 @@ TEST(HandSpaScript, WinSoundIsOneOfTheFiveAndEveryOneComesUp) {
     SpaScreen s;
     for (int i = 0; i < 200; ++i) s.script().win_sound();
     std::set<std::string> heard(s.audio.started().begin(), s.audio.started().end());
-    EXPECT_EQ(heard, (std::set<std::string>{"Win_Sound1", "Win_Sound2", "Win_Sound3", "Win_Sound4", "Win_Sound5"}));
+    EXPECT_EQ(heard, (std::set<std::string>{"Win_Sound1", "Win_Sound2", "Win_Sound3", "Win_Sound4",
+                                            "Win_Sound5"}));
 }
 
 }  // namespace

@@ -8,19 +8,80 @@ namespace {
 using spa_test::SpaScreen;
 
 const char* const kNamed[] = {
-    "Panel", "Soap_Bottle", "Sponge", "Tube", "Pimple_Remover", "Tissue", "Nail_Cleaner",
-    "Soap_Blinker", "Sponge_Blinker", "Tube_Blinker", "Pimple_Blinker", "TissueBox_Blinker", "Nail_Cleaner_Blinker",
-    "Soap_Bottle_Shadow", "Sponge_Shadow", "Tube_Shadow", "Nail_Cleaner_Shadow",
-    "Hand_Dust1", "Hand_Dust2", "Soap_on_Dust1", "Soap_on_Dust2", "Soap_Bubble1", "Soap_Bubble2",
-    "Hand_Injury1", "Hand_Injury2", "Injury_Tube1", "Injury_Tube2", "Injury1_Tube2", "Injury2_Tube2",
-    "Pimple1", "Pimple2", "Nail1_Crack", "Nail2_Crack", "Nail3_Crack", "Nail4_Crack", "Nail5_Crack",
-    "Hand_Dust1_Arrow", "Hand_Dust2_Arrow", "Hand_Injury1_Arrow", "Hand_Injury2_Arrow", "Hand_Pimple1_Arrow",
-    "Hand_Pimple2_Arrow", "Nail1_Arrow", "Nail2_Arrow", "Nail3_Arrow", "Nail4_Arrow", "Nail5_Arrow",
-    "Dust_Particle1", "Dust_Particle2", "Injury_Particle1", "Injury_Particle2", "Pimple_Particle1",
-    "Pimple_Particle2", "Thumb_Particle", "Finger1_Particle", "Finger2_Particle", "Finger3_Particle",
-    "Finger4_Particle", "ConfettiExplosionPurpleLooped", "Next", "Skip",
-    "Spray_Sound", "Soap_Rub", "Cream_Sound", "Pimple_Remove", "Clean_Sound", "Crack_Clean", "Down_Sound",
-    "Up_Sound", "Win_Sound1", "Win_Sound2", "Win_Sound3", "Win_Sound4", "Win_Sound5",
+    "Panel",
+    "Soap_Bottle",
+    "Sponge",
+    "Tube",
+    "Pimple_Remover",
+    "Tissue",
+    "Nail_Cleaner",
+    "Soap_Blinker",
+    "Sponge_Blinker",
+    "Tube_Blinker",
+    "Pimple_Blinker",
+    "TissueBox_Blinker",
+    "Nail_Cleaner_Blinker",
+    "Soap_Bottle_Shadow",
+    "Sponge_Shadow",
+    "Tube_Shadow",
+    "Nail_Cleaner_Shadow",
+    "Hand_Dust1",
+    "Hand_Dust2",
+    "Soap_on_Dust1",
+    "Soap_on_Dust2",
+    "Soap_Bubble1",
+    "Soap_Bubble2",
+    "Hand_Injury1",
+    "Hand_Injury2",
+    "Injury_Tube1",
+    "Injury_Tube2",
+    "Injury1_Tube2",
+    "Injury2_Tube2",
+    "Pimple1",
+    "Pimple2",
+    "Nail1_Crack",
+    "Nail2_Crack",
+    "Nail3_Crack",
+    "Nail4_Crack",
+    "Nail5_Crack",
+    "Hand_Dust1_Arrow",
+    "Hand_Dust2_Arrow",
+    "Hand_Injury1_Arrow",
+    "Hand_Injury2_Arrow",
+    "Hand_Pimple1_Arrow",
+    "Hand_Pimple2_Arrow",
+    "Nail1_Arrow",
+    "Nail2_Arrow",
+    "Nail3_Arrow",
+    "Nail4_Arrow",
+    "Nail5_Arrow",
+    "Dust_Particle1",
+    "Dust_Particle2",
+    "Injury_Particle1",
+    "Injury_Particle2",
+    "Pimple_Particle1",
+    "Pimple_Particle2",
+    "Thumb_Particle",
+    "Finger1_Particle",
+    "Finger2_Particle",
+    "Finger3_Particle",
+    "Finger4_Particle",
+    "ConfettiExplosionPurpleLooped",
+    "Next",
+    "Skip",
+    "Spray_Sound",
+    "Soap_Rub",
+    "Cream_Sound",
+    "Pimple_Remove",
+    "Clean_Sound",
+    "Crack_Clean",
+    "Down_Sound",
+    "Up_Sound",
+    "Win_Sound1",
+    "Win_Sound2",
+    "Win_Sound3",
+    "Win_Sound4",
+    "Win_Sound5",
 };
 
 TEST(SpaScene, EveryNamedPartExistsOnce) {
@@ -49,20 +110,22 @@ TEST(SpaScene, EverySoundAndPictureIsThere) {
 
 TEST(SpaScene, MarksStartUnworked) {
     SpaScreen s;
-    for (const char* grows : {"Soap_on_Dust1", "Soap_on_Dust2", "Soap_Bubble1", "Soap_Bubble2", "Injury_Tube1",
-                              "Injury_Tube2"}) {
+    for (const char* grows : {"Soap_on_Dust1", "Soap_on_Dust2", "Soap_Bubble1", "Soap_Bubble2",
+                              "Injury_Tube1", "Injury_Tube2"}) {
         lq::Vec3 scale = s.named(grows).transform().local_scale();
         EXPECT_LT(scale.x, 1) << grows;
         EXPECT_EQ(scale.x, scale.y) << grows;  // so both reach 1 on the same frame
     }
-    for (const char* wipes : {"Soap_Bubble1", "Soap_Bubble2", "Pimple1", "Pimple2", "Nail1_Crack", "Nail2_Crack",
-                              "Nail3_Crack", "Nail4_Crack", "Nail5_Crack"})
+    for (const char* wipes : {"Soap_Bubble1", "Soap_Bubble2", "Pimple1", "Pimple2", "Nail1_Crack",
+                              "Nail2_Crack", "Nail3_Crack", "Nail4_Crack", "Nail5_Crack"})
         EXPECT_FLOAT_EQ(s.alpha(wipes), 1) << wipes;
-    for (const char* spread : {"Injury1_Tube2", "Injury2_Tube2"}) EXPECT_FLOAT_EQ(s.alpha(spread), 0) << spread;
+    for (const char* spread : {"Injury1_Tube2", "Injury2_Tube2"})
+        EXPECT_FLOAT_EQ(s.alpha(spread), 0) << spread;
     const auto& pictures = s.script().pimple_sprite;
     ASSERT_GE(pictures.size(), 2u);
     EXPECT_EQ(pictures.back()->name, "Pimple-6");
-    for (const char* pimple : {"Pimple1", "Pimple2"}) EXPECT_EQ(s.sprite(pimple).sprite, pictures.front()) << pimple;
+    for (const char* pimple : {"Pimple1", "Pimple2"})
+        EXPECT_EQ(s.sprite(pimple).sprite, pictures.front()) << pimple;
 }
 
 TEST(SpaScene, ShadowsStayUnderTheirToolsAndArrowsOverAHeldOne) {
@@ -72,8 +135,9 @@ TEST(SpaScene, ShadowsStayUnderTheirToolsAndArrowsOverAHeldOne) {
         const char* shadow;
         int lowest_rest;  // the cleaner rests at 20 once its step is over
     };
-    for (const Pair& p : {Pair{"Soap_Bottle", "Soap_Bottle_Shadow", 22}, Pair{"Sponge", "Sponge_Shadow", 22},
-                          Pair{"Tube", "Tube_Shadow", 22}, Pair{"Nail_Cleaner", "Nail_Cleaner_Shadow", 20}}) {
+    for (const Pair& p :
+         {Pair{"Soap_Bottle", "Soap_Bottle_Shadow", 22}, Pair{"Sponge", "Sponge_Shadow", 22},
+          Pair{"Tube", "Tube_Shadow", 22}, Pair{"Nail_Cleaner", "Nail_Cleaner_Shadow", 20}}) {
         EXPECT_LT(s.sprite(p.shadow).sorting_order, p.lowest_rest) << p.shadow;
         EXPECT_TRUE(s.shown(p.shadow)) << p.shadow;
     }

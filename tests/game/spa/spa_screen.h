@@ -40,9 +40,11 @@ struct SpaScreen {
         if (skip_key) engine.store().set_int("skip_btn", skip_key);
         // Only the spa is real; whatever it loads opens as an empty screen.
         engine.scenes.set_build_table({"0", "1", "2", "3", "spa.json", "5", "6", "7", "8"});
-        engine.scenes.set_loader(
-            [](int index, const std::string& path) { return std::make_unique<lq::Scene>(path, index); });
-        lq::SceneLoadResult loaded = lq::load_scene_file(LACQUER_ASSET_DIR "/scenes/spa.json", 4, engine);
+        engine.scenes.set_loader([](int index, const std::string& path) {
+            return std::make_unique<lq::Scene>(path, index);
+        });
+        lq::SceneLoadResult loaded =
+            lq::load_scene_file(LACQUER_ASSET_DIR "/scenes/spa.json", 4, engine);
         EXPECT_EQ(loaded.error, "");
         if (loaded.scene) engine.open_scene(std::move(loaded.scene));
         frame();
@@ -66,15 +68,27 @@ struct SpaScreen {
         return *o;
     }
     lq::Vec2 at(const std::string& name) const { return named(name).transform().position().xy(); }
-    lq::Vec3 local(const std::string& name) const { return named(name).transform().local_position(); }
+    lq::Vec3 local(const std::string& name) const {
+        return named(name).transform().local_position();
+    }
     Hand_Spa_Script& script() const { return *named("Spa").get<Hand_Spa_Script>(); }
-    lq::SpriteRenderer& sprite(const std::string& name) const { return *named(name).get<lq::SpriteRenderer>(); }
-    bool shown(const std::string& name) const { return sprite(name).enabled() && named(name).active_in_hierarchy(); }
+    lq::SpriteRenderer& sprite(const std::string& name) const {
+        return *named(name).get<lq::SpriteRenderer>();
+    }
+    bool shown(const std::string& name) const {
+        return sprite(name).enabled() && named(name).active_in_hierarchy();
+    }
     float alpha(const std::string& name) const { return sprite(name).color().a; }
     float scale(const std::string& name) const { return named(name).transform().local_scale().x; }
-    bool draggable(const std::string& tool) const { return named(tool).get<Hand_Spa_Drag>() != nullptr; }
-    bool sparkling(const std::string& name) const { return named(name).get<lq::ParticleSystem>()->is_playing(); }
-    bool sounding(const std::string& name) const { return named(name).get<lq::AudioSource>()->is_playing(); }
+    bool draggable(const std::string& tool) const {
+        return named(tool).get<Hand_Spa_Drag>() != nullptr;
+    }
+    bool sparkling(const std::string& name) const {
+        return named(name).get<lq::ParticleSystem>()->is_playing();
+    }
+    bool sounding(const std::string& name) const {
+        return named(name).get<lq::AudioSource>()->is_playing();
+    }
     long started(const std::string& source) const {
         return std::count(audio.started().begin(), audio.started().end(), source);
     }
@@ -124,8 +138,12 @@ inline const std::vector<Step>& steps() {
         {"Sponge", {"Soap_on_Dust1", "Soap_on_Dust2"}, 102},
         {"Tube", {"Hand_Injury1", "Hand_Injury2"}, 102},
         {"Pimple_Remover", {"Pimple1", "Pimple2"}, 6},
-        {"Tissue", {"Soap_Bubble1", "Soap_Bubble2", "Injury1_Tube2", "Injury2_Tube2", "Pimple1", "Pimple2"}, 52},
-        {"Nail_Cleaner", {"Nail1_Crack", "Nail2_Crack", "Nail3_Crack", "Nail4_Crack", "Nail5_Crack"}, 52},
+        {"Tissue",
+         {"Soap_Bubble1", "Soap_Bubble2", "Injury1_Tube2", "Injury2_Tube2", "Pimple1", "Pimple2"},
+         52},
+        {"Nail_Cleaner",
+         {"Nail1_Crack", "Nail2_Crack", "Nail3_Crack", "Nail4_Crack", "Nail5_Crack"},
+         52},
     };
     return table;
 }
