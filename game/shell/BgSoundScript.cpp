@@ -9,11 +9,13 @@ namespace {
 constexpr const char* kScript = "BgSoundScript";
 }
 
+SceneLookup BgSoundScript::scene() const {
+    return {engine(), kScript};
+}
+
 void BgSoundScript::start() {
     engine().keep_across_loads(object());
-    lq::Object* sound = find_object(engine(), kScript, "Sound");
-    if (!sound) return;
-    auto* music = component_of<lq::AudioSource>(engine(), kScript, *sound, "AudioSource");
+    auto* music = scene().component<lq::AudioSource>(scene().find("Sound"), "AudioSource");
     if (music && !music->is_playing()) music->play();
 }
 

@@ -9,13 +9,17 @@ namespace {
 constexpr const char* kScript = "BlinkAnimation";
 }
 
+SceneLookup BlinkAnimation::scene() const {
+    return {engine(), kScript};
+}
+
 void BlinkAnimation::on_enable() {
     statCardAnimation();
 }
 
 void BlinkAnimation::statCardAnimation() {
     if (animArray.empty()) {
-        engine().log.line(std::string(kScript) + ": \"" + object().path() + "\" has no frames");
+        scene().log("\"" + object().path() + "\" has no frames");
         return;
     }
     lq::Sequence pass;
@@ -29,14 +33,13 @@ void BlinkAnimation::repeatAnimation(std::string name) {
     lq::Sequence pass;
     for (std::size_t i = animArray.size(); i-- > 0;)
         pass.wait(time).then([this, name, i] {
-            if (lq::Object* target = find_object(engine(), kScript, name)) show(*target, i);
+            if (lq::Object* target = scene().find(name)) show(*target, i);
         });
     run(std::move(pass));
 }
 
 void BlinkAnimation::show(lq::Object& target, std::size_t frame) {
-    if (auto* renderer =
-            component_of<lq::SpriteRenderer>(engine(), kScript, target, "SpriteRenderer"))
+    if (auto* renderer = scene().component<lq::SpriteRenderer>(&target, "SpriteRenderer"))
         renderer->sprite = animArray[frame];
 }
 

@@ -9,6 +9,8 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/behaviour.h"
 
+class SceneLookup;
+
 class BlinkAnimation : public lq::Behaviour {
   public:
     std::vector<const lq::Sprite*> animArray;
@@ -23,5 +25,7 @@ class BlinkAnimation : public lq::Behaviour {
     void repeatAnimation(std::string name);
 
   private:
+    // This script's lookups of scene content, logged under its name.
+    SceneLookup scene() const;
     void show(lq::Object& target, std::size_t frame);
 };

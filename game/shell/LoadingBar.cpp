@@ -2,7 +2,6 @@
 
 #include "engine/scene/engine.h"
 #include "engine/tween/tween.h"
-#include "game/shell/SceneObjects.h"
 
 namespace loading_bar {
 namespace {
@@ -23,23 +22,22 @@ constexpr Stage kStages[] = {
     {"Dot3", 0.952f, 2.82f},
 };
 
-void slide_x(lq::Engine& engine, const std::string& script, const char* name, float x) {
-    if (lq::Object* object = find_object(engine, script, name))
-        engine.tweens.add(lq::tween::move_local_x(*object, x).duration(kSlideSeconds));
+void slide_x(const SceneLookup& scene, const char* name, float x) {
+    if (lq::Object* object = scene.find(name))
+        scene.engine().tweens.add(lq::tween::move_local_x(*object, x).duration(kSlideSeconds));
 }
 
 }  // namespace
 
-lq::Sequence sequence(lq::Behaviour& owner, std::string script, double pause,
-                      std::function<void()> done) {
+lq::Sequence sequence(const SceneLookup& scene, double pause, std::function<void()> done) {
     lq::Sequence bar;
     bar.wait(kEdgePause);
     const std::size_t last = std::size(kStages) - 1;
     for (std::size_t i = 0; i < std::size(kStages); ++i) {
         const Stage stage = kStages[i];
-        bar.then([&owner, script, stage] {
-            if (stage.dot) slide_x(owner.engine(), script, stage.dot, stage.dot_x);
-            slide_x(owner.engine(), script, "DepthMask", stage.mask_x);
+        bar.then([scene, stage] {
+            if (stage.dot) slide_x(scene, stage.dot, stage.dot_x);
+            slide_x(scene, "DepthMask", stage.mask_x);
         });
         bar.wait(i == last ? kEdgePause : pause);
     }

@@ -5,18 +5,17 @@
 // differ only in the pause between the middle steps, which makes the bar
 // last 5.5 s on the consent splash and 7 s on the loading screen.
 #include <functional>
-#include <string>
 
-#include "engine/scene/behaviour.h"
 #include "engine/time/sequence.h"
+#include "game/shell/SceneObjects.h"
 
 namespace loading_bar {
 
 constexpr double kConsentSplashPause = 1.5;
 constexpr double kLoadingScreenPause = 2.0;
 
-// The bar as a sequence for owner to run; `done` is its last step.
-lq::Sequence sequence(lq::Behaviour& owner, std::string script, double pause,
-                      std::function<void()> done);
+// The bar as a sequence for the script of `scene` to run; `done` is its
+// last step.
+lq::Sequence sequence(const SceneLookup& scene, double pause, std::function<void()> done);
 
 }  // namespace loading_bar

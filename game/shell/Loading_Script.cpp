@@ -2,23 +2,29 @@
 
 #include "engine/scene/engine.h"
 #include "engine/scene/registry.h"
+#include "game/shell/GameKeys.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/LoadingBar.h"
+#include "game/shell/SceneObjects.h"
 
 namespace {
 constexpr const char* kScript = "Loading_Script";
 }
 
+SceneLookup Loading_Script::scene() const {
+    return {engine(), kScript};
+}
+
 void Loading_Script::start() {
-    run(loading_bar::sequence(*this, kScript, loading_bar::kLoadingScreenPause,
+    run(loading_bar::sequence(scene(), loading_bar::kLoadingScreenPause,
                               [this] { load_destination(); }));
 }
 
 std::optional<int> Loading_Script::route(const std::string& scene_name, int current_index) {
-    if (scene_name == "spa") return current_index + 1;
-    if (scene_name == "match_Select") return 6;
-    if (scene_name == "free_select") return 8;
-    if (scene_name == "selection") return 5;
+    if (scene_name == destination::kSpa) return current_index + 1;
+    if (scene_name == destination::kMatchSelect) return screen::kMatchSelection;
+    if (scene_name == destination::kFreeSelect) return screen::kFreeMode;
+    if (scene_name == destination::kSelection) return screen::kModeSelection;
     return std::nullopt;
 }
 
@@ -28,8 +34,7 @@ void Loading_Script::load_destination() {
         engine().scenes.load(*index);
         return;
     }
-    engine().log.line(std::string(kScript) + ": no screen for scene_name \"" + name +
-                      "\"; staying here");
+    scene().log("no screen for scene_name \"" + name + "\"; staying here");
 }
 
 LQ_REGISTER(Loading_Script) {}

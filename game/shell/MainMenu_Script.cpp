@@ -2,7 +2,8 @@
 
 #include "engine/scene/engine.h"
 #include "engine/scene/registry.h"
-#include "engine/tween/tween.h"
+#include "game/shell/FlatTweens.h"
+#include "game/shell/GameKeys.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/GameSettings.h"
 #include "game/shell/SceneObjects.h"
@@ -30,16 +31,18 @@ constexpr Entrance kEntrances[] = {
 };
 }  // namespace
 
+SceneLookup MainMenu_Script::scene() const {
+    return {engine(), kScript};
+}
+
 void MainMenu_Script::start() {
     lq::Sequence entrance;
     entrance.wait(0.5);
     for (const Entrance& e : kEntrances) {
         entrance.then([this, e] {
-            lq::Object* object = find_object(engine(), kScript, e.name);
-            if (!object) return;
-            float z = object->transform().local_position().z;
-            engine().tweens.add(
-                lq::tween::move_local(*object, {e.x, e.y, z}).duration(kSlideSeconds).ease(e.ease));
+            if (lq::Object* object = scene().find(e.name))
+                engine().tweens.add(
+                    move_local_keeping_z(*object, {e.x, e.y}).duration(kSlideSeconds).ease(e.ease));
         });
         if (e.then_wait > 0) entrance.wait(e.then_wait);
     }
@@ -47,26 +50,26 @@ void MainMenu_Script::start() {
 }
 
 void MainMenu_Script::_play() {
-    play_button_sound(engine(), kScript);
+    play_button_sound(scene());
     run(lq::Sequence{}.wait(0.3).then([this] {
-        GameManager::Instance().scene_name = "spa";
+        GameManager::Instance().scene_name = destination::kSpa;
         engine().scenes.load(engine().scenes.next_index());
     }));
 }
 
 void MainMenu_Script::_more() {
-    play_button_sound(engine(), kScript);
-    open_web_page(engine(), kScript, GameSettings::get(engine()).more_games_url);
+    play_button_sound(scene());
+    open_web_page(scene(), GameSettings::get(engine()).more_games_url);
 }
 
 void MainMenu_Script::_rate() {
-    play_button_sound(engine(), kScript);
-    open_web_page(engine(), kScript, GameSettings::get(engine()).rate_url);
+    play_button_sound(scene());
+    open_web_page(scene(), GameSettings::get(engine()).rate_url);
 }
 
 void MainMenu_Script::_privacy() {
-    play_button_sound(engine(), kScript);
-    open_web_page(engine(), kScript, GameSettings::get(engine()).privacy_policy_url);
+    play_button_sound(scene());
+    open_web_page(scene(), GameSettings::get(engine()).privacy_policy_url);
 }
 
 LQ_REGISTER(MainMenu_Script) {

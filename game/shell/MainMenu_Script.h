@@ -4,6 +4,8 @@
 // hand spa.
 #include "engine/scene/behaviour.h"
 
+class SceneLookup;
+
 class MainMenu_Script : public lq::Behaviour {
   public:
     void start() override;
@@ -12,4 +14,8 @@ class MainMenu_Script : public lq::Behaviour {
     void _more();
     void _rate();
     void _privacy();
+
+  private:
+    // This script's lookups of scene content, logged under its name.
+    SceneLookup scene() const;
 };

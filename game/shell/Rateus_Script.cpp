@@ -2,7 +2,7 @@
 
 #include "engine/scene/engine.h"
 #include "engine/scene/registry.h"
-#include "engine/tween/tween.h"
+#include "game/shell/FlatTweens.h"
 #include "game/shell/GameSettings.h"
 #include "game/shell/SceneObjects.h"
 #include "game/shell/ShellSounds.h"
@@ -14,6 +14,10 @@ constexpr float kStarPulse = 1.2f;
 constexpr float kStarSeconds = 0.2f;
 }  // namespace
 
+SceneLookup Rateus_Script::scene() const {
+    return {engine(), kScript};
+}
+
 void Rateus_Script::start() {
     double delay = engine().random.range(kEarliest, kLatest);
     lq::Sequence popup;
@@ -21,7 +25,7 @@ void Rateus_Script::start() {
         .then([this] { slide_to(-4.5f, lq::Ease::OutBack); })
         .wait(0.3)
         .then([this] {
-            play_sound(engine(), kScript, "PopUp_Sound");
+            play_sound(scene(), "PopUp_Sound");
             scale_star(1, kStarPulse);
         })
         .wait(kStarSeconds);
@@ -38,13 +42,13 @@ void Rateus_Script::start() {
 }
 
 void Rateus_Script::rate_btn() {
-    play_sound(engine(), kScript, "Button_Sound1");
-    open_web_page(engine(), kScript, GameSettings::get(engine()).rate_url);
+    play_sound(scene(), "Button_Sound1");
+    open_web_page(scene(), GameSettings::get(engine()).rate_url);
     wait1();
 }
 
 void Rateus_Script::no_thanks() {
-    play_sound(engine(), kScript, "Button_Sound2");
+    play_sound(scene(), "Button_Sound2");
     wait1();
 }
 
@@ -53,15 +57,12 @@ void Rateus_Script::wait1() {
 }
 
 void Rateus_Script::slide_to(float y, lq::Ease ease) {
-    float z = object().transform().local_position().z;
-    engine().tweens.add(lq::tween::move_local(object(), {0.5f, y, z}).duration(0.3f).ease(ease));
+    engine().tweens.add(move_local_keeping_z(object(), {0.5f, y}).duration(0.3f).ease(ease));
 }
 
 void Rateus_Script::scale_star(int number, float scale) {
-    lq::Object* star = find_object(engine(), kScript, "R_Star" + std::to_string(number));
-    if (!star) return;
-    float z = star->transform().local_scale().z;
-    engine().tweens.add(lq::tween::scale(*star, {scale, scale, z}).duration(kStarSeconds));
+    if (lq::Object* star = scene().find("R_Star" + std::to_string(number)))
+        engine().tweens.add(scale_keeping_z(*star, {scale, scale}).duration(kStarSeconds));
 }
 
 LQ_REGISTER(Rateus_Script) {

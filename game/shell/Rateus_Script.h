@@ -6,6 +6,8 @@
 #include "engine/scene/behaviour.h"
 #include "engine/tween/ease.h"
 
+class SceneLookup;
+
 class Rateus_Script : public lq::Behaviour {
   public:
     void start() override;
@@ -17,6 +19,8 @@ class Rateus_Script : public lq::Behaviour {
     static constexpr float kLatest = 120;
 
   private:
+    // This script's lookups of scene content, logged under its name.
+    SceneLookup scene() const;
     void slide_to(float y, lq::Ease ease);
     void scale_star(int number, float scale);
     void wait1();

@@ -3,6 +3,13 @@
 // lacks what a script relies on is a fault of the scene, not of the player:
 // it is logged once per lookup, naming the script and what was missing, and
 // the script carries on without it.
+//
+// A script names itself once, in the lookup it makes, and every lookup
+// through it carries that name into the log:
+//
+//   const SceneLookup scene(engine(), kScript);
+//   lq::Object* label = scene.child(scene.find("Congrats"), 2);
+//   if (auto* text = scene.component<lq::Text>(label, "Text")) ...
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -10,21 +17,36 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/object.h"
 
-// The object named `name` in the running scene or among those kept across loads.
-lq::Object* find_object(lq::Engine& engine, std::string_view script, std::string_view name);
+class SceneLookup {
+  public:
+    // script: the script's name constant, which outlives the lookup.
+    SceneLookup(lq::Engine& engine, std::string_view script) : engine_(engine), script_(script) {}
 
-// Child `index` of parent, or null with a log line naming the parent's path.
-lq::Object* child_of(lq::Engine& engine, std::string_view script, lq::Object& parent,
-                     std::size_t index);
+    lq::Engine& engine() const { return engine_; }
+    std::string_view script() const { return script_; }
 
-void log_missing_component(lq::Engine& engine, std::string_view script, const lq::Object& object,
-                           std::string_view kind);
+    // The object named `name` in the running scene or among those kept
+    // across loads.
+    lq::Object* find(std::string_view name) const;
 
-// The component T of object; `kind` names it in the log line when it is absent.
-template <class T>
-T* component_of(lq::Engine& engine, std::string_view script, lq::Object& object,
-                std::string_view kind) {
-    T* found = object.get<T>();
-    if (!found) log_missing_component(engine, script, object, kind);
-    return found;
-}
+    // Child `index` of parent. A null parent (already logged where it was
+    // looked up) gives null quietly, so lookups chain.
+    lq::Object* child(lq::Object* parent, std::size_t index) const;
+
+    // The component T of object; `kind` names it in the log line when it is
+    // absent. A null object gives null quietly.
+    template <class T>
+    T* component(lq::Object* object, std::string_view kind) const {
+        if (!object) return nullptr;
+        T* found = object->get<T>();
+        if (!found) log("\"" + object->path() + "\" has no " + std::string(kind));
+        return found;
+    }
+
+    // A line of the debug log under the script's name.
+    void log(const std::string& what) const;
+
+  private:
+    lq::Engine& engine_;
+    std::string_view script_;
+};

@@ -8,6 +8,8 @@
 #include "engine/scene/behaviour.h"
 #include "engine/tween/ease.h"
 
+class SceneLookup;
+
 class Selection_Script : public lq::Behaviour {
   public:
     std::vector<std::string> nail_name;  // praise for the banner, one picked per visit
@@ -19,9 +21,9 @@ class Selection_Script : public lq::Behaviour {
     void home();
     void more();
 
-    static constexpr int kLevelCount = 20;
-
   private:
+    // This script's lookups of scene content, logged under its name.
+    SceneLookup scene() const;
     void light_stars();
     void pick_banner_text();
     void move_banner(float y, lq::Ease ease);

@@ -15,20 +15,19 @@ constexpr float kWipe = 0.02f;
 }  // namespace
 
 void Hand_Spa_Drag::awake() {
+    const SceneLookup scene(engine(), kScript);
     tool_ = find_spa_tool(object().name());
     if (!tool_) {
-        engine().log.line(std::string(kScript) + ": \"" + object().path() + "\" is not a spa tool");
+        scene.log("\"" + object().path() + "\" is not a spa tool");
         return;
     }
     engine().for_each_live_object([this](lq::Object& o) {
         if (!script_)
             if (auto* s = o.get<Hand_Spa_Script>()) script_ = s;
     });
-    if (!script_) engine().log.line(std::string(kScript) + ": no Hand_Spa_Script in the scene");
+    if (!script_) scene.log("no Hand_Spa_Script in the scene");
 
-    auto find = [this](std::string_view name) {
-        return lq::Ref<lq::Object>(find_object(engine(), kScript, name));
-    };
+    auto find = [&scene](std::string_view name) { return lq::Ref<lq::Object>(scene.find(name)); };
     blinker_ = find(tool_->blinker);
     if (!tool_->shadow.empty()) shadow_ = find(tool_->shadow);
     working_sound_ = find(tool_->working_sound);

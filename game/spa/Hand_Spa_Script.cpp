@@ -4,6 +4,8 @@
 #include "engine/scene/registry.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
+#include "game/shell/FlatTweens.h"
+#include "game/shell/GameKeys.h"
 #include "game/shell/SceneObjects.h"
 #include "game/spa/Hand_Spa_Drag.h"
 #include "game/spa/SpaParts.h"
@@ -11,16 +13,18 @@
 
 namespace {
 constexpr const char* kScript = "Hand_Spa_Script";
-constexpr const char* kSkipKey = "skip_btn";
 // Between a step's test holding and its tool being parked; the player may
 // still be moving the tool meanwhile.
 constexpr double kStepSettle = 0.3;
 }  // namespace
 
+SceneLookup Hand_Spa_Script::scene() const {
+    return {engine(), kScript};
+}
+
 lq::Object* Hand_Spa_Script::part(std::string_view name) {
     auto it = parts_.find(name);
-    if (it == parts_.end())
-        it = parts_.emplace(std::string(name), find_object(engine(), kScript, name)).first;
+    if (it == parts_.end()) it = parts_.emplace(std::string(name), scene().find(name)).first;
     return it->second.get();
 }
 
@@ -28,22 +32,20 @@ void Hand_Spa_Script::start() {
     run(lq::Sequence{}
             .wait(0.5)
             .then([this] {
-                if (lq::Object* panel = part("Panel")) {
-                    float z = panel->transform().local_position().z;
-                    engine().tweens.add(lq::tween::move_local(*panel, {0, -2.72f, z})
+                if (lq::Object* panel = part("Panel"))
+                    engine().tweens.add(move_local_keeping_z(*panel, {0, -2.72f})
                                             .duration(0.3f)
                                             .ease(lq::Ease::Linear));
-                }
             })
             .wait(0.3)
             .then([this] {
                 hand_over("Soap_Blinker", "Soap_Bottle");
-                if (engine().store().get_int(kSkipKey) != 1) return;
+                if (engine().store().get_int(store_key::kSkipSpa) != 1) return;
                 if (lq::Object* skip = skip_btn.get()) {
                     skip->set_active(true);
                     if (auto* button = skip->get<lq::Button>()) button->set_enabled(true);
                 } else {
-                    engine().log.line(std::string(kScript) + ": skip_btn names no object");
+                    scene().log("skip_btn names no object");
                 }
             }));
 }
@@ -119,7 +121,7 @@ void Hand_Spa_Script::skip() {
 
 void Hand_Spa_Script::next_btn() {
     run(lq::Sequence{}.wait(0.2).then([this] {
-        engine().store().set_int(kSkipKey, 1);
+        engine().store().set_int(store_key::kSkipSpa, 1);
         engine().scenes.load(engine().scenes.next_index());
     }));
 }
@@ -147,9 +149,7 @@ lq::Object* Hand_Spa_Script::retire(std::string_view tool_name, std::string_view
 
 void Hand_Spa_Script::send_to_rest(lq::Object* tool, lq::Vec2 rest, int sorting_order) {
     if (!tool) return;
-    float z = tool->transform().local_position().z;
-    engine().tweens.add(
-        lq::tween::move_local(*tool, {rest.x, rest.y, z}).duration(0.3f).ease(lq::Ease::Linear));
+    engine().tweens.add(move_local_keeping_z(*tool, rest).duration(0.3f).ease(lq::Ease::Linear));
     spa::set_sorting_order(tool, sorting_order);
 }
 
@@ -235,10 +235,8 @@ void Hand_Spa_Script::wait6() {
         spa::play_particles(part("ConfettiExplosionPurpleLooped"));
         send_to_rest(cleaner, {3.645f, 0.913f}, 20);
         spa::show(part("Nail_Cleaner_Shadow"), true);
-        if (lq::Object* next = part("Next")) {
-            float z = next->transform().local_position().z;
-            engine().tweens.add(lq::tween::move_local(*next, {3.85f, 0.47f, z}).duration(0.3f));
-        }
+        if (lq::Object* next = part("Next"))
+            engine().tweens.add(move_local_keeping_z(*next, {3.85f, 0.47f}).duration(0.3f));
     });
 }
 

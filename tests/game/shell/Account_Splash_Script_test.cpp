@@ -13,7 +13,7 @@ struct TitleSplash : ShellScreen {
     lq::Object* title;
     lq::SpriteRenderer* logo;
 
-    TitleSplash() : ShellScreen(0) {
+    TitleSplash() : ShellScreen(screen::kTitleSplash) {
         title = &add("Title");
         title->transform().set_local_scale({0.2f, 0.2f, 1});
         logo = &title->add<lq::SpriteRenderer>();
@@ -36,9 +36,9 @@ TEST(TitleSplash, TheLogoBouncesUpThenFadesInThenTheConsentSplashFollows) {
     s.run_for(0.1);
     EXPECT_EQ(s.title->transform().local_scale(), (lq::Vec3{1, 1, 1}));
     s.run_for(4.75 - 2.0 - kFrame);
-    EXPECT_EQ(s.screen(), 0);
+    EXPECT_EQ(s.screen(), screen::kTitleSplash);
     s.frame();
-    EXPECT_EQ(s.screen(), 1);
+    EXPECT_EQ(s.screen(), screen::kConsentSplash);
 }
 
 }  // namespace

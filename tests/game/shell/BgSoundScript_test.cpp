@@ -9,7 +9,7 @@ using shell_test::ShellScreen;
 
 struct TitleWithMusic : ShellScreen {
     lq::AudioSource* music;
-    TitleWithMusic() : ShellScreen(0) {
+    TitleWithMusic() : ShellScreen(screen::kTitleSplash) {
         music = &add_sound("Sound", true);
         music->clip = "Music_Salon";
         music->object().add<BgSoundScript>();
@@ -21,11 +21,12 @@ TEST(BackgroundMusic, StartsOnceAndPlaysOnAcrossLoads) {
     TitleWithMusic s;
     EXPECT_EQ(s.started("Sound"), 1);
     EXPECT_TRUE(s.music->is_playing());
-    for (int screen : {1, 2, 3, 5}) {
-        s.engine.scenes.load(screen);
+    for (int index :
+         {screen::kConsentSplash, screen::kMainMenu, screen::kLoading, screen::kModeSelection}) {
+        s.engine.scenes.load(index);
         s.run_for(1);
-        ASSERT_EQ(s.screen(), screen);
-        ASSERT_NE(s.engine.find("Sound"), nullptr) << "screen " << screen;
+        ASSERT_EQ(s.screen(), index);
+        ASSERT_NE(s.engine.find("Sound"), nullptr) << "screen " << index;
         EXPECT_TRUE(s.engine.find("Sound")->get<lq::AudioSource>()->is_playing());
     }
     EXPECT_EQ(s.started("Sound"), 1);

@@ -17,7 +17,7 @@ struct Blinking : ShellScreen {
     lq::SpriteRenderer* own;
     lq::SpriteRenderer* other;
 
-    explicit Blinking(bool loop) : ShellScreen(7) {
+    explicit Blinking(bool loop) : ShellScreen(screen::kMatchPlay) {
         a.name = "A";
         b.name = "B";
         c.name = "C";

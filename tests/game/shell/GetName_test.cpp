@@ -9,7 +9,7 @@ namespace {
 using shell_test::ShellScreen;
 
 struct HandRig : ShellScreen {
-    HandRig() : ShellScreen(8) {
+    HandRig() : ShellScreen(screen::kFreeMode) {
         const char* fingers[] = {"Main_Thumb", "Main_Finger1", "Main_Finger2", "Main_Finger3",
                                  "Main_Finger4"};
         float x = -2;
@@ -38,9 +38,9 @@ TEST(GetName, PressingAFingerRemembersItsNameAcrossScreenLoads) {
     s.press("Main_Finger2");
     EXPECT_EQ(GetName::clickedCardName, "Main_Finger2");
     EXPECT_TRUE(s.engine.log.contains("Main_Finger2-"));
-    s.engine.scenes.load(5);
+    s.engine.scenes.load(screen::kModeSelection);
     s.run_for(1);
-    ASSERT_EQ(s.screen(), 5);
+    ASSERT_EQ(s.screen(), screen::kModeSelection);
     EXPECT_EQ(GetName::clickedCardName, "Main_Finger2");
 }
 

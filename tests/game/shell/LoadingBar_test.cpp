@@ -21,8 +21,8 @@ struct BarCase {
 };
 
 const BarCase kBars[] = {
-    {"consent splash", 1, 1.5, 5.5, 2},
-    {"loading screen", 3, 2.0, 7.0, 5},
+    {"consent splash", screen::kConsentSplash, 1.5, 5.5, screen::kMainMenu},
+    {"loading screen", screen::kLoading, 2.0, 7.0, screen::kModeSelection},
 };
 
 class LoadingBarTest : public ::testing::TestWithParam<BarCase> {};
@@ -30,11 +30,11 @@ class LoadingBarTest : public ::testing::TestWithParam<BarCase> {};
 ShellScreen& build(ShellScreen& s, const BarCase& bar) {
     for (const char* name : {"DepthMask", "Dot1", "Dot2", "Dot3"}) s.add(name, nullptr, {0, -2, 0});
     lq::Object& script = s.add("Script");
-    if (bar.index == 1) {
-        s.engine.store().set_int("consent", 1);
+    if (bar.index == screen::kConsentSplash) {
+        s.engine.store().set_int(store_key::kConsent, 1);
         script.add<Splash_Script>().Consent = &s.add("Consent");
     } else {
-        GameManager::Instance().scene_name = "selection";
+        GameManager::Instance().scene_name = destination::kSelection;
         script.add<Loading_Script>();
     }
     return s;
@@ -83,13 +83,13 @@ INSTANTIATE_TEST_SUITE_P(BothScreens, LoadingBarTest, ::testing::ValuesIn(kBars)
 
 TEST(LoadingBar, MissingObjectsAreNamedInTheLogAndTheBarStillEnds) {
     ShellScreen s(3);
-    GameManager::Instance().scene_name = "selection";
+    GameManager::Instance().scene_name = destination::kSelection;
     s.add("Script").add<Loading_Script>();
     s.open();
     s.run_for(7);
     EXPECT_TRUE(s.engine.log.contains("Loading_Script: no object \"DepthMask\""));
     EXPECT_TRUE(s.engine.log.contains("Loading_Script: no object \"Dot3\""));
-    EXPECT_EQ(s.screen(), 5);
+    EXPECT_EQ(s.screen(), screen::kModeSelection);
 }
 
 }  // namespace

@@ -14,25 +14,30 @@ struct RouteCase {
 
 // Compared exactly and case-sensitively: only the four names route.
 const RouteCase kRoutes[] = {
-    {"spa", 4},           {"match_Select", 6},
-    {"free_select", 8},   {"selection", 5},
-    {"match_select", -1}, {"Match_Select", -1},
-    {"free_Select", -1},  {"Spa", -1},
-    {"selection ", -1},   {"", -1},  // "": never set
+    {destination::kSpa, screen::kHandSpa},
+    {destination::kMatchSelect, screen::kMatchSelection},
+    {destination::kFreeSelect, screen::kFreeMode},
+    {destination::kSelection, screen::kModeSelection},
+    {"match_select", -1},
+    {"Match_Select", -1},
+    {"free_Select", -1},
+    {"Spa", -1},
+    {"selection ", -1},
+    {"", -1},  // "": never set
 };
 
 class LoadingScreenRoute : public ::testing::TestWithParam<RouteCase> {};
 
 TEST_P(LoadingScreenRoute, OpensTheDestinationOnceTheBarHasEnded) {
     const RouteCase& route = GetParam();
-    ShellScreen s(3);
+    ShellScreen s(screen::kLoading);
     GameManager::Instance().scene_name = route.scene_name;
     s.add("Script").add<Loading_Script>();
     s.open();
     s.run_for(7);
     if (route.loads < 0) {
         s.run_for(60);
-        EXPECT_EQ(s.screen(), 3) << "\"" << route.scene_name << "\" should stay";
+        EXPECT_EQ(s.screen(), screen::kLoading) << "\"" << route.scene_name << "\" should stay";
         EXPECT_TRUE(s.engine.log.contains(std::string("no screen for scene_name \"") +
                                           route.scene_name + "\""));
     } else {
@@ -43,9 +48,9 @@ TEST_P(LoadingScreenRoute, OpensTheDestinationOnceTheBarHasEnded) {
 INSTANTIATE_TEST_SUITE_P(Table, LoadingScreenRoute, ::testing::ValuesIn(kRoutes));
 
 TEST(LoadingScreenRoute, SpaIsTheIndexAfterTheLoadingScreen) {
-    EXPECT_EQ(Loading_Script::route("spa", 3), 4);
-    EXPECT_EQ(Loading_Script::route("spa", 10), 11);
-    EXPECT_EQ(Loading_Script::route("selection", 10), 5);
+    EXPECT_EQ(Loading_Script::route(destination::kSpa, screen::kLoading), screen::kHandSpa);
+    EXPECT_EQ(Loading_Script::route(destination::kSpa, 10), 11);
+    EXPECT_EQ(Loading_Script::route(destination::kSelection, 10), screen::kModeSelection);
 }
 
 }  // namespace

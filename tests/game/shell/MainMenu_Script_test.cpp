@@ -27,7 +27,7 @@ const Entrance kEntrances[] = {
 
 struct MainMenu : ShellScreen {
     MainMenu_Script* script;
-    MainMenu() : ShellScreen(2) {
+    MainMenu() : ShellScreen(screen::kMainMenu) {
         for (const Entrance& e : kEntrances) add(e.name, nullptr, e.from);
         script = &add("Menu").add<MainMenu_Script>();
         open();
@@ -71,11 +71,11 @@ TEST(MainMenu, PlaySetsTheSpaAsDestinationAndOpensTheLoadingScreen) {
     MainMenu s;
     s.script->_play();
     s.run_for(0.3 - kFrame);
-    EXPECT_EQ(s.screen(), 2);
+    EXPECT_EQ(s.screen(), screen::kMainMenu);
     EXPECT_EQ(GameManager::Instance().scene_name, "");
     s.frame();
-    EXPECT_EQ(GameManager::Instance().scene_name, "spa");
-    EXPECT_EQ(s.screen(), 3);
+    EXPECT_EQ(GameManager::Instance().scene_name, destination::kSpa);
+    EXPECT_EQ(s.screen(), screen::kLoading);
 }
 
 TEST(MainMenu, TheSmallButtonsOpenTheirPages) {
@@ -88,7 +88,7 @@ TEST(MainMenu, TheSmallButtonsOpenTheirPages) {
               (std::vector<std::string>{settings.more_games_url, settings.rate_url,
                                         settings.privacy_policy_url}));
     s.run_for(1);
-    EXPECT_EQ(s.screen(), 2);
+    EXPECT_EQ(s.screen(), screen::kMainMenu);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ struct RatePopup : ShellScreen {
     Rateus_Script* script;
     lq::Object* popup;
 
-    explicit RatePopup(std::uint64_t seed = 7) : ShellScreen(5) {
+    explicit RatePopup(std::uint64_t seed = 7) : ShellScreen(screen::kModeSelection) {
         engine.random.seed(seed);
         popup = &add("Rate_Popup", nullptr, {0.5f, kAway, 0});
         for (int i = 1; i <= 5; ++i) add("R_Star" + std::to_string(i), popup);

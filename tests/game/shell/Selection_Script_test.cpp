@@ -22,9 +22,10 @@ struct ModeSelection : ShellScreen {
     lq::Object* panel;
     lq::Text* banner_text;
 
-    explicit ModeSelection(std::function<void(lq::Store&)> progress = {}) : ShellScreen(5) {
+    explicit ModeSelection(std::function<void(lq::Store&)> progress = {})
+        : ShellScreen(screen::kModeSelection) {
         panel = &add("Star_Panel");
-        for (int i = 0; i < 20; ++i) {
+        for (int i = 0; i < kLevelCount; ++i) {
             lq::Object& slot = add("Star" + std::to_string(i), panel);
             add("Lit", &slot).add<lq::SpriteRenderer>().set_enabled(false);
         }
@@ -38,7 +39,7 @@ struct ModeSelection : ShellScreen {
     }
     std::vector<int> lit() const {
         std::vector<int> on;
-        for (int i = 0; i < 20; ++i)
+        for (int i = 0; i < kLevelCount; ++i)
             if (panel->child(i)->child(0)->get<lq::SpriteRenderer>()->enabled()) on.push_back(i);
         return on;
     }
@@ -55,19 +56,19 @@ const StarCase kStars[] = {
     {"no finished level", [](lq::Store&) {}, {}},
     {"the first and the last level",
      [](lq::Store& st) {
-         st.set_int("Level0", 1);
-         st.set_int("Level19", 1);
+         st.set_int(store_key::level(0), 1);
+         st.set_int(store_key::level(19), 1);
      },
      {0, 19}},
     // Anything but the whole number 1 is an unfinished level.
     {"odd values",
      [](lq::Store& st) {
-         st.set_int("Level3", 7);
-         st.set_int("Level4", -1);
-         st.set_int("Level5", 0);
-         st.set_string("Level6", "1");
-         st.set_float("Level7", 1.0f);
-         st.set_int("Level20", 1);
+         st.set_int(store_key::level(3), 7);
+         st.set_int(store_key::level(4), -1);
+         st.set_int(store_key::level(5), 0);
+         st.set_string(store_key::level(6), "1");
+         st.set_float(store_key::level(7), 1.0f);
+         st.set_int(store_key::level(20), 1);
          st.set_int("level8", 1);
      },
      {}},
@@ -123,9 +124,11 @@ struct ModeCase {
 
 // The flag starts true, as after a won level.
 const ModeCase kModes[] = {
-    {"_match", &Selection_Script::_match, 3, "Match", "match_Select", false},
-    {"_free", &Selection_Script::_free, 3, "Free", "free_select", true},
-    {"home", &Selection_Script::home, 1, "", "", true},
+    {"_match", &Selection_Script::_match, screen::kLoading, design_mode::kMatch,
+     destination::kMatchSelect, false},
+    {"_free", &Selection_Script::_free, screen::kLoading, design_mode::kFree,
+     destination::kFreeSelect, true},
+    {"home", &Selection_Script::home, screen::kConsentSplash, "", "", true},
 };
 
 TEST(ModeSelection, EachWayOutWaitsThenWritesItsChoiceAndLoads) {
@@ -139,7 +142,7 @@ TEST(ModeSelection, EachWayOutWaitsThenWritesItsChoiceAndLoads) {
         (s.script->*c.press)();
         EXPECT_EQ(s.audio.started().size(), 1u) << c.op << ": one button sound";
         s.run_for(0.3 - kFrame);
-        EXPECT_EQ(s.screen(), 5) << c.op;
+        EXPECT_EQ(s.screen(), screen::kModeSelection) << c.op;
         EXPECT_EQ(GameManager::Instance().mode, "") << c.op;
         s.frame();
         EXPECT_EQ(s.screen(), c.loads) << c.op;
@@ -158,8 +161,8 @@ TEST(ModeSelection, MoreOpensTheMoreGamesPage) {
 }
 
 TEST(ModeSelection, MissingContentIsLoggedByName) {
-    ShellScreen s(5);
-    s.engine.store().set_int("Level0", 1);
+    ShellScreen s(screen::kModeSelection);
+    s.engine.store().set_int(store_key::level(0), 1);
     s.add("Selection").add<Selection_Script>().nail_name = kPraise;
     s.open();
     EXPECT_TRUE(s.engine.log.contains("Selection_Script: no object \"Star_Panel\""));

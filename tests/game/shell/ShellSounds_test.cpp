@@ -15,7 +15,7 @@ TEST(ButtonSound, EachPressPlaysOneOfTheThreeButtonSounds) {
         s.add_sound(sound);
     s.add_sound("Button_Sound4");
     s.open();
-    for (int i = 0; i < 60; ++i) play_button_sound(s.engine, "Test_Script");
+    for (int i = 0; i < 60; ++i) play_button_sound({s.engine, "Test_Script"});
     const auto& started = s.audio.started();
     EXPECT_EQ(started.size(), 60u);
     EXPECT_EQ(std::set<std::string>(started.begin(), started.end()),
@@ -26,8 +26,9 @@ TEST(ButtonSound, AScreenWithoutTheSoundStaysQuietAndSaysWhichIsMissing) {
     ShellScreen s(2);
     s.add("Button_Sound2");
     s.open();
-    play_sound(s.engine, "Test_Script", "Button_Sound1");
-    play_sound(s.engine, "Test_Script", "Button_Sound2");
+    const SceneLookup scene(s.engine, "Test_Script");
+    play_sound(scene, "Button_Sound1");
+    play_sound(scene, "Button_Sound2");
     EXPECT_TRUE(s.audio.started().empty());
     EXPECT_TRUE(s.engine.log.contains("Test_Script: no object \"Button_Sound1\""));
     EXPECT_TRUE(s.engine.log.contains("Test_Script: \"Button_Sound2\" has no AudioSource"));

@@ -14,7 +14,7 @@ struct ConsentSplash : ShellScreen {
     lq::Object* consent;
     Splash_Script* script;
 
-    ConsentSplash() : ShellScreen(1) {
+    ConsentSplash() : ShellScreen(screen::kConsentSplash) {
         consent = &add("Consent");
         script = &add("Splash").add<Splash_Script>();
         script->Consent = consent;
@@ -28,11 +28,11 @@ struct ConsentSplash : ShellScreen {
 
 TEST(ConsentSplash, ConsentOnRecordHidesThePanelBeforeTheFirstDrawAndPlaysTheBar) {
     ConsentSplash s;
-    s.engine.store().set_int("consent", 1);
+    s.engine.store().set_int(store_key::kConsent, 1);
     s.open();
     EXPECT_FALSE(s.consent->active_self());
     s.run_for(5.5);
-    EXPECT_EQ(s.screen(), 2);
+    EXPECT_EQ(s.screen(), screen::kMainMenu);
 }
 
 struct NotConsent {
@@ -43,11 +43,11 @@ struct NotConsent {
 // Only the whole number 1 counts as consent.
 const NotConsent kNotConsent[] = {
     {"missing", [](lq::Store&) {}},
-    {"0", [](lq::Store& st) { st.set_int("consent", 0); }},
-    {"7", [](lq::Store& st) { st.set_int("consent", 7); }},
-    {"-1", [](lq::Store& st) { st.set_int("consent", -1); }},
-    {"the text 1", [](lq::Store& st) { st.set_string("consent", "1"); }},
-    {"the float 1", [](lq::Store& st) { st.set_float("consent", 1.0f); }},
+    {"0", [](lq::Store& st) { st.set_int(store_key::kConsent, 0); }},
+    {"7", [](lq::Store& st) { st.set_int(store_key::kConsent, 7); }},
+    {"-1", [](lq::Store& st) { st.set_int(store_key::kConsent, -1); }},
+    {"the text 1", [](lq::Store& st) { st.set_string(store_key::kConsent, "1"); }},
+    {"the float 1", [](lq::Store& st) { st.set_float(store_key::kConsent, 1.0f); }},
 };
 
 TEST(ConsentSplash, WithoutConsentThePanelWaitsIndefinitely) {
@@ -57,7 +57,7 @@ TEST(ConsentSplash, WithoutConsentThePanelWaitsIndefinitely) {
         s.open();
         s.run_for(120);
         EXPECT_TRUE(s.consent->active_self()) << c.what;
-        EXPECT_EQ(s.screen(), 1) << c.what;
+        EXPECT_EQ(s.screen(), screen::kConsentSplash) << c.what;
     }
 }
 
@@ -69,11 +69,11 @@ TEST(ConsentSplash, AcceptingStoresConsentHidesThePanelAndPlaysTheBar) {
     EXPECT_EQ(s.button_sounds(), 1);
     EXPECT_FALSE(s.consent->active_self());
     s.frame();
-    EXPECT_EQ(s.engine.store().get_int("consent"), 1);
+    EXPECT_EQ(s.engine.store().get_int(store_key::kConsent), 1);
     s.run_for(5.5 - 2 * shell_test::kFrame);
-    EXPECT_EQ(s.screen(), 1);
+    EXPECT_EQ(s.screen(), screen::kConsentSplash);
     s.frame();
-    EXPECT_EQ(s.screen(), 2);
+    EXPECT_EQ(s.screen(), screen::kMainMenu);
 }
 
 TEST(ConsentSplash, ThePolicyPageOpensAsOftenAsAskedAndThePanelStays) {
@@ -86,17 +86,17 @@ TEST(ConsentSplash, ThePolicyPageOpensAsOftenAsAskedAndThePanelStays) {
     EXPECT_EQ(s.browser.opened(), (std::vector<std::string>{url, url}));
     EXPECT_EQ(s.button_sounds(), 2);
     EXPECT_TRUE(s.consent->active_self());
-    EXPECT_EQ(s.screen(), 1);
+    EXPECT_EQ(s.screen(), screen::kConsentSplash);
 }
 
 TEST(ConsentSplash, AMissingPanelIsLoggedAndTheBarStillPlays) {
     ShellScreen s(1);
-    s.engine.store().set_int("consent", 1);
+    s.engine.store().set_int(store_key::kConsent, 1);
     s.add("Splash").add<Splash_Script>();
     s.open();
     EXPECT_TRUE(s.engine.log.contains("Splash_Script: no object \"Consent\""));
     s.run_for(5.5);
-    EXPECT_EQ(s.screen(), 2);
+    EXPECT_EQ(s.screen(), screen::kMainMenu);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "game/shell/BgSoundScript.h"
+#include "game/shell/GameKeys.h"
 #include "game/shell/Rateus_Script.h"
 #include "game/shell/Selection_Script.h"
 #include "game/shell/Splash_Script.h"
@@ -66,21 +67,21 @@ struct ScreenCase {
 };
 
 const ScreenCase kScreens[] = {
-    {"title.json", 0, {"Title", "Sound"}, {}},
+    {"title.json", screen::kTitleSplash, {"Title", "Sound"}, {}},
     {"consent.json",
-     1,
+     screen::kConsentSplash,
      {"Consent", "DepthMask", "Dot1", "Dot2", "Dot3", "Button_Sound1", "Button_Sound2",
       "Button_Sound3"},
      {"Splash_Script.GiveConsent", "Splash_Script.policy"}},
     {"menu.json",
-     2,
+     screen::kMainMenu,
      {"Title", "Play_Button_Contain", "More", "Rate", "Privacy", "Button_Sound1", "Button_Sound2",
       "Button_Sound3"},
      {"MainMenu_Script._play", "MainMenu_Script._more", "MainMenu_Script._rate",
       "MainMenu_Script._privacy"}},
-    {"loading.json", 3, {"DepthMask", "Dot1", "Dot2", "Dot3"}, {}},
+    {"loading.json", screen::kLoading, {"DepthMask", "Dot1", "Dot2", "Dot3"}, {}},
     {"selection.json",
-     5,
+     screen::kModeSelection,
      {"Star_Panel", "Congrats", "R_Star1", "R_Star2", "R_Star3", "R_Star4", "R_Star5",
       "Button_Sound1", "Button_Sound2", "Button_Sound3", "PopUp_Sound"},
      {"Selection_Script._match", "Selection_Script._free", "Selection_Script.home",
@@ -133,7 +134,7 @@ TEST(ShellScenes, OnlyTheTitleSplashCarriesTheMusic) {
 }
 
 TEST(ShellScenes, TheTitleStartsSmallAndTransparent) {
-    LoadedScene s("title.json", 0);
+    LoadedScene s("title.json", screen::kTitleSplash);
     lq::Object* title = s.find("Title");
     ASSERT_NE(title, nullptr);
     EXPECT_LT(title->transform().local_scale().x, 0.5f);
@@ -178,11 +179,11 @@ TEST(ShellScenes, EverythingThatSlidesInStartsOffScreen) {
 }
 
 TEST(ShellScenes, TheModeSelectionHasItsStarsBannerTextAndPopup) {
-    LoadedScene s("selection.json", 5);
+    LoadedScene s("selection.json", screen::kModeSelection);
     lq::Object* panel = s.find("Star_Panel");
     ASSERT_NE(panel, nullptr);
-    ASSERT_GE(panel->child_count(), 20u);
-    for (std::size_t i = 0; i < 20; ++i) {
+    ASSERT_GE(panel->child_count(), std::size_t{kLevelCount});
+    for (std::size_t i = 0; i < kLevelCount; ++i) {
         lq::Object* lit = panel->child(i)->child(0);
         ASSERT_NE(lit, nullptr) << "star " << i;
         auto* renderer = lit->get<lq::SpriteRenderer>();
@@ -201,7 +202,7 @@ TEST(ShellScenes, TheModeSelectionHasItsStarsBannerTextAndPopup) {
 }
 
 TEST(ShellScenes, TheConsentPanelIsTheOneTheSplashHides) {
-    LoadedScene s("consent.json", 1);
+    LoadedScene s("consent.json", screen::kConsentSplash);
     auto scripts = s.all<Splash_Script>();
     ASSERT_EQ(scripts.size(), 1u);
     EXPECT_EQ(scripts[0]->Consent.get(), s.find("Consent"));

@@ -13,6 +13,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/platform/browser.h"
 #include "engine/scene/engine.h"
+#include "game/shell/GameKeys.h"
 #include "game/shell/GameManager.h"
 
 namespace shell_test {

@@ -74,10 +74,10 @@ TEST(HandSpaSkip, PressedDuringTheCreamStepLeavesForTheModeSelection) {
     ASSERT_TRUE(s.draggable("Tube"));
     tap(s, "Skip");
     s.seconds(0.2 - 1.0 / 60);
-    EXPECT_EQ(s.engine.scenes.current_index(), 4);
+    EXPECT_EQ(s.engine.scenes.current_index(), screen::kHandSpa);
     s.frame();
-    EXPECT_EQ(s.engine.scenes.current_index(), 5);
-    EXPECT_EQ(s.engine.store().get_int("skip_btn"), 1);
+    EXPECT_EQ(s.engine.scenes.current_index(), screen::kModeSelection);
+    EXPECT_EQ(s.engine.store().get_int(store_key::kSkipSpa), 1);
 }
 
 TEST(HandSpaPlaythrough, SixStepsInOrderEachHandedOverOnceThenNext) {
@@ -112,8 +112,8 @@ TEST(HandSpaPlaythrough, SixStepsInOrderEachHandedOverOnceThenNext) {
 
     tap(s, "Next");
     s.seconds(0.2);
-    EXPECT_EQ(s.engine.store().get_int("skip_btn"), 1);
-    EXPECT_EQ(s.engine.scenes.current_index(), 5);
+    EXPECT_EQ(s.engine.store().get_int(store_key::kSkipSpa), 1);
+    EXPECT_EQ(s.engine.scenes.current_index(), screen::kModeSelection);
 }
 
 TEST(HandSpaPlaythrough, CreamBlobsGiveWayToSpreadCreamAndTheInjuriesFade) {

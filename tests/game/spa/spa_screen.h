@@ -19,6 +19,7 @@
 #include "engine/fx/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/engine.h"
+#include "game/shell/GameKeys.h"
 #include "game/spa/Hand_Spa_Drag.h"
 #include "game/spa/Hand_Spa_Script.h"
 
@@ -37,7 +38,7 @@ struct SpaScreen {
         engine.random.seed(7);
         engine.provide<lq::AssetLibrary>(&assets);
         engine.provide<lq::AudioBackend>(&audio);
-        if (skip_key) engine.store().set_int("skip_btn", skip_key);
+        if (skip_key) engine.store().set_int(store_key::kSkipSpa, skip_key);
         // Only the spa is real; whatever it loads opens as an empty screen.
         engine.scenes.set_build_table({"0", "1", "2", "3", "spa.json", "5", "6", "7", "8"});
         engine.scenes.set_loader([](int index, const std::string& path) {

@@ -1,0 +1,68 @@
+#include "game/shell/SceneObjects.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/render/sprite_renderer.h"
+#include "tests/game/shell/shell_screen.h"
+
+namespace {
+using shell_test::ShellScreen;
+
+struct Panel : ShellScreen {
+    Panel() : ShellScreen(screen::kModeSelection) {
+        lq::Object& panel = add("Panel");
+        add("Plain", &panel);
+        add("Lit", &panel).add<lq::SpriteRenderer>();
+        open();
+    }
+    int log_lines() const { return static_cast<int>(engine.log.lines().size()); }
+};
+
+TEST(SceneLookup, FindsByNameChildAndComponent) {
+    Panel s;
+    const SceneLookup scene(s.engine, "Test_Script");
+    lq::Object* lit = scene.child(scene.find("Panel"), 1);
+    ASSERT_NE(lit, nullptr);
+    EXPECT_EQ(lit->name(), "Lit");
+    EXPECT_EQ(scene.component<lq::SpriteRenderer>(lit, "SpriteRenderer"),
+              lit->get<lq::SpriteRenderer>());
+    EXPECT_EQ(s.log_lines(), 0);
+}
+
+// A chain of lookups stops at the first missing link, which is logged once
+// under the script's name; the links after it stay quiet.
+TEST(SceneLookup, AChainSaysOnceWhereItBroke) {
+    struct Case {
+        const char* what;
+        std::function<lq::SpriteRenderer*(const SceneLookup&)> chain;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"no object",
+         [](const SceneLookup& l) {
+             return l.component<lq::SpriteRenderer>(l.child(l.find("Banner"), 0), "SpriteRenderer");
+         },
+         "Test_Script: no object \"Banner\""},
+        {"no child",
+         [](const SceneLookup& l) {
+             return l.component<lq::SpriteRenderer>(l.child(l.child(l.find("Panel"), 5), 0),
+                                                    "SpriteRenderer");
+         },
+         "Test_Script: \"Panel\" has no child 5"},
+        {"no component",
+         [](const SceneLookup& l) {
+             return l.component<lq::SpriteRenderer>(l.child(l.find("Panel"), 0), "SpriteRenderer");
+         },
+         "Test_Script: \"Panel/Plain\" has no SpriteRenderer"},
+    };
+    for (const Case& c : cases) {
+        Panel s;
+        EXPECT_EQ(c.chain(SceneLookup(s.engine, "Test_Script")), nullptr) << c.what;
+        EXPECT_EQ(s.log_lines(), 1) << c.what;
+        EXPECT_TRUE(s.engine.log.contains(c.line)) << c.what;
+    }
+}
+
+}  // namespace
