@@ -15,11 +15,11 @@
 
 #include "engine/assets/asset_library.h"
 #include "engine/assets/scene_file.h"
-#include "engine/render/cpu_offscreen.h"
+#include "engine/render/cpu/cpu_offscreen.h"
 #include "engine/render/frame_collector.h"
 #include "engine/render/render_texture.h"
-#include "engine/render/sdl_headless_window.h"
-#include "engine/render/sdl_renderer.h"
+#include "engine/render/sdl/sdl_headless_window.h"
+#include "engine/render/sdl/sdl_renderer.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/engine.h"
@@ -251,9 +251,7 @@ void swipe(RenderTexture& canvas, const Texture& tip, const Material& pen) {
 
 Material pen_material() {
     Material pen;
-    pen.set_color("_Color", {0.9f, 0.2f, 0.4f, 1});
-    pen.set_int("_BlendSrc", 5);
-    pen.set_int("_BlendDst", 10);
+    pen.color = {0.9f, 0.2f, 0.4f, 1};
     return pen;
 }
 

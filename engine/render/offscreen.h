@@ -4,6 +4,10 @@
 // CpuOffscreen provides the same results in plain memory for runs without
 // a renderer, so painting and its read-back work headless too.
 //
+// A backend is Trackable: render textures hold a Ref to it, which reads
+// null once the backend is gone, so a canvas that outlives its backend
+// draws and reads nothing instead of touching freed memory.
+//
 // Coordinates are the target's pixels: x to the right, y downward, (0, 0)
 // the top-left corner of texel (0, 0).
 #include <vector>
@@ -12,13 +16,17 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
+#include "engine/scene/ref.h"
 
 namespace lq {
 
 struct Material;
 
-class Offscreen {
+class Offscreen : public Trackable {
   public:
+    Offscreen() = default;
+    Offscreen(const Offscreen&) = delete;
+    Offscreen& operator=(const Offscreen&) = delete;
     virtual ~Offscreen() = default;
     // Makes `target` (its width and height set) a render target, cleared
     // to transparent black; false when the backend cannot.

@@ -3,12 +3,17 @@
 // clear, textured rectangles (brush stamps) and triangle lists (vector
 // strokes) with a material, and the read-back. Its texture() can be shown
 // by a material, a RawImage or a MeshRenderer like any other texture.
+//
+// It may outlive its backend (a scene torn down after the renderer, a web
+// page whose context went away): from then on it is not valid, draws
+// nothing and reads nothing back.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/render/material.h"
 #include "engine/render/offscreen.h"
+#include "engine/scene/ref.h"
 
 namespace lq {
 
@@ -18,8 +23,9 @@ class RenderTexture {
     RenderTexture(const RenderTexture&) = delete;
     RenderTexture& operator=(const RenderTexture&) = delete;
 
-    // False when the backend could not make the target; drawing then does nothing.
-    bool valid() const { return valid_; }
+    // False when the backend could not make the target or is gone; drawing
+    // then does nothing.
+    bool valid() const { return made_ && backend_; }
     int width() const { return texture_.width; }
     int height() const { return texture_.height; }
     const Texture& texture() const { return texture_; }
@@ -33,9 +39,11 @@ class RenderTexture {
     bool read_pixels(std::vector<std::uint8_t>& rgba) const;
 
   private:
-    Offscreen& backend_;
+    Offscreen* backend() const { return made_ ? backend_.get() : nullptr; }
+
+    Ref<Offscreen> backend_;
     Texture texture_;
-    bool valid_ = false;
+    bool made_ = false;
 };
 
 }  // namespace lq

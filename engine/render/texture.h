@@ -1,8 +1,14 @@
 #pragma once
 // An image the renderer can draw: premultiplied RGBA8 pixels, rows from the
 // top. The pixels are kept on the CPU side too, so sizes, bounds and hit
-// tests work in headless runs that have no GPU; the drawing backend keeps
-// its own GPU copy in `gpu`.
+// tests work in headless runs that have no GPU.
+//
+// A texture knows nothing of the backends that draw it. A backend keeps its
+// own copies (on the GPU, or straightened for the CPU canvas) keyed by the
+// texture's live id, which is never reused, and drops the copies of ids
+// that are no longer alive; so either side may go first and neither holds a
+// pointer into the other. A copy of a texture is a new picture with a new
+// id and no backend copies yet.
 //
 // A render target is a texture too (`render_target`): its pixels are what
 // its draws blended, not premultiplied pictures, and they live wherever the
@@ -12,58 +18,36 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/ref.h"
+
 namespace lq {
 
-struct Texture;
-
-// Whoever set a texture's `gpu` copy; told when the texture goes away so
-// that the copy never outlives it.
-class GpuOwner {
-  public:
-    virtual void release(const Texture& texture) = 0;
-
-  protected:
-    ~GpuOwner() = default;
-};
-
-struct Texture {
+struct Texture : Trackable {
     std::string name;
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> pixels;  // premultiplied RGBA8, width * height * 4
-    // Caches of a backend, set even through a const Texture: they never
-    // change what the texture is.
-    mutable void* gpu = nullptr;  // owned by the drawing backend
-    std::uint64_t version = 1;    // bumped when pixels change, so the GPU copy follows
+    std::uint64_t version = 1;         // bumped when pixels change, so backend copies follow
     bool render_target = false;
-    mutable GpuOwner* gpu_owner = nullptr;
 
     Texture() = default;
-    // A copy is a new picture with the same pixels and no GPU copy yet.
-    Texture(const Texture& o)
-        : name(o.name),
-          width(o.width),
-          height(o.height),
-          pixels(o.pixels),
-          version(o.version),
-          render_target(o.render_target) {}
+    Texture(const Texture&) = default;
+    // Keeps its id and takes a version none of its backend copies has seen.
     Texture& operator=(const Texture& o) {
         if (this == &o) return *this;
-        release_gpu();
+        std::uint64_t seen = version > o.version ? version : o.version;
         name = o.name;
         width = o.width;
         height = o.height;
         pixels = o.pixels;
-        version = o.version;
         render_target = o.render_target;
+        version = seen + 1;
         return *this;
     }
-    ~Texture() { release_gpu(); }
 
-    void release_gpu() const {
-        if (gpu_owner) gpu_owner->release(*this);
-        gpu = nullptr;
-        gpu_owner = nullptr;
+    bool has_pixels() const {
+        return width > 0 && height > 0 &&
+               pixels.size() == static_cast<std::size_t>(width) * height * 4;
     }
 };
 

@@ -27,20 +27,20 @@ TEST(RenderMesh, QuadShowsTheTextureUprightAcrossItsSize) {
 
 TEST(RenderMesh, CullModeDropsFacesByTheirWindingOnScreen) {
     struct Case {
-        int cull_mode;
+        CullMode cull;
         bool mirrored;
         std::size_t triangles;
     };
     const Case cases[] = {
-        {0, false, 2}, {0, true, 2},  // off
-        {2, false, 2}, {2, true, 0},  // back: a mirrored quad shows its back
-        {1, false, 0}, {1, true, 2},  // front
+        {CullMode::Off, false, 2},   {CullMode::Off, true, 2},
+        {CullMode::Back, false, 2},  {CullMode::Back, true, 0},  // a mirrored quad shows its back
+        {CullMode::Front, false, 0}, {CullMode::Front, true, 2},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.cull_mode) + (c.mirrored ? " mirrored" : ""));
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.cull)) + (c.mirrored ? " mirrored" : ""));
         testing::EngineFixture f;
         Material material;
-        material.set_int("_CullMode", c.cull_mode);
+        material.cull = c.cull;
         Object& o = f.scene->create("Quad");
         o.transform().set_local_scale({c.mirrored ? -1.0f : 1.0f, 1, 1});
         auto& r = o.add<MeshRenderer>();

@@ -4,9 +4,9 @@
 
 #include "engine/assets/asset_library.h"
 #include "engine/core/log.h"
-#include "engine/render/cpu_offscreen.h"
+#include "engine/render/cpu/cpu_offscreen.h"
 #include "engine/render/render_texture.h"
-#include "engine/render/sdl_renderer.h"
+#include "engine/render/sdl/sdl_renderer.h"
 #include "tests/engine/render/render_fixture.h"
 
 namespace lq {
@@ -42,9 +42,9 @@ class Backends {
 
 Material pen_material(Color colour, int src, int dst) {
     Material m;
-    m.set_color("_Color", colour);
-    m.set_int("_BlendSrc", src);
-    m.set_int("_BlendDst", dst);
+    m.color = colour;
+    m.blend_src = *blend_factor_from(src);
+    m.blend_dst = *blend_factor_from(dst);
     return m;
 }
 
@@ -263,6 +263,46 @@ TEST(RenderOffscreen, StrokesWithEachBlendPairMatchTheirGoldens) {
                     testing::matches_golden(masked, std::string(c.name) + "_masked", kParity));
             }
         }
+}
+
+// A canvas may outlive the backend that made it (a scene torn down after
+// the renderer); it must then refuse to draw, not reach freed memory.
+TEST(RenderOffscreen, ACanvasThatOutlivesItsBackendDrawsAndReadsNothing) {
+    Texture solid = testing::make_texture("solid", 4, 4, [](int, int) {
+        return Color{1, 1, 1, 1};
+    });
+    std::unique_ptr<RenderTexture> canvas;
+    {
+        CpuOffscreen cpu;
+        canvas = std::make_unique<RenderTexture>(cpu, 8, 8);
+        ASSERT_TRUE(canvas->valid());
+    }
+    EXPECT_FALSE(canvas->valid());
+    canvas->clear({1, 0, 0, 1});
+    canvas->draw_texture({{0, 0}, {8, 8}}, solid, pen_material({1, 0, 0, 1}, 5, 10));
+    std::vector<std::uint8_t> rgba;
+    EXPECT_FALSE(canvas->read_pixels(rgba));
+}
+
+// A backend's copy of a picture is keyed by the picture, not its address or
+// version: a picture given new pixels by assignment is drawn with them.
+TEST(RenderOffscreen, APictureGivenNewPixelsIsDrawnWithTheNewOnes) {
+    auto solid = [](Color c) {
+        return testing::make_texture("solid", 4, 4, [c](int, int) { return c; });
+    };
+    Backends backends;
+    for (const Backend& b : backends.all()) {
+        SCOPED_TRACE(b.name);
+        Texture tip = solid({1, 0, 0, 1});
+        RenderTexture canvas(*b.offscreen, 8, 8);
+        Material pen = pen_material({1, 1, 1, 1}, 1, 0);
+        canvas.draw_texture({{0, 0}, {8, 8}}, tip, pen);
+        tip = solid({0, 0, 1, 1});
+        canvas.draw_texture({{0, 0}, {8, 8}}, tip, pen);
+        std::vector<std::uint8_t> rgba;
+        ASSERT_TRUE(canvas.read_pixels(rgba));
+        EXPECT_EQ(pixel(rgba, 8, 4, 4), (std::array<int, 4>{0, 0, 255, 255}));
+    }
 }
 
 }  // namespace

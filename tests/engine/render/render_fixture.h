@@ -15,7 +15,7 @@
 #include <string>
 
 #include "engine/render/renderer.h"
-#include "engine/render/sdl_headless_window.h"
+#include "engine/render/sdl/sdl_headless_window.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 

@@ -1,4 +1,4 @@
-#include "engine/render/scratch_plan.h"
+#include "engine/render/sdl/scratch_plan.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "engine/render/paint_sample.h"
+#include "game/gallery/paint_sample.h"
 
 #include <algorithm>
 
@@ -45,25 +45,21 @@ void PaintSample::start() {
     canvas_->clear({0, 0, 0, 0});
     paint();
     // The display the painting surface uses for its line kinds.
-    display_.set_texture("_MainTex", &canvas_->texture());
-    display_.set_texture("_MaskTex", mask);
-    display_.set_int("_BlendSrc", 1);
-    display_.set_int("_BlendDst", 10);
+    display_.main_tex = &canvas_->texture();
+    display_.mask_tex = mask;
+    display_.blend_src = BlendFactor::One;
     quad_ = Mesh::quad(width / 100.0f, height / 100.0f);
 }
 
 void PaintSample::paint() {
     if (!brush || brush_size <= 0 || colors.empty()) return;
     Material pen;
-    pen.set_color("_Color", colors.front());
-    pen.set_int("_BlendSrc", 5);
-    pen.set_int("_BlendDst", 10);
     float half = brush_size / 2, step = std::max(brush_size * 0.1f, 0.5f);
     auto stamp = [&](Vec2 c) {
         canvas_->draw_texture({{c.x - half, c.y - half}, {c.x + half, c.y + half}}, *brush, pen);
     };
     for (std::size_t i = 0; i + 1 < stroke.size(); ++i) {
-        pen.set_color("_Color", colors[i % colors.size()]);
+        pen.color = colors[i % colors.size()];
         Vec2 from = stroke[i], to = stroke[i + 1];
         float length = (to - from).length();
         for (float s = 0; s < length; s += step) stamp(from + (to - from) * (s / length));

@@ -1,4 +1,4 @@
-#include "engine/render/sdl_textures.h"
+#include "engine/render/sdl/sdl_textures.h"
 
 #include <SDL.h>
 
@@ -9,22 +9,7 @@
 
 namespace lq {
 
-struct SdlTextures::Copies {
-    SDL_Texture* target = nullptr;
-    SDL_Texture* picture = nullptr;
-    SDL_Texture* straight = nullptr;
-    SDL_Texture* mask = nullptr;
-    std::uint64_t picture_version = 0, straight_version = 0, mask_version = 0;
-    float mask_cutoff = -1;
-    bool opaque = false;  // of the picture as last uploaded
-};
-
 namespace {
-
-bool has_pixels(const Texture& t) {
-    return t.width > 0 && t.height > 0 &&
-           t.pixels.size() == static_cast<std::size_t>(t.width) * t.height * 4;
-}
 
 // Pictures and canvases are drawn scaled and turned: filtered. Scratch
 // targets are only ever read one texel per pixel, where filtering changes
@@ -49,29 +34,38 @@ void destroy(SDL_Texture*& t) {
 }  // namespace
 
 SdlTextures::~SdlTextures() {
-    for (const Texture* t : std::vector<const Texture*>(owned_.begin(), owned_.end()))
-        t->release_gpu();
+    for (auto& [id, c] : copies_) destroy_copies(c);
     for (auto& [slot, s] : scratch_) destroy(s.texture);
 }
 
-void SdlTextures::release(const Texture& texture) {
-    auto* c = static_cast<Copies*>(texture.gpu);
-    destroy(c->target);
-    destroy(c->picture);
-    destroy(c->straight);
-    destroy(c->mask);
-    delete c;
-    owned_.erase(&texture);
+void SdlTextures::destroy_copies(Copies& c) {
+    destroy(c.target);
+    destroy(c.picture);
+    destroy(c.straight);
+    destroy(c.mask);
+}
+
+void SdlTextures::sweep() {
+    for (auto it = copies_.begin(); it != copies_.end();) {
+        if (Trackable::alive(it->first)) {
+            ++it;
+            continue;
+        }
+        destroy_copies(it->second);
+        it = copies_.erase(it);
+    }
 }
 
 SdlTextures::Copies& SdlTextures::copies_of(const Texture& texture) {
-    if (texture.gpu_owner != this) {
-        texture.release_gpu();
-        texture.gpu = new Copies;
-        texture.gpu_owner = this;
-        owned_.insert(&texture);
-    }
-    return *static_cast<Copies*>(texture.gpu);
+    auto it = copies_.find(texture.live_id());
+    if (it != copies_.end()) return it->second;
+    sweep();
+    return copies_[texture.live_id()];
+}
+
+const SdlTextures::Copies* SdlTextures::find(const Texture& texture) const {
+    auto it = copies_.find(texture.live_id());
+    return it == copies_.end() ? nullptr : &it->second;
 }
 
 SDL_Texture* SdlTextures::upload(SDL_Texture*& slot, std::uint64_t& slot_version,
@@ -90,9 +84,8 @@ SDL_Texture* SdlTextures::upload(SDL_Texture*& slot, std::uint64_t& slot_version
 }
 
 SDL_Texture* SdlTextures::picture(const Texture& texture) {
-    if (texture.gpu_owner == this && static_cast<Copies*>(texture.gpu)->target)
-        return static_cast<Copies*>(texture.gpu)->target;
-    if (!has_pixels(texture)) return nullptr;
+    if (const Copies* held = find(texture); held && held->target) return held->target;
+    if (!texture.has_pixels()) return nullptr;
     Copies& c = copies_of(texture);
     if (c.picture && c.picture_version == texture.version) return c.picture;
     c.opaque = all_opaque(texture.pixels.data(), texture.pixels.size());
@@ -100,12 +93,13 @@ SDL_Texture* SdlTextures::picture(const Texture& texture) {
 }
 
 bool SdlTextures::opaque(const Texture& texture) const {
-    return texture.gpu_owner == this && static_cast<const Copies*>(texture.gpu)->opaque;
+    const Copies* held = find(texture);
+    return held && held->opaque;
 }
 
 SDL_Texture* SdlTextures::straight(const Texture& texture) {
     if (texture.render_target) return picture(texture);
-    if (!has_pixels(texture)) return nullptr;
+    if (!texture.has_pixels()) return nullptr;
     Copies& c = copies_of(texture);
     if (c.straight && c.straight_version == texture.version) return c.straight;
     std::vector<std::uint8_t> px = straight_pixels(texture);
@@ -113,7 +107,7 @@ SDL_Texture* SdlTextures::straight(const Texture& texture) {
 }
 
 SDL_Texture* SdlTextures::mask(const Texture& texture, float cutoff) {
-    if (!has_pixels(texture)) return picture(texture);
+    if (!texture.has_pixels()) return picture(texture);
     Copies& c = copies_of(texture);
     if (c.mask && c.mask_version == texture.version && c.mask_cutoff == cutoff) return c.mask;
     std::vector<std::uint8_t> px = mask_pixels(texture, cutoff);

@@ -1,10 +1,10 @@
-#include "engine/render/sdl_offscreen.h"
+#include "engine/render/sdl/sdl_offscreen.h"
 
 #include <SDL.h>
 
-#include "engine/render/sdl_draw.h"
-#include "engine/render/sdl_material.h"
-#include "engine/render/sdl_textures.h"
+#include "engine/render/sdl/sdl_draw.h"
+#include "engine/render/sdl/sdl_material.h"
+#include "engine/render/sdl/sdl_textures.h"
 
 namespace lq {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/render/sdl_draw.h"
+#include "engine/render/sdl/sdl_draw.h"
 
 #include <SDL.h>
 

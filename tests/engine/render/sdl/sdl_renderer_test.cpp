@@ -1,4 +1,4 @@
-#include "engine/render/sdl_renderer.h"
+#include "engine/render/sdl/sdl_renderer.h"
 
 #include <gtest/gtest.h>
 
@@ -125,23 +125,20 @@ TEST(RenderFrame, CanvasOnAQuadIsHiddenWhereItsMaskTextureIsClear) {
     ASSERT_TRUE(canvas.valid());
     canvas.clear({0, 0, 0, 0});
     Material pen;
-    pen.set_color("_Color", {0.85f, 0.1f, 0.35f, 1});
-    pen.set_int("_BlendSrc", 5);
-    pen.set_int("_BlendDst", 10);
+    pen.color = {0.85f, 0.1f, 0.35f, 1};
     // A stroke that runs off the canvas's left edge and across its middle.
     for (int i = 0; i < 40; ++i) {
         float x = -10.0f + i * 2.0f, y = 20.0f + i * 1.5f;
         canvas.draw_texture({{x - 16, y - 16}, {x + 16, y + 16}}, tip, pen);
     }
     // A blob over the bottom of the canvas shows the mask's curve there.
-    pen.set_color("_Color", {0.2f, 0.5f, 0.9f, 1});
+    pen.color = {0.2f, 0.5f, 0.9f, 1};
     canvas.draw_texture({{-8, 60}, {72, 140}}, tip, pen);
     Material display;
     display.set_texture("_MainTex", &canvas.texture());
     display.set_texture("_MaskTex", &oval);
-    display.set_int("_BlendSrc", 1);
-    display.set_int("_BlendDst", 10);
-    display.set_int("_CullMode", 2);
+    display.blend_src = BlendFactor::One;
+    display.cull = CullMode::Back;
     for (int side = 0; side < 2; ++side) {
         Object& quad = f.scene->create("Polish" + std::to_string(side));
         quad.transform().set_local_position({side ? 2.0f : -2.0f, 0, 0});

@@ -2,10 +2,10 @@
 
 #include "engine/assets/asset_library.h"
 #include "engine/assets/scene_file.h"
-#include "engine/render/cpu_offscreen.h"
-#include "engine/render/paint_sample.h"
-#include "engine/render/sdl_renderer.h"
+#include "engine/render/cpu/cpu_offscreen.h"
+#include "engine/render/sdl/sdl_renderer.h"
 #include "engine/scene/engine.h"
+#include "game/gallery/paint_sample.h"
 #include "tests/engine/render/render_fixture.h"
 
 namespace lq {
@@ -13,7 +13,7 @@ namespace {
 
 // The gallery shows every drawing feature on one screen; this keeps it
 // loading with all its pictures, and leaves a frame of it to look at.
-TEST(RenderGallery, LoadsWithEveryPictureItNamesAndPaintsItsCanvas) {
+TEST(Gallery, LoadsWithEveryPictureItNamesAndPaintsItsCanvas) {
     Engine engine;
     engine.log.set_echo(false);
     AssetLibrary assets(LACQUER_ASSET_DIR, LACQUER_BUILT_ASSET_DIR, engine.log);

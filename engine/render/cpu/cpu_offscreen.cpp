@@ -1,23 +1,18 @@
-#include "engine/render/cpu_offscreen.h"
+#include "engine/render/cpu/cpu_offscreen.h"
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
-#include "engine/render/cpu_raster.h"
+#include "engine/render/cpu/cpu_raster.h"
 #include "engine/render/material.h"
 #include "engine/render/texture_views.h"
 
 namespace lq {
 namespace {
 
-struct CachedView {
-    std::vector<std::uint8_t> pixels;
-    std::uint64_t version = 0;
-};
-
 bool is_target(const Texture& t) {
-    return t.render_target && t.width > 0 && t.height > 0 &&
-           t.pixels.size() == static_cast<std::size_t>(t.width) * t.height * 4;
+    return t.render_target && t.has_pixels();
 }
 
 float factor(BlendFactor f, float src_alpha) {
@@ -70,30 +65,24 @@ struct CpuOffscreen::Sampler {
     }
 };
 
-CpuOffscreen::~CpuOffscreen() {
-    for (const Texture* t : std::vector<const Texture*>(cached_.begin(), cached_.end()))
-        t->release_gpu();
-}
-
-void CpuOffscreen::release(const Texture& texture) {
-    delete static_cast<CachedView*>(texture.gpu);
-    cached_.erase(&texture);
+void CpuOffscreen::sweep() {
+    for (auto it = straight_.begin(); it != straight_.end();)
+        it = Trackable::alive(it->first) ? std::next(it) : straight_.erase(it);
 }
 
 const std::vector<std::uint8_t>& CpuOffscreen::straight(const Texture& t) {
     if (t.render_target) return t.pixels;
-    if (t.gpu_owner != this) {
-        t.release_gpu();
-        t.gpu = new CachedView;
-        t.gpu_owner = this;
-        cached_.insert(&t);
+    auto it = straight_.find(t.live_id());
+    if (it == straight_.end()) {
+        sweep();
+        it = straight_.emplace(t.live_id(), StraightCopy{}).first;
     }
-    auto* view = static_cast<CachedView*>(t.gpu);
-    if (view->version != t.version || view->pixels.size() != t.pixels.size()) {
-        view->pixels = straight_pixels(t);
-        view->version = t.version;
+    StraightCopy& copy = it->second;
+    if (copy.version != t.version || copy.pixels.size() != t.pixels.size()) {
+        copy.pixels = straight_pixels(t);
+        copy.version = t.version;
     }
-    return view->pixels;
+    return copy.pixels;
 }
 
 bool CpuOffscreen::create_target(Texture& target) {
@@ -115,14 +104,12 @@ void CpuOffscreen::clear(Texture& target, Color color) {
 void CpuOffscreen::draw(Texture& target, const std::vector<Vertex>& triangles,
                         const Material& material, const Texture* main) {
     if (!is_target(target)) return;
-    const Texture* base = main ? main : material.main_texture();
+    const Texture* base = main ? main : material.shown_texture();
     // A draw that also reads its own target reads what was there before it.
     std::vector<std::uint8_t> before;
     auto sampler_of = [&](const Texture* t) {
         Sampler s;
-        if (!t || t->width <= 0 || t->height <= 0 ||
-            t->pixels.size() != static_cast<std::size_t>(t->width) * t->height * 4)
-            return s;
+        if (!t || !t->has_pixels()) return s;
         if (t == &target) {
             if (before.empty()) before = target.pixels;
             s.px = before.data();
@@ -140,8 +127,8 @@ void CpuOffscreen::draw(Texture& target, const std::vector<Vertex>& triangles,
 
     const Color tint = material.tint();
     const bool premultiplied = material.premultiplied_output();
-    const float cutoff = material.cutoff();
-    const BlendFactor src_f = material.blend_src(), dst_f = material.blend_dst();
+    const float cutoff = material.cutoff;
+    const BlendFactor src_f = material.blend_src, dst_f = material.blend_dst;
     const int W = target.width, H = target.height;
     std::uint8_t* px = target.pixels.data();
     auto shade = [&](const RasterPixel& p) {

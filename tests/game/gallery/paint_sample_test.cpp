@@ -1,15 +1,15 @@
-#include "engine/render/paint_sample.h"
+#include "game/gallery/paint_sample.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/render/cpu_offscreen.h"
+#include "engine/render/cpu/cpu_offscreen.h"
 #include "tests/engine/render/render_fixture.h"
 #include "tests/engine/scene/fixture.h"
 
 namespace lq {
 namespace {
 
-TEST(RenderPaintSample, PaintsItsStrokeOnceItStartsAndShowsItThroughItsMask) {
+TEST(GalleryPaintSample, PaintsItsStrokeOnceItStartsAndShowsItThroughItsMask) {
     testing::EngineFixture f;
     CpuOffscreen offscreen;
     f.engine.provide<Offscreen>(&offscreen);
@@ -34,12 +34,12 @@ TEST(RenderPaintSample, PaintsItsStrokeOnceItStartsAndShowsItThroughItsMask) {
     sample.collect(list);
     ASSERT_EQ(list.items().size(), 1u);
     const Material& shown = *list.items()[0].material;
-    EXPECT_EQ(shown.get_texture("_MainTex"), &sample.canvas()->texture());
-    EXPECT_EQ(shown.get_texture("_MaskTex"), &oval);
+    EXPECT_EQ(shown.main_tex, &sample.canvas()->texture());
+    EXPECT_EQ(shown.mask_tex, &oval);
     EXPECT_FLOAT_EQ(list.items()[0].vertices[2].position.x, 0.2f) << "100 texels per unit";
 }
 
-TEST(RenderPaintSample, WithoutOffscreenDrawingItSaysSoAndShowsNothing) {
+TEST(GalleryPaintSample, WithoutOffscreenDrawingItSaysSoAndShowsNothing) {
     testing::EngineFixture f;
     auto& sample = f.scene->create("Swatch").add<PaintSample>();
     f.frame();

@@ -1,4 +1,4 @@
-#include "engine/render/sdl_renderer.h"
+#include "engine/render/sdl/sdl_renderer.h"
 
 #include <SDL.h>
 
@@ -8,7 +8,7 @@
 #include "engine/assets/asset_library.h"
 #include "engine/core/log.h"
 #include "engine/render/frame_collector.h"
-#include "engine/render/sdl_material.h"
+#include "engine/render/sdl/sdl_material.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/scene/engine.h"
 
@@ -60,6 +60,7 @@ void SdlRenderer::upload_library() {
 }
 
 void SdlRenderer::render(Engine& engine) {
+    textures_.sweep();
     // SDL gives the size of the current target; painting may have left one set.
     draw_.set_target(nullptr);
     int w = 0, h = 0;

@@ -3,10 +3,12 @@
 // uploaded once and again only when its version changes, in the views the
 // drawing needs (the picture itself, its straight colour for materials, its
 // mask coverage for sprite masks), render targets, and scratch targets for
-// masking. A texture that goes away takes its copies with it.
+// masking. Copies are kept by the texture's live id; those of textures that
+// have gone are destroyed by the next sweep (each frame, and whenever a
+// new texture is first seen).
 #include <cstdint>
 #include <map>
-#include <unordered_set>
+#include <unordered_map>
 
 #include "engine/render/texture.h"
 
@@ -15,7 +17,7 @@ struct SDL_Texture;
 
 namespace lq {
 
-class SdlTextures : private GpuOwner {
+class SdlTextures {
   public:
     explicit SdlTextures(SDL_Renderer* renderer) : renderer_(renderer) {}
     SdlTextures(const SdlTextures&) = delete;
@@ -41,16 +43,28 @@ class SdlTextures : private GpuOwner {
     // enough (its size goes to held_w, held_h): pages whose contents change
     // size a little from frame to frame are not made again each time.
     SDL_Texture* scratch_at_least(int width, int height, int slot, int& held_w, int& held_h);
+    // Destroys the copies of textures that are gone.
+    void sweep();
+    std::size_t copies_held() const { return copies_.size(); }
 
   private:
-    struct Copies;
-    void release(const Texture& texture) override;
+    struct Copies {
+        SDL_Texture* target = nullptr;
+        SDL_Texture* picture = nullptr;
+        SDL_Texture* straight = nullptr;
+        SDL_Texture* mask = nullptr;
+        std::uint64_t picture_version = 0, straight_version = 0, mask_version = 0;
+        float mask_cutoff = -1;
+        bool opaque = false;  // of the picture as last uploaded
+    };
     Copies& copies_of(const Texture& texture);
+    const Copies* find(const Texture& texture) const;
+    static void destroy_copies(Copies& copies);
     SDL_Texture* upload(SDL_Texture*& slot, std::uint64_t& slot_version, const Texture& texture,
                         const std::uint8_t* pixels);
 
     SDL_Renderer* renderer_;
-    std::unordered_set<const Texture*> owned_;
+    std::unordered_map<std::uint64_t, Copies> copies_;  // by live id
     struct Scratch {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;

@@ -1,10 +1,10 @@
-#include "engine/render/sdl_material.h"
+#include "engine/render/sdl/sdl_material.h"
 
 #include <algorithm>
 
 #include "engine/render/material.h"
-#include "engine/render/sdl_draw.h"
-#include "engine/render/sdl_textures.h"
+#include "engine/render/sdl/sdl_draw.h"
+#include "engine/render/sdl/sdl_textures.h"
 
 namespace lq {
 namespace {
@@ -24,11 +24,11 @@ GpuFactor gpu_factor(BlendFactor f) {
 }
 
 GpuBlend material_blend(const Material& m) {
-    return GpuBlend::both(gpu_factor(m.blend_src()), gpu_factor(m.blend_dst()));
+    return GpuBlend::both(gpu_factor(m.blend_src), gpu_factor(m.blend_dst));
 }
 
 SdlDraw::Style colour_of(SdlTextures& textures, const Material& material, const Texture* main) {
-    const Texture* base = main ? main : material.main_texture();
+    const Texture* base = main ? main : material.shown_texture();
     SdlDraw::Style style;
     style.texture = base ? textures.straight(*base) : nullptr;
     style.tint = material.tint();

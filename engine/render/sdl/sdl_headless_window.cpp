@@ -1,4 +1,4 @@
-#include "engine/render/sdl_headless_window.h"
+#include "engine/render/sdl/sdl_headless_window.h"
 
 #include <SDL.h>
 

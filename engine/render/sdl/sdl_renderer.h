@@ -23,11 +23,11 @@
 #include "engine/core/math.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
-#include "engine/render/scratch_plan.h"
-#include "engine/render/sdl_draw.h"
-#include "engine/render/sdl_material.h"
-#include "engine/render/sdl_offscreen.h"
-#include "engine/render/sdl_textures.h"
+#include "engine/render/sdl/scratch_plan.h"
+#include "engine/render/sdl/sdl_draw.h"
+#include "engine/render/sdl/sdl_material.h"
+#include "engine/render/sdl/sdl_offscreen.h"
+#include "engine/render/sdl/sdl_textures.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
