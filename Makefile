@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run test sanitize web-check fuzz bench format format-check clean
+.PHONY: deps build run test sanitize tsan web-check fuzz bench format format-check clean
 
 deps:
 	tools/install-deps.sh
@@ -31,6 +31,16 @@ sanitize: deps
 	LD_PRELOAD="$(MESA_DRIVER)" ASAN_OPTIONS=verify_asan_link_order=0 \
 		ctest --test-dir build-asan --output-on-failure -j $(JOBS)
 
+# The test suites whose cases cross threads (the main-thread queue, the log,
+# the photo album's worker), under ThreadSanitizer; any report fails the run.
+TSAN_TESTS := MainThreadQueue*:LogFromThreads*:PhotoAlbum*
+
+tsan: deps
+	cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLACQUER_TSAN=ON -DLACQUER_BENCH=OFF
+	cmake --build build-tsan -j $(JOBS) --target lacquer_tests
+	TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
+		build-tsan/tests/lacquer_tests --gtest_filter='$(TSAN_TESTS)'
+
 web-check: deps
 	tools/web-compile-check.sh
 
@@ -47,4 +57,4 @@ format-check:
 	tools/format-check.sh
 
 clean:
-	rm -rf $(BUILD) build-asan build-fuzz build-web
+	rm -rf $(BUILD) build-asan build-tsan build-fuzz build-web

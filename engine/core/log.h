@@ -1,8 +1,10 @@
 #pragma once
 // The debug log: plain text lines on stderr, kept in a ring buffer so the
-// automation driver can check what was said.
+// automation driver can check what was said. Any thread may write a line
+// (a worker reporting why it failed); readers get a copy.
 #include <cstddef>
 #include <deque>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -13,15 +15,16 @@ class Log {
     explicit Log(std::size_t capacity = 4096) : capacity_(capacity) {}
 
     void line(std::string text);
-    void set_echo(bool echo) { echo_ = echo; }
+    void set_echo(bool echo);
 
-    const std::deque<std::string>& lines() const { return lines_; }
+    std::deque<std::string> lines() const;
     // Lines written since the mark; lets a check look only at what is new.
-    std::size_t mark() const { return written_; }
+    std::size_t mark() const;
     bool contains_since(std::size_t mark, std::string_view needle) const;
     bool contains(std::string_view needle) const { return contains_since(0, needle); }
 
   private:
+    mutable std::mutex mutex_;
     std::size_t capacity_;
     std::size_t written_ = 0;
     bool echo_ = true;

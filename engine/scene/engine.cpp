@@ -116,6 +116,7 @@ void Engine::update_components() {
 
 void Engine::step(double dt) {
     clock.advance(dt);
+    main_thread_->run_pending();
     router.dispatch(*this);
     update_components();
     tweens.step(dt);

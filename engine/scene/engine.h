@@ -3,7 +3,8 @@
 // pointer, the tweens, the loaded scene and the objects kept across loads,
 // plus the services the platform plugs in (store, audio, renderer, ...).
 //
-// One frame: step() (input, update, sequences, tweens), then the platform
+// One frame: step() (work posted from other threads, input, update,
+// sequences, tweens), then the platform
 // draws, then end_frame() (destroyed objects freed, store committed, a
 // requested scene load carried out).
 #include <functional>
@@ -13,6 +14,7 @@
 #include <unordered_map>
 
 #include "engine/core/log.h"
+#include "engine/core/main_thread_queue.h"
 #include "engine/core/random.h"
 #include "engine/input/camera.h"
 #include "engine/input/pointer.h"
@@ -40,6 +42,13 @@ class Engine {
     PointerRouter router;
     TweenRunner tweens;
     SceneManager scenes;
+
+    // Where other threads hand work to the frame; it runs at the start of
+    // the next step(), before input. A thread that may outlive the engine
+    // (a service's worker) keeps the shared handle, so a late post lands in
+    // a queue nobody runs instead of in freed memory.
+    MainThreadQueue& main_thread() { return *main_thread_; }
+    std::shared_ptr<MainThreadQueue> main_thread_handle() const { return main_thread_; }
 
     Store& store() { return *store_; }
     void set_store(std::unique_ptr<Store> store) { store_ = std::move(store); }
@@ -81,6 +90,7 @@ class Engine {
     void update_components();
     void close_scene();
 
+    std::shared_ptr<MainThreadQueue> main_thread_ = std::make_shared<MainThreadQueue>();
     std::unique_ptr<Store> store_;
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<Scene> persistent_;

@@ -1,12 +1,19 @@
 #include "engine/scene/ref.h"
 
+#include <cassert>
 #include <unordered_set>
+
+#include "engine/core/main_thread_queue.h"
 
 namespace lq {
 namespace {
 // Process-wide because ids must stay unique across scenes, engines and
-// tests alike; everything runs on the main thread.
+// tests alike. Main thread only, like the objects it tracks: a lock here
+// would tax every Ref on every frame to guard objects that are themselves
+// unguarded. Work from other threads reaches objects through the
+// MainThreadQueue; debug builds catch a thread that forgot.
 std::unordered_set<std::uint64_t>& live_ids() {
+    assert(on_main_thread() && "scene objects and Refs belong to the main thread");
     static std::unordered_set<std::uint64_t> ids;
     return ids;
 }

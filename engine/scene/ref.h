@@ -3,6 +3,8 @@
 // Everything that can be referenced across the tree (objects, components)
 // derives from Trackable; its id is never reused, so a stale Ref can never
 // point at a newer object that happens to live at the same address.
+// Main thread only (asserted in debug builds); other threads post to the
+// engine's MainThreadQueue instead of holding Refs.
 #include <cstdint>
 
 namespace lq {
