@@ -9,7 +9,7 @@
 #include "engine/audio/audio_backend.h"
 #include "engine/audio/sdl_mixer_audio.h"
 #include "engine/automation/script_runner.h"
-#include "engine/platform/back_key.h"
+#include "engine/input/back_key.h"
 #include "engine/platform/on_demand_renderer.h"
 #include "engine/platform/sdl/sdl_browser.h"
 #include "engine/platform/sdl/sdl_window.h"

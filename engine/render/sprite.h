@@ -32,8 +32,9 @@ struct Sprite {
     bool drawable() const { return texture && texture->width > 0 && texture->height > 0; }
 };
 
-// A sprite by name in a scene file; looked up in the asset library. A name
-// that has no picture gives the placeholder and one log line.
+// A sprite by name in a scene file; looked up in the asset library, which
+// defines these codecs (engine/assets/sprite_fields.cpp). A name that has no
+// picture gives the placeholder and one log line.
 template <>
 struct FieldCodec<const Sprite*> {
     static bool decode(const nlohmann::json& j, const Sprite*& out, LoadContext& ctx,

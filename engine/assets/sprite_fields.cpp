@@ -1,6 +1,8 @@
-#include "engine/render/sprite.h"
-
+// A scene file names sprites; the asset library, which knows them by name,
+// turns the names into its sprites. Render declares these codecs with its
+// sprite type and leaves their definition to the library above it.
 #include "engine/assets/asset_library.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/engine.h"
 
 namespace lq {

@@ -1,4 +1,4 @@
-#include "engine/platform/back_key.h"
+#include "engine/input/back_key.h"
 
 #include "engine/scene/engine.h"
 #include "engine/scene/registry.h"
