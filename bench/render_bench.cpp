@@ -150,7 +150,7 @@ void frame(benchmark::State& state, Until until) {
     auto window = open_window(state, w, h);
     if (!window) return;
     BusyScreen screen(w, h);
-    SdlRenderer renderer(window->renderer(), screen.assets(), screen.engine().log);
+    SdlRenderer renderer(window->renderer(), screen.engine().log);
     Image image;
     renderer.render(screen.engine());  // uploads and text rendering happen once, before timing
     window->finish();
@@ -189,7 +189,7 @@ void BM_FrameEmpty(benchmark::State& state) {
     Engine engine;
     engine.camera.set_screen(w, h);
     AssetLibrary assets(LACQUER_ASSET_DIR, LACQUER_BUILT_ASSET_DIR, engine.log);
-    SdlRenderer renderer(window->renderer(), assets, engine.log);
+    SdlRenderer renderer(window->renderer(), engine.log);
     for (auto _ : state) {
         renderer.render(engine);
         window->finish();
@@ -217,7 +217,7 @@ void BM_SceneFrame(benchmark::State& state) {
     engine.provide<AssetLibrary>(&assets);
     SdlTextRasterizer text(engine.log);
     if (text.available()) engine.provide<TextRasterizer>(&text);
-    SdlRenderer renderer(window->renderer(), assets, engine.log);
+    SdlRenderer renderer(window->renderer(), engine.log);
     engine.provide<Offscreen>(&renderer.offscreen());
     SceneLoadResult loaded =
         load_scene_file(std::string(LACQUER_ASSET_DIR) + "/scenes/" + name + ".json", 0, engine);
@@ -268,7 +268,7 @@ void painting(benchmark::State& state, bool read_back) {
     if (!cpu) {
         window = open_window(state, 64, 64);
         if (!window) return;
-        renderer = std::make_unique<SdlRenderer>(window->renderer(), assets, log);
+        renderer = std::make_unique<SdlRenderer>(window->renderer(), log);
         offscreen = &renderer->offscreen();
     }
     state.SetLabel(cpu ? "cpu" : window->driver());

@@ -127,7 +127,7 @@ void App::open_display(bool pixels) {
         engine_->provide<Offscreen>(cpu_offscreen_.get());
         return;
     }
-    renderer_ = std::make_unique<SdlRenderer>(sdl, *assets_, engine_->log);
+    renderer_ = std::make_unique<SdlRenderer>(sdl, engine_->log);
     if (options_.headless) {
         on_demand_ = std::make_unique<OnDemandRenderer>(*renderer_, *engine_);
         engine_->provide<Renderer>(on_demand_.get());

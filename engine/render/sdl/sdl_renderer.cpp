@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/assets/asset_library.h"
 #include "engine/core/log.h"
 #include "engine/render/frame_collector.h"
 #include "engine/render/sdl/sdl_material.h"
@@ -47,16 +46,16 @@ Affine2 world_to_pixels(const Camera& camera, int out_w, int out_h) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, AssetLibrary& assets, Log& log)
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Log& log)
     : renderer_(renderer),
-      assets_(assets),
       log_(log),
       textures_(renderer),
       draw_(renderer),
       offscreen_(draw_, textures_) {}
 
-void SdlRenderer::upload_library() {
-    for (auto& [name, texture] : assets_.textures()) textures_.picture(*texture);
+void SdlRenderer::upload_pictures() {
+    for (const DrawItem& item : list_.items())
+        if (item.texture && !item.material) textures_.picture(*item.texture);
 }
 
 void SdlRenderer::render(Engine& engine) {
@@ -73,10 +72,10 @@ void SdlRenderer::render(Engine& engine) {
         frame_failed_ = true;
         return;
     }
-    upload_library();
     frame_w_ = w;
     frame_h_ = h;
     collect_frame(engine, list_);
+    upload_pictures();
     to_pixels_ = world_to_pixels(engine.camera, w, h);
 
     Rect view = engine.camera.viewport();

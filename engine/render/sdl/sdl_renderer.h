@@ -15,9 +15,9 @@
 // the Offscreen service to provide to the engine. Destroy it before the
 // SDL_Renderer it was given.
 //
-// Textures the asset library has loaded are uploaded at the start of a
-// frame, before any drawing: an upload in the middle of the frame would
-// flush SDL's batch of queued triangles.
+// The pictures a frame draws are uploaded once it is collected, before any
+// drawing: an upload in the middle of the frame would flush SDL's batch of
+// queued triangles.
 #include <memory>
 
 #include "engine/core/math.h"
@@ -34,12 +34,11 @@ struct SDL_Texture;
 
 namespace lq {
 
-class AssetLibrary;
 class Log;
 
 class SdlRenderer : public Renderer {
   public:
-    SdlRenderer(SDL_Renderer* renderer, AssetLibrary& assets, Log& log);
+    SdlRenderer(SDL_Renderer* renderer, Log& log);
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
@@ -55,7 +54,7 @@ class SdlRenderer : public Renderer {
     std::size_t last_frame_items() const { return list_.items().size(); }
 
   private:
-    void upload_library();
+    void upload_pictures();
     void fill_letterbox(Rect view);
     // An item straight onto `surface` (the current target), through `to_pixels`.
     void draw_item(const DrawItem& item, const Affine2& to_pixels, const SdlSurface& surface);
@@ -65,7 +64,6 @@ class SdlRenderer : public Renderer {
     void composite(const ScratchJob& job);
 
     SDL_Renderer* renderer_;
-    AssetLibrary& assets_;
     Log& log_;
     bool frame_failed_ = false;  // said once in the log
     SdlTextures textures_;

@@ -26,7 +26,7 @@ class Backends {
         list_.push_back({"cpu", &cpu_});
         std::string why;
         if (SdlHeadlessWindow* w = testing::Gpu::window(why)) {
-            gpu_ = std::make_unique<SdlRenderer>(w->renderer(), assets_, log_);
+            gpu_ = std::make_unique<SdlRenderer>(w->renderer(), log_);
             list_.push_back({"gpu", &gpu_->offscreen()});
         }
     }

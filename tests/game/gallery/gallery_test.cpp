@@ -35,7 +35,7 @@ TEST(Gallery, LoadsWithEveryPictureItNamesAndPaintsItsCanvas) {
     auto window = SdlHeadlessWindow::open(1280, 720, why);
     if (!window) return;
     engine.camera.set_screen(1280, 720);
-    SdlRenderer renderer(window->renderer(), assets, engine.log);
+    SdlRenderer renderer(window->renderer(), engine.log);
     renderer.render(engine);
     Image frame;
     ASSERT_TRUE(renderer.read_frame(frame));

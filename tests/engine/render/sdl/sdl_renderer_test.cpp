@@ -35,7 +35,7 @@ struct FrameFixture : testing::EngineFixture {
 
     Image draw(SdlHeadlessWindow& window) {
         engine.camera.set_screen(Gpu::kWidth, Gpu::kHeight);
-        SdlRenderer renderer(window.renderer(), assets, engine.log);
+        SdlRenderer renderer(window.renderer(), engine.log);
         renderer.set_background({0.93f, 0.93f, 0.9f, 1});
         renderer.render(engine);
         Image image;
@@ -119,7 +119,7 @@ TEST(RenderFrame, CanvasOnAQuadIsHiddenWhereItsMaskTextureIsClear) {
     LQ_NEED_GPU(window);
     FrameFixture f;
     f.engine.camera.set_screen(Gpu::kWidth, Gpu::kHeight);
-    SdlRenderer renderer(window->renderer(), f.assets, f.engine.log);
+    SdlRenderer renderer(window->renderer(), f.engine.log);
     Texture tip = testing::soft_tip_texture(32), oval = testing::oval_texture(40, 64);
     RenderTexture canvas(renderer.offscreen(), 64, 96);
     ASSERT_TRUE(canvas.valid());
@@ -178,7 +178,7 @@ TEST(RenderFrame, LetterboxesAWideWindowAndKeepsTheViewAt16By9) {
     if (!wide) GTEST_SKIP() << "no headless renderer: " << why;
     FrameFixture f;
     f.engine.camera.set_screen(400, 180);
-    SdlRenderer renderer(wide->renderer(), f.assets, f.engine.log);
+    SdlRenderer renderer(wide->renderer(), f.engine.log);
     Texture white = testing::make_texture("white", 4, 4, [](int, int) {
         return Color{1, 1, 1, 1};
     });
