@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/assets/prefabs.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/registry.h"
 
@@ -13,8 +14,24 @@ namespace lq {
 namespace {
 using nlohmann::json;
 
+// While an object that opens a scope is built, its references look in it first.
+struct ScopeGuard {
+    LoadContext& ctx;
+    bool pushed;
+    ScopeGuard(LoadContext& c, Object* root, std::vector<std::string> names)
+        : ctx(c), pushed(!names.empty()) {
+        if (pushed) ctx.scopes.push_back({root, std::move(names)});
+    }
+    ~ScopeGuard() {
+        if (pushed) ctx.scopes.pop_back();
+    }
+    ScopeGuard(const ScopeGuard&) = delete;
+    ScopeGuard& operator=(const ScopeGuard&) = delete;
+};
+
 struct Builder {
     LoadContext ctx;
+    Prefabs prefabs;
     std::string error;
 
     bool fail(const std::string& where, const std::string& what) {
@@ -61,13 +78,30 @@ struct Builder {
         return true;
     }
 
-    std::unique_ptr<Object> object(const json& spec, const std::string& parent_path) {
+    // scope_names: the names a template's own references may start with.
+    std::unique_ptr<Object> object(const json& spec, const std::string& parent_path,
+                                   bool expanded = false,
+                                   std::vector<std::string> scope_names = {}) {
+        const std::string& place = parent_path.empty() ? std::string("objects") : parent_path;
         if (!spec.is_object()) {
-            fail(parent_path.empty() ? "objects" : parent_path, "an object must be a JSON object");
+            fail(place, "an object must be a JSON object");
             return nullptr;
         }
+        if (spec.contains("prefab") && !expanded) {
+            std::string copy_name = Prefabs::name_of(spec);
+            std::string where = copy_name.empty()     ? place
+                                : parent_path.empty() ? copy_name
+                                                      : parent_path + "/" + copy_name;
+            json made;
+            std::string why;
+            if (!prefabs.expand(spec, where, made, why)) {
+                error = ctx.file + ": " + why;
+                return nullptr;
+            }
+            return object(made, parent_path, true, std::move(scope_names));
+        }
         if (!spec.contains("name") || !spec["name"].is_string()) {
-            fail(parent_path.empty() ? "objects" : parent_path, "an object needs a \"name\"");
+            fail(place, "an object needs a \"name\"");
             return nullptr;
         }
         std::string name = spec["name"].get<std::string>();
@@ -76,6 +110,10 @@ struct Builder {
                                       "scale", "components", "children"};
         for (auto& [key, value] : spec.items()) {
             (void)value;
+            if (expanded && key == Prefabs::scope_key) {
+                for (const json& n : value) scope_names.push_back(n.get<std::string>());
+                continue;
+            }
             if (std::find(std::begin(known), std::end(known), key) == std::end(known)) {
                 fail(where, "unknown key \"" + key + "\"");
                 return nullptr;
@@ -99,6 +137,7 @@ struct Builder {
         o->transform().set_local_position(p);
         o->transform().set_local_rotation(r);
         o->transform().set_local_scale(s);
+        ScopeGuard scope(ctx, o.get(), std::move(scope_names));
         ctx.object_path = where;
         if (spec.contains("components")) {
             if (!spec["components"].is_array()) {
@@ -114,7 +153,7 @@ struct Builder {
                 return nullptr;
             }
             for (const json& c : spec["children"]) {
-                auto child = object(c, where);
+                auto child = object(c, where, expanded);
                 if (!child) return nullptr;
                 o->add_child(std::move(child));
             }
@@ -139,6 +178,13 @@ SceneLoadResult load_scene_json(const json& doc, const std::string& file, int bu
     b.ctx.scene = scene.get();
     b.ctx.engine = &engine;
     b.ctx.file = file;
+    if (doc.contains("prefabs")) {
+        std::string why;
+        if (!b.prefabs.read(doc["prefabs"], why)) {
+            result.error = file + ": " + why;
+            return result;
+        }
+    }
     for (const json& spec : doc["objects"]) {
         auto o = b.object(spec, "");
         if (!o) {
@@ -153,7 +199,10 @@ SceneLoadResult load_scene_json(const json& doc, const std::string& file, int bu
             return result;
         }
         for (const json& spec : doc["templates"]) {
-            auto o = b.object(spec, "");
+            std::string own = spec.is_object() && spec.contains("name") && spec["name"].is_string()
+                                  ? spec["name"].get<std::string>()
+                                  : "";
+            auto o = b.object(spec, "", false, {own});
             if (!o) {
                 result.error = b.error;
                 return result;

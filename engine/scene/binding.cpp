@@ -4,13 +4,21 @@
 #include "engine/scene/scene.h"
 
 namespace lq {
-namespace {
-Component* find_component(Object& o, const TypeInfo& type) {
-    for (auto& c : o.components())
-        if (!c->destroyed() && type.is(*c)) return c.get();
-    return nullptr;
+
+void Binding::operator()() const {
+    if (invoke) {
+        invoke();
+        return;
+    }
+    Component* c = target.get();
+    if (!call || !c || c->destroyed()) return;
+    call->run(*c);
 }
-}  // namespace
+
+void FieldRemap<Binding>::remap(Binding& binding, const CloneMap& map) {
+    map.remap(binding.target);
+    if (binding.call) binding.call = binding.call->remapped(map);
+}
 
 bool FieldCodec<Binding>::decode(const nlohmann::json& j, Binding& out, LoadContext& ctx,
                                  std::string& error) {
@@ -42,33 +50,37 @@ bool FieldCodec<Binding>::decode(const nlohmann::json& j, Binding& out, LoadCont
     out.label = label;
     Binding* slot = &out;
     const OpInfo* info = &op->second;
-    ctx.deferred.push_back([slot, type, info, target, args, label, &ctx](std::string& err) {
-        Component* component = nullptr;
-        if (!target.empty()) {
-            Object* o = ctx.resolve(target);
-            if (!o) {
-                err = "binding " + label + ": no object \"" + target + "\"";
+    ctx.deferred.push_back(
+        [slot, type, info, target, args, label, &ctx, scopes = ctx.scopes](std::string& err) {
+            Component* component = nullptr;
+            if (!target.empty()) {
+                Object* o = ctx.resolve(target, scopes);
+                if (!o) {
+                    err = "binding " + label + ": no object \"" + target + "\"";
+                    return false;
+                }
+                for (auto& c : o->components())
+                    if (!component && !c->destroyed() && type->is(*c)) component = c.get();
+            } else {
+                component = ctx.find_component(type->is, scopes);
+            }
+            if (!component) {
+                err = "binding " + label + ": no " + type->name +
+                      (target.empty() ? " in the scene" : " on " + target);
                 return false;
             }
-            component = find_component(*o, *type);
-        } else {
-            ctx.scene->for_each([&](Object& o) {
-                if (!component) component = find_component(o, *type);
-            });
-        }
-        if (!component) {
-            err = "binding " + label + ": no " + type->name +
-                  (target.empty() ? " in the scene" : " on " + target);
-            return false;
-        }
-        std::string why;
-        slot->invoke = info->bind(*component, args, ctx, why);
-        if (!slot->invoke) {
-            err = "binding " + label + ": " + why;
-            return false;
-        }
-        return true;
-    });
+            // Object arguments resolve where the binding was written.
+            LoadScopes outer = std::exchange(ctx.scopes, scopes);
+            std::string why;
+            auto call = info->bind(args, ctx, why);
+            ctx.scopes = std::move(outer);
+            if (!call) {
+                err = "binding " + label + ": " + why;
+                return false;
+            }
+            *slot = Binding(label, Ref<Component>(component), std::move(call));
+            return true;
+        });
     return true;
 }
 

@@ -1,15 +1,42 @@
 #include "engine/scene/field_codec.h"
 
 #include "engine/scene/engine.h"
+#include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
 
 namespace lq {
 
-Object* LoadContext::resolve(const std::string& path) const {
+namespace {
+Object* find_in_subtree(Object& root, const std::string& name) {
+    if (root.destroyed()) return nullptr;
+    if (root.name() == name) return &root;
+    for (auto& child : root.children())
+        if (Object* hit = find_in_subtree(*child, name)) return hit;
+    return nullptr;
+}
+
+Component* first_component(Object& o, const std::function<bool(const Component&)>& is) {
+    if (o.destroyed()) return nullptr;
+    for (auto& c : o.components())
+        if (!c->destroyed() && is(*c)) return c.get();
+    for (auto& child : o.children())
+        if (Component* hit = first_component(*child, is)) return hit;
+    return nullptr;
+}
+}  // namespace
+
+Object* LoadContext::resolve(const std::string& path, const LoadScopes& in) const {
     if (!scene || path.empty()) return nullptr;
     std::size_t slash = path.find('/');
-    Object* o = scene->find(path.substr(0, slash));
-    if (!o && engine) o = engine->persistent().find(path.substr(0, slash));
+    std::string first = path.substr(0, slash);
+    Object* o = nullptr;
+    for (auto scope = in.rbegin(); scope != in.rend() && !o; ++scope) {
+        for (const std::string& name : scope->names)
+            if (name == first) o = scope->root;
+        if (!o) o = find_in_subtree(*scope->root, first);
+    }
+    if (!o) o = scene->find(first);
+    if (!o && engine) o = engine->persistent().find(first);
     while (o && slash != std::string::npos) {
         std::size_t next = path.find('/', slash + 1);
         std::string part = path.substr(
@@ -19,6 +46,21 @@ Object* LoadContext::resolve(const std::string& path) const {
         slash = next;
     }
     return o;
+}
+
+Component* LoadContext::find_component(const std::function<bool(const Component&)>& is,
+                                       const LoadScopes& in) const {
+    for (auto scope = in.rbegin(); scope != in.rend(); ++scope)
+        if (Component* hit = first_component(*scope->root, is)) return hit;
+    if (!scene) return nullptr;
+    for (auto& root : scene->roots())
+        if (Component* hit = first_component(*root, is)) return hit;
+    return nullptr;
+}
+
+std::string component_type_name(const std::type_info& type) {
+    const TypeInfo* info = Registry::global().find(type);
+    return info ? info->name : type.name();
 }
 
 bool decode_floats(const nlohmann::json& j, float* out, std::size_t min, std::size_t max,
@@ -58,37 +100,35 @@ bool FieldCodec<Color>::decode(const nlohmann::json& j, Color& out, LoadContext&
     return true;
 }
 
-bool FieldCodec<Ref<Object>>::decode(const nlohmann::json& j, Ref<Object>& out, LoadContext& ctx,
-                                     std::string& error) {
-    if (j.is_null()) {
-        out = Ref<Object>();
-        return true;
-    }
+bool decode_object_reference(const nlohmann::json& j, LoadContext& ctx, std::string& error,
+                             std::function<bool(Object*, std::string& error)> found) {
+    if (j.is_null()) return found(nullptr, error);
     if (!j.is_string()) {
         error = "expected the name or path of an object";
         return false;
     }
     std::string path = j.get<std::string>();
-    if (ctx.objects_built) {
-        Object* o = ctx.resolve(path);
-        if (!o) {
-            error = "no object \"" + path + "\" in the scene";
-            return false;
-        }
-        out = Ref<Object>(o);
-        return true;
-    }
-    Ref<Object>* slot = &out;
-    ctx.deferred.push_back([slot, path, &ctx](std::string& err) {
-        Object* o = ctx.resolve(path);
+    auto resolve = [path, &ctx, found](const LoadScopes& scopes, std::string& err) {
+        Object* o = ctx.resolve(path, scopes);
         if (!o) {
             err = "no object \"" + path + "\" in the scene";
             return false;
         }
+        return found(o, err);
+    };
+    if (ctx.objects_built) return resolve(ctx.scopes, error);
+    ctx.deferred.push_back(
+        [resolve, scopes = ctx.scopes](std::string& err) { return resolve(scopes, err); });
+    return true;
+}
+
+bool FieldCodec<Ref<Object>>::decode(const nlohmann::json& j, Ref<Object>& out, LoadContext& ctx,
+                                     std::string& error) {
+    Ref<Object>* slot = &out;
+    return decode_object_reference(j, ctx, error, [slot](Object* o, std::string&) {
         *slot = Ref<Object>(o);
         return true;
     });
-    return true;
 }
 
 }  // namespace lq

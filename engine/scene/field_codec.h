@@ -5,9 +5,12 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/scene/object.h"
 #include "engine/scene/ref.h"
 
 namespace lq {
@@ -16,6 +19,17 @@ class Scene;
 class Engine;
 class Log;
 class Object;
+class Component;
+
+// A template or prefab instance being built. Inside it a reference looks in
+// its own subtree first: a path may start with the name it was written
+// under (the template's or prefab's own name) or with the name of any object
+// inside it, so that its wiring points into it however it is renamed.
+struct LoadScope {
+    Object* root = nullptr;
+    std::vector<std::string> names;
+};
+using LoadScopes = std::vector<LoadScope>;
 
 // What decoding needs: the scene being built (for references, which are
 // resolved once every object exists) and the engine's services (assets).
@@ -29,9 +43,22 @@ struct LoadContext {
     std::vector<std::function<bool(std::string& error)>> deferred;
     // Set once every object exists: references then resolve at once.
     bool objects_built = false;
-    // The object named by a path of names ("Panel/Consent") or a lone name.
-    Object* resolve(const std::string& path) const;
+    // Innermost last; deferred work captures them as they were when it was
+    // asked for.
+    LoadScopes scopes;
+    // The object named by a path of names or child indices ("Panel/Consent",
+    // "Star_Panel/3") or a lone name, looked up in the scopes, innermost
+    // first, then in the scene and the objects kept across loads.
+    Object* resolve(const std::string& path) const { return resolve(path, scopes); }
+    Object* resolve(const std::string& path, const LoadScopes& in) const;
+    // The first live component that satisfies is, in the scopes, innermost
+    // first, then in the scene.
+    Component* find_component(const std::function<bool(const Component&)>& is,
+                              const LoadScopes& in) const;
 };
+
+// The registered name of a component type, for messages.
+std::string component_type_name(const std::type_info& type);
 
 template <class T, class Enable = void>
 struct FieldCodec;
@@ -131,6 +158,33 @@ template <>
 struct FieldCodec<Ref<Object>> {
     static bool decode(const nlohmann::json& j, Ref<Object>& out, LoadContext& ctx,
                        std::string& error);
+};
+
+// Decodes a reference to the object named by j and hands it to found once
+// every object exists (at once when they already do).
+bool decode_object_reference(const nlohmann::json& j, LoadContext& ctx, std::string& error,
+                             std::function<bool(Object*, std::string& error)> found);
+
+// A reference to a component: the object is named as above and the first
+// component of type T on it is the one meant.
+template <class T>
+struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
+    static bool decode(const nlohmann::json& j, Ref<T>& out, LoadContext& ctx, std::string& error) {
+        Ref<T>* slot = &out;
+        return decode_object_reference(j, ctx, error, [slot](Object* o, std::string& err) {
+            if (!o) {
+                *slot = Ref<T>();
+                return true;
+            }
+            T* component = o->template get<T>();
+            if (!component) {
+                err = "no " + component_type_name(typeid(T)) + " on \"" + o->path() + "\"";
+                return false;
+            }
+            *slot = Ref<T>(component);
+            return true;
+        });
+    }
 };
 
 }  // namespace lq

@@ -13,7 +13,11 @@ const TypeInfo* Registry::find(const std::string& name) const {
 }
 
 const TypeInfo* Registry::find(const Component& component) const {
-    auto it = by_type_.find(std::type_index(typeid(component)));
+    return find(typeid(component));
+}
+
+const TypeInfo* Registry::find(const std::type_info& type) const {
+    auto it = by_type_.find(std::type_index(type));
     return it == by_type_.end() ? nullptr : it->second;
 }
 

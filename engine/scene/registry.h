@@ -16,6 +16,8 @@
 #include <typeindex>
 #include <utility>
 
+#include "engine/scene/binding.h"
+#include "engine/scene/clone_map.h"
 #include "engine/scene/field_codec.h"
 #include "engine/scene/object.h"
 
@@ -23,14 +25,38 @@ namespace lq {
 
 struct FieldInfo {
     std::function<bool(Component&, const nlohmann::json&, LoadContext&, std::string& error)> set;
+    // Turns the references of a freshly cloned component into its subtree.
+    std::function<void(Component&, const CloneMap&)> remap;
 };
 
 struct OpInfo {
     std::size_t arity = 0;
     // Decodes the arguments once and returns the call, or null with error.
-    std::function<std::function<void()>(Component&, const nlohmann::json& args, LoadContext&,
-                                        std::string& error)>
+    std::function<std::shared_ptr<const BoundCall>(const nlohmann::json& args, LoadContext&,
+                                                   std::string& error)>
         bind;
+};
+
+// An operation of T with its arguments decoded from the scene file.
+template <class T, class Base, class... A>
+class OpCall : public BoundCall {
+  public:
+    using Values = std::tuple<std::decay_t<A>...>;
+    OpCall(void (Base::*fn)(A...), Values values) : fn_(fn), values_(std::move(values)) {}
+
+    void run(Component& target) const override {
+        std::apply([&](const auto&... v) { (static_cast<T&>(target).*fn_)(v...); }, values_);
+    }
+    std::shared_ptr<const BoundCall> remapped(const CloneMap& map) const override {
+        Values values = values_;
+        std::apply([&](auto&... v) { (FieldRemap<std::decay_t<decltype(v)>>::remap(v, map), ...); },
+                   values);
+        return std::make_shared<OpCall>(fn_, std::move(values));
+    }
+
+  private:
+    void (Base::*fn_)(A...);
+    Values values_;
 };
 
 struct TypeInfo {
@@ -50,9 +76,13 @@ class TypeBuilder {
 
     template <class Base, class V>
     TypeBuilder& field(const std::string& name, V Base::*member) {
-        info_.fields[name].set = [member](Component& c, const nlohmann::json& j, LoadContext& ctx,
-                                          std::string& error) {
+        FieldInfo& info = info_.fields[name];
+        info.set = [member](Component& c, const nlohmann::json& j, LoadContext& ctx,
+                            std::string& error) {
             return FieldCodec<V>::decode(j, static_cast<T&>(c).*member, ctx, error);
+        };
+        info.remap = [member](Component& c, const CloneMap& map) {
+            FieldRemap<V>::remap(static_cast<T&>(c).*member, map);
         };
         return *this;
     }
@@ -61,19 +91,19 @@ class TypeBuilder {
     TypeBuilder& op(const std::string& name, void (Base::*fn)(A...)) {
         OpInfo& info = info_.ops[name];
         info.arity = sizeof...(A);
-        info.bind = [fn](Component& c, const nlohmann::json& args, LoadContext& ctx,
-                         std::string& error) -> std::function<void()> {
-            return bind_call(static_cast<T&>(c), fn, args, ctx, error,
-                             std::index_sequence_for<A...>{});
+        info.bind = [fn](const nlohmann::json& args, LoadContext& ctx,
+                         std::string& error) -> std::shared_ptr<const BoundCall> {
+            return bind_call(fn, args, ctx, error, std::index_sequence_for<A...>{});
         };
         return *this;
     }
 
   private:
     template <class Base, class... A, std::size_t... I>
-    static std::function<void()> bind_call(T& target, void (Base::*fn)(A...),
-                                           const nlohmann::json& args, LoadContext& ctx,
-                                           std::string& error, std::index_sequence<I...>) {
+    static std::shared_ptr<const BoundCall> bind_call(void (Base::*fn)(A...),
+                                                      const nlohmann::json& args, LoadContext& ctx,
+                                                      std::string& error,
+                                                      std::index_sequence<I...>) {
         if (!args.is_array() || args.size() != sizeof...(A)) {
             error = "takes " + std::to_string(sizeof...(A)) + " argument(s)";
             return nullptr;
@@ -83,13 +113,7 @@ class TypeBuilder {
         ((ok = ok && FieldCodec<std::decay_t<A>>::decode(args[I], std::get<I>(values), ctx, error)),
          ...);
         if (!ok) return nullptr;
-        Ref<Component> ref(&target);
-        return [ref, fn, values]() {
-            (void)values;  // an operation without arguments has none to pass
-            Component* c = ref.get();
-            if (!c || c->destroyed()) return;
-            (static_cast<T*>(c)->*fn)(std::get<I>(values)...);
-        };
+        return std::make_shared<OpCall<T, Base, A...>>(fn, std::move(values));
     }
     TypeInfo& info_;
 };
@@ -115,6 +139,7 @@ class Registry {
 
     const TypeInfo* find(const std::string& name) const;
     const TypeInfo* find(const Component& component) const;
+    const TypeInfo* find(const std::type_info& type) const;
     const std::map<std::string, TypeInfo>& types() const { return types_; }
 
   private:
