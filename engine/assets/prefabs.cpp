@@ -50,7 +50,8 @@ bool Prefabs::read(const json& list, std::string& error) {
     for (const json& spec : list) {
         std::string name = name_of(spec);
         if (name.empty()) return fail(error, "prefabs", "a prefab needs a \"name\"");
-        if (prefabs_.count(name)) return fail(error, "prefabs", "\"" + name + "\" is written twice");
+        if (prefabs_.count(name))
+            return fail(error, "prefabs", "\"" + name + "\" is written twice");
         prefabs_[name] = spec;
     }
     return true;
@@ -123,9 +124,9 @@ bool Prefabs::apply(json& node, const json& changes, const std::string& where,
                         if (!component && c.is_object() && c.contains("type") && c["type"] == type)
                             component = &c;
                 if (!component)
-                    return fail(error, where + ": fields",
-                                "prefab \"" + prefab + "\" has no " + type + " here to set " +
-                                    field);
+                    return fail(
+                        error, where + ": fields",
+                        "prefab \"" + prefab + "\" has no " + type + " here to set " + field);
                 (*component)[field.substr(dot + 1)] = v;
             }
         } else if (key == "components" || key == "children") {

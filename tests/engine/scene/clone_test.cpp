@@ -84,8 +84,8 @@ struct RefCase {
 };
 
 const RefCase ref_cases[] = {
-    {"Tile", "Tile"},   {"Tile", "Face"},   {"Tile", "Glint"}, {"Tile", "Board"}, {"Tile", ""},
-    {"Glint", "Tile"},  {"Glint", "Glint"}, {"Face", "Glint"}, {"Face", "Board"},
+    {"Tile", "Tile"},  {"Tile", "Face"},   {"Tile", "Glint"}, {"Tile", "Board"}, {"Tile", ""},
+    {"Glint", "Tile"}, {"Glint", "Glint"}, {"Face", "Glint"}, {"Face", "Board"},
 };
 
 TEST(Clone, ObjectReferencesInsideTheCopyPointIntoTheCopy) {
