@@ -33,7 +33,7 @@ sanitize: deps
 
 # The test suites whose cases cross threads (the main-thread queue, the log,
 # the photo album's worker), under ThreadSanitizer; any report fails the run.
-TSAN_TESTS := MainThreadQueue*:LogFromThreads*:PhotoAlbum*
+TSAN_TESTS := MainThreadQueue*:LogFromThreads*:PhotoAlbumTest*
 
 tsan: deps
 	cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLACQUER_TSAN=ON -DLACQUER_BENCH=OFF

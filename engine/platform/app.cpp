@@ -10,6 +10,7 @@
 #include "engine/audio/sdl_mixer_audio.h"
 #include "engine/automation/script_runner.h"
 #include "engine/input/back_key.h"
+#include "engine/platform/folder_album.h"
 #include "engine/platform/on_demand_renderer.h"
 #include "engine/platform/sdl/sdl_browser.h"
 #include "engine/platform/sdl/sdl_window.h"
@@ -31,6 +32,7 @@ App::~App() {
     // (a sound stops, a text frees its picture), so the engine goes first.
     events_.reset();
     engine_.reset();
+    album_.reset();
     on_demand_.reset();
     renderer_.reset();
     cpu_offscreen_.reset();
@@ -157,6 +159,9 @@ void App::start_services() {
     else
         browser_ = std::make_unique<SdlBrowser>(e.log);
     e.provide<Browser>(browser_.get());
+    album_ = std::make_unique<FolderAlbum>(paths_.album_dir, e.service<Renderer>(),
+                                           e.main_thread_handle(), no_renderer_reason_);
+    e.provide<PhotoAlbum>(album_.get());
     e.provide<Reachability>(&reachability_);
     e.provide<Paths>(&paths_);
 }
@@ -200,13 +205,17 @@ void App::frame(double dt) {
     engine_->step(dt);
     if (window_) {
         renderer_->render(*engine_);
+        album_->frame_drawn();
         window_->present();
-    } else if (on_demand_) {
-        // The screen about to be replaced can no longer be drawn late.
-        if (engine_->scenes.pending())
-            on_demand_->render(*engine_);
-        else
-            on_demand_->invalidate();
+    } else {
+        if (on_demand_) {
+            // The screen about to be replaced can no longer be drawn late.
+            if (engine_->scenes.pending())
+                on_demand_->render(*engine_);
+            else
+                on_demand_->invalidate();
+        }
+        album_->frame_drawn();  // an on-demand renderer draws now if asked to
     }
     engine_->end_frame();
 }

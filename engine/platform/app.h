@@ -20,6 +20,7 @@ class AudioBackend;
 class Browser;
 class Engine;
 class EventSystem;
+class FolderAlbum;
 class Offscreen;
 class OnDemandRenderer;
 class Renderer;
@@ -73,6 +74,7 @@ class App final : public ScriptHost {
     std::unique_ptr<TextRasterizer> text_;
     std::unique_ptr<EventSystem> events_;
     std::unique_ptr<Browser> browser_;
+    std::unique_ptr<FolderAlbum> album_;
     Reachability reachability_;
     PointerSampler pointer_;
     bool scripted_ = false;

@@ -13,6 +13,20 @@ bool write_png(const Image& image, const std::string& path) {
                           image.width * 4) != 0;
 }
 
+bool encode_png(const Image& image, std::vector<std::uint8_t>& out) {
+    out.clear();
+    if (image.width <= 0 || image.height <= 0 ||
+        image.rgba.size() != static_cast<std::size_t>(image.width) * image.height * 4)
+        return false;
+    auto append = [](void* context, void* data, int size) {
+        auto* bytes = static_cast<std::vector<std::uint8_t>*>(context);
+        auto* first = static_cast<std::uint8_t*>(data);
+        bytes->insert(bytes->end(), first, first + size);
+    };
+    return stbi_write_png_to_func(append, &out, image.width, image.height, 4, image.rgba.data(),
+                                  image.width * 4) != 0;
+}
+
 bool read_png(const std::string& path, Image& out) {
     int w = 0, h = 0, channels = 0;
     stbi_uc* data = stbi_load(path.c_str(), &w, &h, &channels, 4);

@@ -15,6 +15,9 @@ struct Image {
 };
 
 bool write_png(const Image& image, const std::string& path);
+// The PNG file's bytes; false for an empty or inconsistent image. Safe to
+// call from any thread.
+bool encode_png(const Image& image, std::vector<std::uint8_t>& out);
 // Any PNG as straight RGBA8; false when the file is missing or broken.
 bool read_png(const std::string& path, Image& out);
 

@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "engine/audio/audio_backend.h"
 #include "engine/platform/browser.h"
+#include "engine/platform/photo_album.h"
 #include "engine/render/offscreen.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/engine.h"
@@ -78,6 +81,35 @@ TEST_F(AppTest, ScreenshotsNeedARendererAndSayWhyThereIsNone) {
     ASSERT_TRUE(app.start(false, error)) << error;
     EXPECT_FALSE(app.save_screenshot(data.file("shot.png"), error));
     EXPECT_NE(error.find("draws nothing"), std::string::npos) << error;
+}
+
+// The album of a headless run that draws: a real PNG of the screen in the
+// --screenshot-dir, announced to the game a frame or more later.
+TEST_F(AppTest, TheAlbumSavesTheScreenAsDrawnIntoTheScreenshotFolder) {
+    App app(headless(true));
+    std::string error;
+    ASSERT_TRUE(app.start(true, error)) << error;
+    ASSERT_TRUE(app.open_first_scene(error)) << error;
+    ASSERT_NE(app.engine().service<PhotoAlbum>(), nullptr);
+    std::vector<std::string> saved, errors;
+    auto ok = PhotoAlbum::on_success().subscribe([&](const std::string& m) { saved.push_back(m); });
+    auto bad = PhotoAlbum::on_error().subscribe([&](const std::string& m) { errors.push_back(m); });
+    app.engine().service<PhotoAlbum>()->capture_screen();
+    // Bounded only so that a broken worker cannot hang the suite.
+    auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (saved.empty() && errors.empty() && std::chrono::steady_clock::now() < give_up) {
+        app.run_frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    PhotoAlbum::on_success().unsubscribe(ok);
+    PhotoAlbum::on_error().unsubscribe(bad);
+
+    ASSERT_EQ(saved.size(), 1u) << (errors.empty() ? "nothing heard" : errors.front());
+    EXPECT_EQ(std::filesystem::path(saved[0]).parent_path(), data.file("album"));
+    Image picture;
+    ASSERT_TRUE(read_png(saved[0], picture)) << saved[0];
+    EXPECT_EQ(picture.width, 1280);
+    EXPECT_EQ(picture.height, 720);
 }
 
 }  // namespace

@@ -1,0 +1,114 @@
+#include "engine/platform/picture_file.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+
+namespace lq {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string errno_text(int error) {
+    return std::strerror(error);
+}
+
+// Writes all of png to a new hidden file in folder; its path, or "" with why not.
+std::string write_temporary(const std::string& folder, const std::string& stem,
+                            const std::vector<std::uint8_t>& png, std::string& reason) {
+    std::string path = folder + "/." + stem + ".XXXXXX";
+    int fd = mkstemp(path.data());
+    if (fd < 0) {
+        reason = "cannot save a picture in " + folder + ": " + errno_text(errno);
+        return "";
+    }
+    std::size_t done = 0;
+    while (done < png.size()) {
+        ssize_t n = ::write(fd, png.data() + done, png.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            reason = "cannot write " + path + ": " + errno_text(n < 0 ? errno : ENOSPC);
+            ::close(fd);
+            ::unlink(path.c_str());
+            return "";
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    // The picture is on the disk before it gets a name, so a name always
+    // means a whole picture; a full disk can also first show up here.
+    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+        reason = "cannot write " + path + ": " + errno_text(errno);
+        ::unlink(path.c_str());
+        return "";
+    }
+    return path;
+}
+
+// Gives the temporary file the name, unless something already has it.
+// A hard link fails when the name is taken, where a rename would replace;
+// folders that cannot link (some removable-card file systems) fall back to a
+// check and a rename, which only another program writing the same name in
+// the same instant could defeat.
+enum class Naming { done, taken, failed };
+Naming take_name(const std::string& temporary, const std::string& name, std::string& reason) {
+    std::error_code ec;
+    fs::create_hard_link(temporary, name, ec);
+    if (!ec) {
+        fs::remove(temporary, ec);
+        return Naming::done;
+    }
+    if (ec == std::errc::file_exists) return Naming::taken;
+    if (ec != std::errc::operation_not_permitted && ec != std::errc::operation_not_supported &&
+        ec != std::errc::function_not_supported) {
+        reason = "cannot name the picture " + name + ": " + ec.message();
+        return Naming::failed;
+    }
+    if (fs::exists(name, ec)) return Naming::taken;
+    fs::rename(temporary, name, ec);
+    if (!ec) return Naming::done;
+    reason = "cannot name the picture " + name + ": " + ec.message();
+    return Naming::failed;
+}
+
+}  // namespace
+
+SavedPicture save_picture(const std::string& folder, const std::string& stem,
+                          const std::vector<std::uint8_t>& png) {
+    SavedPicture result;
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec) {
+        result.reason = "cannot make the album folder " + folder + ": " + ec.message();
+        return result;
+    }
+    std::string temporary = write_temporary(folder, stem, png, result.reason);
+    if (temporary.empty()) return result;
+    for (int n = 1;; ++n) {
+        std::string name = folder + "/" + stem + (n == 1 ? "" : "-" + std::to_string(n)) + ".png";
+        Naming naming = take_name(temporary, name, result.reason);
+        if (naming == Naming::taken) continue;
+        if (naming == Naming::failed) {
+            fs::remove(temporary, ec);
+            return result;
+        }
+        result.saved = true;
+        result.path = name;
+        return result;
+    }
+}
+
+std::string picture_stem(long long unix_seconds) {
+    std::time_t t = static_cast<std::time_t>(unix_seconds);
+    std::tm local{};
+    localtime_r(&t, &local);
+    char text[64];
+    std::strftime(text, sizeof text, "Lacquer %Y-%m-%d %H-%M-%S", &local);
+    return text;
+}
+
+}  // namespace lq

@@ -1,0 +1,25 @@
+#pragma once
+// Puts an encoded picture into a folder without ever replacing one that is
+// there: the bytes go to a hidden temporary file first, which then takes the
+// first free name of stem.png, stem-2.png, stem-3.png, ... in one step that
+// fails rather than overwrite. A crash or a full disk therefore leaves at
+// most a hidden partial file, never a broken or lost picture.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace lq {
+
+struct SavedPicture {
+    bool saved = false;
+    std::string path;    // when saved
+    std::string reason;  // when not: what failed, naming the folder or file
+};
+
+SavedPicture save_picture(const std::string& folder, const std::string& stem,
+                          const std::vector<std::uint8_t>& png);
+
+// "Lacquer 2026-12-24 11-30-05": the local time of a capture, sorting by date.
+std::string picture_stem(long long unix_seconds);
+
+}  // namespace lq
