@@ -1,0 +1,46 @@
+#include "game/studio/GameViewController.h"
+
+#include "engine/scene/engine.h"
+#include "engine/scene/registry.h"
+#include "game/studio/RenderTexturePainter.h"
+
+LQ_REGISTER(GameViewController) {
+    r.field("painterCanvas", &GameViewController::painterCanvas);
+}
+
+RenderTexturePainter* GameViewController::painter() {
+    lq::Object* canvas = painterCanvas.get();
+    RenderTexturePainter* found = canvas ? canvas->get<RenderTexturePainter>() : nullptr;
+    if (!found && !said_no_painter_) {
+        said_no_painter_ = true;
+        engine().log.line("GameViewController: \"" + object().path() + "\": painterCanvas " +
+                          (canvas ? "\"" + canvas->path() + "\" has no RenderTexturePainter"
+                                  : std::string("is not set")));
+    }
+    return found;
+}
+
+void GameViewController::update() {
+    const lq::Pointer& pointer = engine().pointer;
+    if (pointer.went_down()) {
+        _isMouseDown = true;
+        if (RenderTexturePainter* p = painter())
+            p->ClickDraw(pointer.screen(), &engine().camera, p->penTex, p->brushScale, &p->penMat(),
+                         p->renderTexture());
+    } else if (pointer.held() && _isMouseDown) {
+        if (RenderTexturePainter* p = painter())
+            p->Drawing(pointer.screen(), &engine().camera, false);
+    } else if (pointer.released() && _isMouseDown) {
+        if (RenderTexturePainter* p = painter()) p->EndDraw();
+        _isMouseDown = false;
+    }
+}
+
+// Switched off mid-stroke (the player zooms back with the finger down): the
+// stroke ends there, so the brush is hidden and the next stroke does not
+// join on to this one.
+void GameViewController::on_disable() {
+    if (!_isMouseDown) return;
+    _isMouseDown = false;
+    if (RenderTexturePainter* p = painter()) p->EndDraw();
+}

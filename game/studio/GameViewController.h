@@ -1,0 +1,32 @@
+#pragma once
+// Drives a polish surface from the pointer while enabled: a press stamps,
+// a held pointer continues the stroke, a release ends it. It reacts to the
+// pointer anywhere on the screen: a press beside the nail draws nothing,
+// but a drag that started there still paints where it crosses the nail.
+// The mode scripts enable it only while the edited nail's polish page is
+// open.
+#include "engine/scene/behaviour.h"
+#include "engine/scene/ref.h"
+
+class RenderTexturePainter;
+
+class GameViewController : public lq::Behaviour {
+  public:
+    // The object of the surface this controller drives (child 1 of the
+    // nail's polish holder).
+    lq::Ref<lq::Object> painterCanvas;
+
+    GameViewController() = default;
+    GameViewController(const GameViewController& other)
+        : lq::Behaviour(other), painterCanvas(other.painterCanvas) {}
+
+    void update() override;
+    void on_disable() override;
+    bool pointer_down() const { return _isMouseDown; }
+
+  private:
+    RenderTexturePainter* painter();
+
+    bool _isMouseDown = false;
+    bool said_no_painter_ = false;
+};

@@ -1,0 +1,63 @@
+#include "game/studio/PaintStroke.h"
+
+#include <cmath>
+
+namespace paint_stroke {
+namespace {
+
+constexpr float kWedge = 0.2f;
+constexpr float kFullTurn = 6.28318f;
+
+}  // namespace
+
+bool overlaps(lq::Rect a, lq::Rect b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+lq::Rect centred(lq::Vec2 c, float w, float h) {
+    return {{c.x - w / 2, c.y - h / 2}, {c.x + w / 2, c.y + h / 2}};
+}
+
+std::vector<lq::Vec2> stamp_centres(lq::Vec2 p, lq::Vec2 t, float step) {
+    std::vector<lq::Vec2> out;
+    float d = (t - p).length();
+    if (d == 0 || !(step > 0)) return out;
+    // Counted, not summed: a sum of small steps can stop growing.
+    for (long i = 0;; ++i) {
+        double s = static_cast<double>(i) * step;
+        if (s >= d) break;
+        out.push_back(p + (t - p) * static_cast<float>(s / d));
+    }
+    return out;
+}
+
+std::vector<lq::Vertex> band(lq::Vec2 p, lq::Vec2 t, float r, lq::Color color) {
+    std::vector<lq::Vertex> out;
+    float d = (t - p).length();
+    if (d == 0) return out;
+    const lq::Vec2 uv{0.5f, 0.5f};
+    auto vertex = [&](lq::Vec2 at) { return lq::Vertex{at, color, uv}; };
+
+    std::vector<lq::Vec2> strip;
+    auto wedge = [&](lq::Vec2 c, float a) {
+        strip.push_back(c);
+        strip.push_back(c + lq::Vec2{std::sin(a), std::cos(a)} * r);
+        strip.push_back(c + lq::Vec2{std::sin(a + kWedge), std::cos(a + kWedge)} * r);
+    };
+    for (int k = 0;; ++k) {
+        float a = -kWedge + kWedge * static_cast<float>(k);
+        wedge(p, a);
+        wedge(t, a);
+        if (a + kWedge >= kFullTurn) break;
+    }
+    for (std::size_t i = 0; i + 2 < strip.size(); ++i)
+        for (std::size_t k = 0; k < 3; ++k) out.push_back(vertex(strip[i + k]));
+
+    lq::Vec2 along = (t - p) * (1 / d);
+    lq::Vec2 n = lq::Vec2{-along.y, along.x} * r;
+    lq::Vertex a = vertex(p + n), b = vertex(p - n), c = vertex(t - n), e = vertex(t + n);
+    out.insert(out.end(), {a, b, c, a, c, e});
+    return out;
+}
+
+}  // namespace paint_stroke

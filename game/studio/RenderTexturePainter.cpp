@@ -1,0 +1,344 @@
+#include "game/studio/RenderTexturePainter.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/input/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/offscreen.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/registry.h"
+#include "game/shell/GameManager.h"
+#include "game/studio/PaintHost.h"
+#include "game/studio/PaintStroke.h"
+
+namespace {
+
+constexpr float kTexelsPerUnit = 100;
+
+bool line_kind(PaintType t) {
+    return t == PaintType::DrawLine || t == PaintType::DrawColorfulLine;
+}
+
+}  // namespace
+
+// Scene files write the kind by its name or its number.
+template <>
+struct lq::FieldCodec<PaintType> {
+    static bool decode(const nlohmann::json& j, PaintType& out, LoadContext&, std::string& error) {
+        static const std::pair<const char*, PaintType> kinds[] = {
+            {"Scribble", PaintType::Scribble},
+            {"DrawLine", PaintType::DrawLine},
+            {"DrawColorfulLine", PaintType::DrawColorfulLine},
+            {"None", PaintType::None}};
+        for (auto& [name, kind] : kinds)
+            if ((j.is_string() && j.get<std::string>() == name) ||
+                (j.is_number_integer() && j.get<int>() == static_cast<int>(kind))) {
+                out = kind;
+                return true;
+            }
+        error =
+            "expected \"Scribble\", \"DrawLine\", \"DrawColorfulLine\" or \"None\" (0, 1, 2, 100)";
+        return false;
+    }
+};
+
+LQ_REGISTER(RenderTexturePainter) {
+    r.field("m_SortingLayerName", &RenderTexturePainter::m_SortingLayerName)
+        .field("m_SortingOrder", &RenderTexturePainter::m_SortingOrder)
+        .field("useSourceTexSize", &RenderTexturePainter::useSourceTexSize)
+        .field("m_canvasWidth", &RenderTexturePainter::m_canvasWidth)
+        .field("m_canvasHeight", &RenderTexturePainter::m_canvasHeight)
+        .field("m_canvasColor", &RenderTexturePainter::m_canvasColor)
+        .field("paintType", &RenderTexturePainter::paintType)
+        .field("useVectorGraphic", &RenderTexturePainter::useVectorGraphic)
+        .field("penTex", &RenderTexturePainter::penTex)
+        .field("m_sourceTex", &RenderTexturePainter::m_sourceTex)
+        .field("m_maskTex", &RenderTexturePainter::m_maskTex)
+        .field("m_cullMode", &RenderTexturePainter::m_cullMode)
+        .field("m_penColor", &RenderTexturePainter::m_penColor)
+        .field("brushScale", &RenderTexturePainter::brushScale)
+        .field("drawLerpDamp", &RenderTexturePainter::drawLerpDamp)
+        .field("paintColorful", &RenderTexturePainter::paintColorful)
+        .field("colorChangeRate", &RenderTexturePainter::colorChangeRate)
+        .field("isAutoInit", &RenderTexturePainter::isAutoInit)
+        .field("isAutoDestroy", &RenderTexturePainter::isAutoDestroy)
+        .field("isShowSource", &RenderTexturePainter::isShowSource)
+        .op("ResetCanvas", &RenderTexturePainter::ResetCanvas)
+        .op("ClearCanvas", &RenderTexturePainter::ClearCanvas);
+}
+
+void RenderTexturePainter::start() {
+    if (isAutoInit) Init();
+}
+
+void RenderTexturePainter::log_once(bool& said, const std::string& what) {
+    if (said) return;
+    said = true;
+    engine().log.line("RenderTexturePainter: \"" + object().path() + "\" " + what);
+}
+
+void RenderTexturePainter::Init() {
+    if (m_inited) return;
+    if (useSourceTexSize && m_sourceTex) {
+        m_canvasWidth = m_sourceTex->width;
+        m_canvasHeight = m_sourceTex->height;
+    }
+    lq::Offscreen* offscreen = engine().service<lq::Offscreen>();
+    if (!offscreen || m_canvasWidth <= 0 || m_canvasHeight <= 0) {
+        log_once(said_no_canvas_, offscreen ? "has an empty canvas size"
+                                            : "has no canvas: nothing draws offscreen here");
+        return;
+    }
+    m_rt = std::make_unique<lq::RenderTexture>(*offscreen, m_canvasWidth, m_canvasHeight,
+                                               object().name() + " canvas");
+    if (!m_rt->valid()) {
+        log_once(said_no_canvas_, "could not make its canvas of " + std::to_string(m_canvasWidth) +
+                                      "x" + std::to_string(m_canvasHeight));
+        m_rt.reset();
+        return;
+    }
+    build_display_material();
+    build_quad();
+    build_pen_material();
+    m_inited = true;
+    if (!isShowSource) {
+        ResetCanvas();
+    } else if (m_sourceTex) {
+        lq::Material copy;
+        copy.blend_src = lq::BlendFactor::One;
+        copy.blend_dst = lq::BlendFactor::Zero;
+        m_rt->draw_texture(canvas_rect(), *m_sourceTex, copy);
+    }
+}
+
+void RenderTexturePainter::build_display_material() {
+    lq::Material& m = m_canvasMat;
+    m = lq::Material{};
+    m.cull = lq::cull_mode_from(m_cullMode).value_or(lq::CullMode::Off);
+    switch (paintType) {
+        case PaintType::DrawLine:
+        case PaintType::DrawColorfulLine:
+            m_canvasColor = {1, 1, 1, 1};
+            m.blend_src = lq::BlendFactor::One;
+            m.main_tex = &m_rt->texture();
+            break;
+        case PaintType::None:
+            m.cutoff = 0.02f;
+            m.main_tex = &m_rt->texture();
+            break;
+        case PaintType::Scribble:
+            m.shader = lq::ShaderKind::Scribble;
+            m.cutoff = 0.02f;
+            m.source_tex = m_sourceTex;
+            m.render_tex = &m_rt->texture();
+            break;
+    }
+    m.color = m_canvasColor;
+    m.mask_tex = m_maskTex;
+}
+
+void RenderTexturePainter::build_pen_material() {
+    lq::Material& m = m_penMat;
+    m = lq::Material{};
+    m.cull = lq::cull_mode_from(m_cullMode).value_or(lq::CullMode::Off);
+    m.color = m_penColor;
+    m.main_tex = penTex;
+    if (line_kind(paintType)) {
+        m.alpha = m_penColor.a;
+    } else {
+        m.cutoff = 0.01f;
+    }
+    if (paintType == PaintType::Scribble) {
+        m.blend_dst = lq::BlendFactor::One;
+        m_canvasColor.a = 0;
+    }
+}
+
+void RenderTexturePainter::build_quad() {
+    float x = m_canvasWidth * 0.005f, y = m_canvasHeight * 0.005f;
+    lq::Mesh mesh;
+    // Texture rows run from the top here, so the top edge (+y) shows row 0.
+    mesh.vertices = {{x, y}, {x, -y}, {-x, -y}, {-x, y}};
+    mesh.uvs = {{1, 0}, {1, 1}, {0, 1}, {0, 0}};
+    mesh.triangles = {0, 1, 2, 2, 3, 0};
+    lq::MeshRenderer* quad = object().get<lq::MeshRenderer>();
+    if (!quad) quad = &object().add<lq::MeshRenderer>();
+    quad->mesh = std::move(mesh);
+    quad->material = &m_canvasMat;
+    // The engine numbers its sorting layers; "Default" is layer 0.
+    char* end = nullptr;
+    long layer = std::strtol(m_SortingLayerName.c_str(), &end, 10);
+    bool numbered = !m_SortingLayerName.empty() && end && *end == '\0';
+    if (!numbered && m_SortingLayerName != "Default")
+        engine().log.line("RenderTexturePainter: \"" + object().path() +
+                          "\" has no sorting layer \"" + m_SortingLayerName +
+                          "\"; it draws on the default layer");
+    quad->sorting_layer = numbered ? static_cast<int>(layer) : 0;
+    quad->sorting_order = m_SortingOrder;
+    quad_ = quad;
+}
+
+lq::Rect RenderTexturePainter::canvas_rect() const {
+    return {{0, 0}, {static_cast<float>(m_canvasWidth), static_cast<float>(m_canvasHeight)}};
+}
+
+RenderTexturePainter::CanvasPoint RenderTexturePainter::to_canvas(lq::Vec2 screen,
+                                                                  const lq::Camera& camera) const {
+    lq::Vec2 w = camera.screen_to_world(screen);
+    lq::Vec3 local = object().transform().inverse_transform_point({w.x, w.y, 0});
+    lq::Vec2 l{local.x * kTexelsPerUnit, local.y * kTexelsPerUnit};
+    float W = static_cast<float>(m_canvasWidth), H = static_cast<float>(m_canvasHeight);
+    lq::Vec2 uv{(l.x + W / 2) / W, (l.y + H / 2) / H};
+    return {uv, {uv.x * W, H - uv.y * H}};
+}
+
+void RenderTexturePainter::ClickDraw(lq::Vec2 screen, const lq::Camera* camera,
+                                     const lq::Texture* pen, float pen_scale,
+                                     const lq::Material* material, lq::RenderTexture* target) {
+    if (!m_inited) return;
+    if (!camera) camera = &engine().camera;
+    if (!pen) pen = penTex;
+    if (!material) material = &m_penMat;
+    if (!target) target = m_rt.get();
+    CanvasPoint at = to_canvas(screen, *camera);
+    if (!(at.uv.x >= 0 && at.uv.x < 1 && at.uv.y >= 0 && at.uv.y < 1)) return;
+    if (!pen || pen->width <= 0 || pen->height <= 0) {
+        log_once(said_no_tip_, "has no brush tip (penTex) to stamp with");
+        return;
+    }
+    lq::Rect stamp =
+        paint_stroke::centred(at.texel, pen->width * pen_scale, pen->height * pen_scale);
+    if (!paint_stroke::overlaps(stamp, canvas_rect())) return;
+    mode_hook(true);
+    m_penMat.color = m_penColor;
+    target->draw_texture(stamp, *pen, *material);
+}
+
+void RenderTexturePainter::Drawing(lq::Vec2 screen, const lq::Camera* camera, bool drawOutside) {
+    if (!m_inited) return;
+    if (!camera) camera = &engine().camera;
+    lq::Vec2 t = to_canvas(screen, *camera).texel;
+    if (!m_isDrawing) {
+        m_isDrawing = true;
+        m_prevMousePosition = t;
+    }
+    if (paintType == PaintType::DrawLine) m_penMat.color = m_penColor;
+    if (paintType == PaintType::DrawColorfulLine) drift_colorful_pen();
+    mode_hook(true);
+    draw_segment(m_prevMousePosition, t, drawOutside);
+    m_prevMousePosition = t;
+}
+
+void RenderTexturePainter::drift_colorful_pen() {
+    if (!paintColorful.empty()) {
+        if (m_colorfulIndex < 0 || m_colorfulIndex >= static_cast<int>(paintColorful.size()))
+            m_colorfulIndex = 0;
+        float step = static_cast<float>(engine().clock.dt()) * colorChangeRate;
+        m_penColor = lq::lerp(m_penColor, paintColorful[m_colorfulIndex], step);
+        m_colorfulTime += step;
+        if (m_colorfulTime > 1) {
+            m_colorfulTime = 0;
+            m_colorfulIndex = (m_colorfulIndex + 1) % static_cast<int>(paintColorful.size());
+        }
+    }
+    m_penMat.color = m_penColor;
+}
+
+void RenderTexturePainter::draw_segment(lq::Vec2 from, lq::Vec2 to, bool drawOutside) {
+    if (useVectorGraphic)
+        vector_band(from, to, drawOutside);
+    else
+        stamp_row(from, to, drawOutside);
+}
+
+void RenderTexturePainter::stamp_row(lq::Vec2 from, lq::Vec2 to, bool drawOutside) {
+    if (!penTex || penTex->width <= 0 || penTex->height <= 0) {
+        log_once(said_no_tip_, "has no brush tip (penTex) to stamp with");
+        return;
+    }
+    float bw = brushScale * penTex->width, bh = brushScale * penTex->height;
+    float step = std::min(bw, bh) * drawLerpDamp;
+    if (!(step > 0)) {
+        log_once(said_no_tip_,
+                 "cannot space its stamps: brushScale and drawLerpDamp must be above 0");
+        return;
+    }
+    lq::Rect canvas = canvas_rect();
+    for (lq::Vec2 c : paint_stroke::stamp_centres(from, to, step)) {
+        lq::Rect stamp = paint_stroke::centred(c, bw, bh);
+        if (drawOutside || paint_stroke::overlaps(stamp, canvas))
+            m_rt->draw_texture(stamp, *penTex, m_penMat);
+    }
+}
+
+void RenderTexturePainter::vector_band(lq::Vec2 from, lq::Vec2 to, bool drawOutside) {
+    if (from == to) return;
+    float r = penTex ? brushScale * penTex->width * 0.5f : brushScale;
+    lq::Rect reach{{to.x - r, to.y - r}, to};
+    if (!drawOutside && !paint_stroke::overlaps(reach, canvas_rect())) return;
+    // The pen's colour is the material's; vertices stay white so it is not
+    // taken twice.
+    m_rt->draw_triangles(paint_stroke::band(from, to, r, lq::Color{}), m_penMat);
+}
+
+void RenderTexturePainter::EndDraw() {
+    m_isDrawing = false;
+    m_prevMousePosition = {};
+    mode_hook(false);
+}
+
+void RenderTexturePainter::mode_hook(bool show) {
+    const std::string& mode = GameManager::Instance().mode;
+    PaintHost* host = PaintHost::find(engine(), mode);
+    if (!host) {
+        if (!mode.empty())
+            log_once(said_no_host_, "finds no active mode script for mode \"" + mode + "\"");
+        return;
+    }
+    if (show) host->set_paint_helper(true);
+    if (lq::Object* brush = host->paint_brush()) brush->set_active(show);
+}
+
+void RenderTexturePainter::ResetCanvas() {
+    if (!m_rt) return;
+    if (line_kind(paintType))
+        m_rt->clear({0, 0, 0, 0});
+    else
+        m_rt->clear({m_canvasColor.r, m_canvasColor.g, m_canvasColor.b, 0});
+}
+
+void RenderTexturePainter::ClearCanvas() {
+    if (m_rt) m_rt->clear({0, 0, 0, 0});
+}
+
+void RenderTexturePainter::maskTexture(const lq::Texture* texture) {
+    m_maskTex = texture;
+    m_canvasMat.mask_tex = texture;
+}
+
+void RenderTexturePainter::penColor(lq::Color color) {
+    m_penColor = color;
+}
+
+void RenderTexturePainter::canvasColor(lq::Color color) {
+    m_canvasColor = color;
+    m_canvasMat.color = color;
+}
+
+void RenderTexturePainter::sourceTexture(const lq::Texture* texture) {
+    m_sourceTex = texture;
+    m_canvasMat.source_tex = texture;
+}
+
+void RenderTexturePainter::on_destroy() {
+    // The quad shows a material of this component: it must not outlive it.
+    lq::MeshRenderer* quad = quad_.get();
+    if (quad) quad->material = nullptr;
+    if (!isAutoDestroy) return;
+    ResetCanvas();
+    m_rt.reset();
+    m_inited = false;
+    if (quad && !quad->destroyed()) quad->object().remove(*quad);
+}

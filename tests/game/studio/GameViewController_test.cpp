@@ -1,0 +1,96 @@
+#include "game/studio/GameViewController.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/assets/scene_file.h"
+#include "tests/game/studio/paint_fixture.h"
+
+namespace {
+
+using lq::Vec2;
+
+struct ControllerFixture : studio_testing::PaintFixture {
+    GameViewController& controller = scene->create("Holder").add<GameViewController>();
+
+    ControllerFixture() {
+        painter.isAutoInit = true;
+        controller.painterCanvas = &surface;
+    }
+    void pointer(Vec2 texel, bool pressed) {
+        engine.pointer.feed(screen_at(texel), pressed);
+        frame();
+    }
+};
+
+TEST(GameViewController, APressStampsAHeldPointerStrokesAndAReleaseEndsTheStroke) {
+    ControllerFixture f;
+    f.frame();
+    f.pointer({20, 24}, true);
+    EXPECT_TRUE(f.controller.pointer_down());
+    EXPECT_EQ(f.texel({20, 24}), (std::array<int, 4>{255, 0, 0, 255})) << "the press's stamp";
+    EXPECT_FALSE(f.painter.drawing()) << "nothing else on the frame of the press";
+    f.pointer({40, 24}, true);
+    EXPECT_TRUE(f.painter.drawing());
+    EXPECT_TRUE(f.brush.active_self());
+    f.pointer({50, 24}, true);
+    EXPECT_EQ(f.texel({40, 24})[3], 255) << "the stroke joins its points";
+    f.pointer({50, 24}, false);
+    EXPECT_FALSE(f.controller.pointer_down());
+    EXPECT_FALSE(f.painter.drawing());
+    EXPECT_FALSE(f.brush.active_self());
+}
+
+TEST(GameViewController, SwitchedOffItPaintsNothingAndEndsAStrokeInProgress) {
+    ControllerFixture f;
+    f.frame();
+    f.pointer({10, 10}, true);
+    f.pointer({20, 10}, true);
+    f.controller.set_enabled(false);
+    EXPECT_FALSE(f.painter.drawing());
+    EXPECT_FALSE(f.brush.active_self());
+    int painted = f.painted_texels();
+    f.pointer({40, 30}, true);
+    f.pointer({50, 30}, true);
+    EXPECT_EQ(f.painted_texels(), painted);
+}
+
+TEST(GameViewController, WithoutASurfaceItSaysSoOnce) {
+    ControllerFixture f;
+    f.controller.painterCanvas = &f.brush;
+    f.frame();
+    f.pointer({10, 10}, true);
+    f.pointer({20, 10}, true);
+    EXPECT_TRUE(f.engine.log.contains(
+        "GameViewController: \"Holder\": painterCanvas \"Brush\" has no RenderTexturePainter"));
+}
+
+// The nail's polish holder as a scene file writes it.
+TEST(GameViewController, ScenesAttachTheControllerAndTheSurfaceWithTheirSettings) {
+    lq::testing::EngineFixture f;
+    lq::SceneLoadResult loaded = lq::load_scene_text(R"({"name": "nail", "objects": [
+        {"name": "Holder", "components": [{"type": "GameViewController", "painterCanvas": "Holder/Surface"}],
+         "children": [{"name": "Glow"}, {"name": "Surface", "components": [{"type": "RenderTexturePainter",
+            "paintType": "DrawLine", "useVectorGraphic": false, "m_canvasWidth": 96, "m_canvasHeight": 160,
+            "m_penColor": [0, 0.5, 1, 1], "brushScale": 0.5, "drawLerpDamp": 0.05, "isAutoInit": true,
+            "paintColorful": [[1, 1, 0, 1]], "m_SortingOrder": 3, "m_cullMode": 0}]}]}]})",
+                                                     "nail.json", -1, f.engine);
+    ASSERT_EQ(loaded.error, "");
+    f.engine.open_scene(std::move(loaded.scene));
+    lq::Object* surface = f.engine.find("Surface");
+    auto* painter = surface->get<RenderTexturePainter>();
+    ASSERT_NE(painter, nullptr);
+    EXPECT_EQ(painter->paintType, PaintType::DrawLine);
+    EXPECT_FALSE(painter->useVectorGraphic);
+    EXPECT_EQ(painter->m_canvasHeight, 160);
+    EXPECT_EQ(painter->m_penColor, (lq::Color{0, 0.5f, 1, 1}));
+    EXPECT_EQ(painter->paintColorful.size(), 1u);
+    EXPECT_EQ(f.engine.find("Holder")->get<GameViewController>()->painterCanvas.get(), surface);
+
+    lq::SceneLoadResult bad = lq::load_scene_text(R"({"name": "nail", "objects": [
+        {"name": "S", "components": [{"type": "RenderTexturePainter", "paintType": "Glitter"}]}]})",
+                                                  "nail.json", -1, f.engine);
+    EXPECT_NE(bad.error.find("paintType"), std::string::npos) << bad.error;
+    EXPECT_NE(bad.error.find("nail.json"), std::string::npos) << bad.error;
+}
+
+}  // namespace
