@@ -8,6 +8,7 @@
 
 #include "engine/assets/prefabs.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/field_value.h"
 #include "engine/scene/registry.h"
 
 namespace lq {
@@ -49,7 +50,8 @@ struct Builder {
             return true;
         }
         std::string why;
-        if (!FieldCodec<Vec3>::decode(v, out, ctx, why)) return fail(where + ": " + key, why);
+        if (!FieldCodec<Vec3>::decode(FieldValue(v), out, ctx, why))
+            return fail(where + ": " + key, why);
         return true;
     }
 
@@ -72,7 +74,7 @@ struct Builder {
             if (field == type->fields.end())
                 return fail(where + ": " + type_name, "unknown field \"" + key + "\"");
             std::string why;
-            if (!field->second.set(c, value, ctx, why))
+            if (!field->second.set(c, FieldValue(value), ctx, why))
                 return fail(where + ": " + type_name + "." + key, why);
         }
         return true;

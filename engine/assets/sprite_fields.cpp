@@ -4,11 +4,13 @@
 #include "engine/assets/asset_library.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/field_value.h"
 
 namespace lq {
 
-bool FieldCodec<const Sprite*>::decode(const nlohmann::json& j, const Sprite*& out,
-                                       LoadContext& ctx, std::string& error) {
+bool FieldCodec<const Sprite*>::decode(const FieldValue& v, const Sprite*& out, LoadContext& ctx,
+                                       std::string& error) {
+    const nlohmann::json& j = v.json();
     if (j.is_null()) {
         out = nullptr;
         return true;
@@ -26,10 +28,10 @@ bool FieldCodec<const Sprite*>::decode(const nlohmann::json& j, const Sprite*& o
     return true;
 }
 
-bool FieldCodec<const Texture*>::decode(const nlohmann::json& j, const Texture*& out,
-                                        LoadContext& ctx, std::string& error) {
+bool FieldCodec<const Texture*>::decode(const FieldValue& v, const Texture*& out, LoadContext& ctx,
+                                        std::string& error) {
     const Sprite* sprite = nullptr;
-    if (!FieldCodec<const Sprite*>::decode(j, sprite, ctx, error)) return false;
+    if (!FieldCodec<const Sprite*>::decode(v, sprite, ctx, error)) return false;
     out = sprite ? sprite->texture : nullptr;
     return true;
 }

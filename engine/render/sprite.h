@@ -37,14 +37,14 @@ struct Sprite {
 // picture gives the placeholder and one log line.
 template <>
 struct FieldCodec<const Sprite*> {
-    static bool decode(const nlohmann::json& j, const Sprite*& out, LoadContext& ctx,
+    static bool decode(const FieldValue& v, const Sprite*& out, LoadContext& ctx,
                        std::string& error);
 };
 
 // A texture by sprite name (a mask texture is the picture of its shape).
 template <>
 struct FieldCodec<const Texture*> {
-    static bool decode(const nlohmann::json& j, const Texture*& out, LoadContext& ctx,
+    static bool decode(const FieldValue& v, const Texture*& out, LoadContext& ctx,
                        std::string& error);
 };
 

@@ -1,6 +1,7 @@
 #include "engine/render/sprite_renderer.h"
 
 #include "engine/render/sprite_mask.h"
+#include "engine/scene/field_value.h"
 #include "engine/scene/object.h"
 #include "engine/scene/registry.h"
 
@@ -9,8 +10,9 @@ namespace lq {
 // Scene files spell the interaction as the editor shows it.
 template <>
 struct FieldCodec<MaskInteraction> {
-    static bool decode(const nlohmann::json& j, MaskInteraction& out, LoadContext&,
+    static bool decode(const FieldValue& v, MaskInteraction& out, LoadContext&,
                        std::string& error) {
+        const nlohmann::json& j = v.json();
         static const std::pair<const char*, MaskInteraction> names[] = {
             {"none", MaskInteraction::None},
             {"inside", MaskInteraction::VisibleInsideMask},

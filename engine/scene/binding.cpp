@@ -1,5 +1,6 @@
 #include "engine/scene/binding.h"
 
+#include "engine/scene/field_value.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
 
@@ -20,8 +21,9 @@ void FieldRemap<Binding>::remap(Binding& binding, const CloneMap& map) {
     if (binding.call) binding.call = binding.call->remapped(map);
 }
 
-bool FieldCodec<Binding>::decode(const nlohmann::json& j, Binding& out, LoadContext& ctx,
+bool FieldCodec<Binding>::decode(const FieldValue& v, Binding& out, LoadContext& ctx,
                                  std::string& error) {
+    const nlohmann::json& j = v.json();
     nlohmann::json spec = j.is_string() ? nlohmann::json{{"op", j}} : j;
     if (!spec.is_object() || !spec.contains("op") || !spec["op"].is_string()) {
         error = "expected {\"op\": \"Class.operation\", \"target\": ..., \"args\": [...]}";
@@ -72,7 +74,7 @@ bool FieldCodec<Binding>::decode(const nlohmann::json& j, Binding& out, LoadCont
             // Object arguments resolve where the binding was written.
             LoadScopes outer = std::exchange(ctx.scopes, scopes);
             std::string why;
-            auto call = info->bind(args, ctx, why);
+            auto call = info->bind(FieldValue(args), ctx, why);
             ctx.scopes = std::move(outer);
             if (!call) {
                 err = "binding " + label + ": " + why;

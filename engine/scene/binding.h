@@ -44,7 +44,7 @@ struct Binding {
 
 template <>
 struct FieldCodec<Binding> {
-    static bool decode(const nlohmann::json& j, Binding& out, LoadContext& ctx, std::string& error);
+    static bool decode(const FieldValue& v, Binding& out, LoadContext& ctx, std::string& error);
 };
 
 template <>

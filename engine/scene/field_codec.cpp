@@ -1,6 +1,7 @@
 #include "engine/scene/field_codec.h"
 
 #include "engine/scene/engine.h"
+#include "engine/scene/field_value.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
 
@@ -80,8 +81,55 @@ bool decode_floats(const nlohmann::json& j, float* out, std::size_t min, std::si
     return true;
 }
 
-bool FieldCodec<Color>::decode(const nlohmann::json& j, Color& out, LoadContext&,
-                               std::string& error) {
+bool decode_number(const FieldValue& v, double& out, bool whole, std::string& error) {
+    const nlohmann::json& j = v.json();
+    if (!j.is_number()) {
+        error = "expected a number";
+        return false;
+    }
+    if (whole && !j.is_number_integer()) {
+        error = "expected a whole number";
+        return false;
+    }
+    out = j.get<double>();
+    return true;
+}
+
+bool FieldCodec<bool>::decode(const FieldValue& v, bool& out, LoadContext&, std::string& error) {
+    if (!v.json().is_boolean()) {
+        error = "expected true or false";
+        return false;
+    }
+    out = v.json().get<bool>();
+    return true;
+}
+
+bool FieldCodec<std::string>::decode(const FieldValue& v, std::string& out, LoadContext&,
+                                     std::string& error) {
+    if (!v.json().is_string()) {
+        error = "expected a string";
+        return false;
+    }
+    out = v.json().get<std::string>();
+    return true;
+}
+
+bool FieldCodec<Vec2>::decode(const FieldValue& v, Vec2& out, LoadContext&, std::string& error) {
+    float xy[2] = {out.x, out.y};
+    if (!decode_floats(v.json(), xy, 2, 2, error)) return false;
+    out = {xy[0], xy[1]};
+    return true;
+}
+
+bool FieldCodec<Vec3>::decode(const FieldValue& v, Vec3& out, LoadContext&, std::string& error) {
+    float xyz[3] = {out.x, out.y, 0};
+    if (!decode_floats(v.json(), xyz, 2, 3, error)) return false;
+    out = {xyz[0], xyz[1], xyz[2]};
+    return true;
+}
+
+bool FieldCodec<Color>::decode(const FieldValue& v, Color& out, LoadContext&, std::string& error) {
+    const nlohmann::json& j = v.json();
     if (j.is_string()) {
         std::string s = j.get<std::string>();
         bool hex = s.size() > 1 && s[0] == '#' &&
@@ -94,14 +142,32 @@ bool FieldCodec<Color>::decode(const nlohmann::json& j, Color& out, LoadContext&
         out = {byte(0), byte(1), byte(2), s.size() == 9 ? byte(3) : 1.0f};
         return true;
     }
-    float v[4] = {1, 1, 1, 1};
-    if (!decode_floats(j, v, 3, 4, error)) return false;
-    out = {v[0], v[1], v[2], v[3]};
+    float rgba[4] = {1, 1, 1, 1};
+    if (!decode_floats(j, rgba, 3, 4, error)) return false;
+    out = {rgba[0], rgba[1], rgba[2], rgba[3]};
     return true;
 }
 
-bool decode_object_reference(const nlohmann::json& j, LoadContext& ctx, std::string& error,
+bool decode_list(
+    const FieldValue& v, std::string& error, const std::function<void(std::size_t size)>& sized,
+    const std::function<bool(std::size_t i, const FieldValue& item, std::string& error)>& each) {
+    const nlohmann::json& j = v.json();
+    if (!j.is_array()) {
+        error = "expected a list";
+        return false;
+    }
+    sized(j.size());
+    for (std::size_t i = 0; i < j.size(); ++i)
+        if (!each(i, FieldValue(j[i]), error)) {
+            error = "[" + std::to_string(i) + "]: " + error;
+            return false;
+        }
+    return true;
+}
+
+bool decode_object_reference(const FieldValue& v, LoadContext& ctx, std::string& error,
                              std::function<bool(Object*, std::string& error)> found) {
+    const nlohmann::json& j = v.json();
     if (j.is_null()) return found(nullptr, error);
     if (!j.is_string()) {
         error = "expected the name or path of an object";
@@ -122,10 +188,10 @@ bool decode_object_reference(const nlohmann::json& j, LoadContext& ctx, std::str
     return true;
 }
 
-bool FieldCodec<Ref<Object>>::decode(const nlohmann::json& j, Ref<Object>& out, LoadContext& ctx,
+bool FieldCodec<Ref<Object>>::decode(const FieldValue& v, Ref<Object>& out, LoadContext& ctx,
                                      std::string& error) {
     Ref<Object>* slot = &out;
-    return decode_object_reference(j, ctx, error, [slot](Object* o, std::string&) {
+    return decode_object_reference(v, ctx, error, [slot](Object* o, std::string&) {
         *slot = Ref<Object>(o);
         return true;
     });

@@ -2,8 +2,12 @@
 // How a scene file's JSON value becomes a field of a component. Codecs for
 // plain values live here; modules add their own (sprites, sounds) by
 // specialising FieldCodec next to the type.
+//
+// The value is a FieldValue, which only the codecs' own .cpp files look into
+// (engine/scene/field_value.h): every script includes the registry, and the
+// JSON library stays out of their compilation.
+#include <cstddef>
 #include <functional>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
 #include <typeinfo>
@@ -20,6 +24,7 @@ class Engine;
 class Log;
 class Object;
 class Component;
+class FieldValue;
 
 // A template or prefab instance being built. Inside it a reference looks in
 // its own subtree first: a path may start with the name it was written
@@ -63,115 +68,82 @@ std::string component_type_name(const std::type_info& type);
 template <class T, class Enable = void>
 struct FieldCodec;
 
+// Numbers are read as doubles; whole says the field takes integers only.
+bool decode_number(const FieldValue& v, double& out, bool whole, std::string& error);
+
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
-    static bool decode(const nlohmann::json& j, T& out, LoadContext&, std::string& error) {
-        if (!j.is_number()) {
-            error = "expected a number";
-            return false;
-        }
-        if constexpr (std::is_integral_v<T>) {
-            if (!j.is_number_integer()) {
-                error = "expected a whole number";
-                return false;
-            }
-        }
-        out = j.get<T>();
+    static bool decode(const FieldValue& v, T& out, LoadContext&, std::string& error) {
+        double number = 0;
+        if (!decode_number(v, number, std::is_integral_v<T>, error)) return false;
+        out = static_cast<T>(number);
         return true;
     }
 };
 
 template <>
 struct FieldCodec<bool> {
-    static bool decode(const nlohmann::json& j, bool& out, LoadContext&, std::string& error) {
-        if (!j.is_boolean()) {
-            error = "expected true or false";
-            return false;
-        }
-        out = j.get<bool>();
-        return true;
-    }
+    static bool decode(const FieldValue& v, bool& out, LoadContext&, std::string& error);
 };
 
 template <>
 struct FieldCodec<std::string> {
-    static bool decode(const nlohmann::json& j, std::string& out, LoadContext&,
-                       std::string& error) {
-        if (!j.is_string()) {
-            error = "expected a string";
-            return false;
-        }
-        out = j.get<std::string>();
-        return true;
-    }
+    static bool decode(const FieldValue& v, std::string& out, LoadContext&, std::string& error);
 };
-
-bool decode_floats(const nlohmann::json& j, float* out, std::size_t min, std::size_t max,
-                   std::string& error);
 
 template <>
 struct FieldCodec<Vec2> {
-    static bool decode(const nlohmann::json& j, Vec2& out, LoadContext&, std::string& error) {
-        float v[2] = {out.x, out.y};
-        if (!decode_floats(j, v, 2, 2, error)) return false;
-        out = {v[0], v[1]};
-        return true;
-    }
+    static bool decode(const FieldValue& v, Vec2& out, LoadContext&, std::string& error);
 };
 
+// [x, y] or [x, y, z]; a missing z is 0.
 template <>
 struct FieldCodec<Vec3> {
-    static bool decode(const nlohmann::json& j, Vec3& out, LoadContext&, std::string& error) {
-        float v[3] = {out.x, out.y, 0};
-        if (!decode_floats(j, v, 2, 3, error)) return false;
-        out = {v[0], v[1], v[2]};
-        return true;
-    }
+    static bool decode(const FieldValue& v, Vec3& out, LoadContext&, std::string& error);
 };
 
 // [r, g, b] or [r, g, b, a] in 0..1, or "#rrggbb" / "#rrggbbaa".
 template <>
 struct FieldCodec<Color> {
-    static bool decode(const nlohmann::json& j, Color& out, LoadContext&, std::string& error);
+    static bool decode(const FieldValue& v, Color& out, LoadContext&, std::string& error);
 };
+
+// Walks a list: sized once with its length, then each item in order. The
+// error of an item is prefixed with its index.
+bool decode_list(
+    const FieldValue& v, std::string& error, const std::function<void(std::size_t size)>& sized,
+    const std::function<bool(std::size_t i, const FieldValue& item, std::string& error)>& each);
 
 template <class T>
 struct FieldCodec<std::vector<T>> {
-    static bool decode(const nlohmann::json& j, std::vector<T>& out, LoadContext& ctx,
+    static bool decode(const FieldValue& v, std::vector<T>& out, LoadContext& ctx,
                        std::string& error) {
-        if (!j.is_array()) {
-            error = "expected a list";
-            return false;
-        }
-        out.assign(j.size(), T{});
-        for (std::size_t i = 0; i < j.size(); ++i)
-            if (!FieldCodec<T>::decode(j[i], out[i], ctx, error)) {
-                error = "[" + std::to_string(i) + "]: " + error;
-                return false;
-            }
-        return true;
+        return decode_list(
+            v, error, [&](std::size_t size) { out.assign(size, T{}); },
+            [&](std::size_t i, const FieldValue& item, std::string& e) {
+                return FieldCodec<T>::decode(item, out[i], ctx, e);
+            });
     }
 };
 
 // A reference to another object of the scene, by name or path; null allowed.
 template <>
 struct FieldCodec<Ref<Object>> {
-    static bool decode(const nlohmann::json& j, Ref<Object>& out, LoadContext& ctx,
-                       std::string& error);
+    static bool decode(const FieldValue& v, Ref<Object>& out, LoadContext& ctx, std::string& error);
 };
 
 // Decodes a reference to the object named by j and hands it to found once
 // every object exists (at once when they already do).
-bool decode_object_reference(const nlohmann::json& j, LoadContext& ctx, std::string& error,
+bool decode_object_reference(const FieldValue& v, LoadContext& ctx, std::string& error,
                              std::function<bool(Object*, std::string& error)> found);
 
 // A reference to a component: the object is named as above and the first
 // component of type T on it is the one meant.
 template <class T>
 struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
-    static bool decode(const nlohmann::json& j, Ref<T>& out, LoadContext& ctx, std::string& error) {
+    static bool decode(const FieldValue& v, Ref<T>& out, LoadContext& ctx, std::string& error) {
         Ref<T>* slot = &out;
-        return decode_object_reference(j, ctx, error, [slot](Object* o, std::string& err) {
+        return decode_object_reference(v, ctx, error, [slot](Object* o, std::string& err) {
             if (!o) {
                 *slot = Ref<T>();
                 return true;

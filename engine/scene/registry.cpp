@@ -1,6 +1,21 @@
 #include "engine/scene/registry.h"
 
+#include "engine/scene/field_value.h"
+
 namespace lq {
+
+bool decode_arguments(
+    const FieldValue& args, std::size_t arity, std::string& error,
+    const std::function<bool(std::size_t i, const FieldValue& arg, std::string& error)>& decode) {
+    const nlohmann::json& list = args.json();
+    if (!list.is_array() || list.size() != arity) {
+        error = "takes " + std::to_string(arity) + " argument(s)";
+        return false;
+    }
+    for (std::size_t i = 0; i < arity; ++i)
+        if (!decode(i, FieldValue(list[i]), error)) return false;
+    return true;
+}
 
 Registry& Registry::global() {
     static Registry registry;

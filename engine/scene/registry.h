@@ -10,7 +10,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <tuple>
 #include <typeindex>
@@ -24,15 +23,20 @@
 namespace lq {
 
 struct FieldInfo {
-    std::function<bool(Component&, const nlohmann::json&, LoadContext&, std::string& error)> set;
+    std::function<bool(Component&, const FieldValue&, LoadContext&, std::string& error)> set;
     // Turns the references of a freshly cloned component into its subtree.
     std::function<void(Component&, const CloneMap&)> remap;
 };
 
+// Checks that args is a list of arity values and decodes each with decode.
+bool decode_arguments(
+    const FieldValue& args, std::size_t arity, std::string& error,
+    const std::function<bool(std::size_t i, const FieldValue& arg, std::string& error)>& decode);
+
 struct OpInfo {
     std::size_t arity = 0;
     // Decodes the arguments once and returns the call, or null with error.
-    std::function<std::shared_ptr<const BoundCall>(const nlohmann::json& args, LoadContext&,
+    std::function<std::shared_ptr<const BoundCall>(const FieldValue& args, LoadContext&,
                                                    std::string& error)>
         bind;
 };
@@ -77,9 +81,9 @@ class TypeBuilder {
     template <class Base, class V>
     TypeBuilder& field(const std::string& name, V Base::*member) {
         FieldInfo& info = info_.fields[name];
-        info.set = [member](Component& c, const nlohmann::json& j, LoadContext& ctx,
+        info.set = [member](Component& c, const FieldValue& v, LoadContext& ctx,
                             std::string& error) {
-            return FieldCodec<V>::decode(j, static_cast<T&>(c).*member, ctx, error);
+            return FieldCodec<V>::decode(v, static_cast<T&>(c).*member, ctx, error);
         };
         info.remap = [member](Component& c, const CloneMap& map) {
             FieldRemap<V>::remap(static_cast<T&>(c).*member, map);
@@ -91,7 +95,7 @@ class TypeBuilder {
     TypeBuilder& op(const std::string& name, void (Base::*fn)(A...)) {
         OpInfo& info = info_.ops[name];
         info.arity = sizeof...(A);
-        info.bind = [fn](const nlohmann::json& args, LoadContext& ctx,
+        info.bind = [fn](const FieldValue& args, LoadContext& ctx,
                          std::string& error) -> std::shared_ptr<const BoundCall> {
             return bind_call(fn, args, ctx, error, std::index_sequence_for<A...>{});
         };
@@ -101,17 +105,19 @@ class TypeBuilder {
   private:
     template <class Base, class... A, std::size_t... I>
     static std::shared_ptr<const BoundCall> bind_call(void (Base::*fn)(A...),
-                                                      const nlohmann::json& args, LoadContext& ctx,
+                                                      const FieldValue& args, LoadContext& ctx,
                                                       std::string& error,
                                                       std::index_sequence<I...>) {
-        if (!args.is_array() || args.size() != sizeof...(A)) {
-            error = "takes " + std::to_string(sizeof...(A)) + " argument(s)";
-            return nullptr;
-        }
         std::tuple<std::decay_t<A>...> values;
-        bool ok = true;
-        ((ok = ok && FieldCodec<std::decay_t<A>>::decode(args[I], std::get<I>(values), ctx, error)),
-         ...);
+        bool ok = decode_arguments(args, sizeof...(A), error,
+                                   [&](std::size_t i, const FieldValue& arg, std::string& why) {
+                                       bool decoded = false;
+                                       ((i == I && (decoded = FieldCodec<std::decay_t<A>>::decode(
+                                                        arg, std::get<I>(values), ctx, why),
+                                                    true)) ||
+                                        ...);
+                                       return decoded;
+                                   });
         if (!ok) return nullptr;
         return std::make_shared<OpCall<T, Base, A...>>(fn, std::move(values));
     }

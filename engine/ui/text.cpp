@@ -5,6 +5,7 @@
 
 #include "engine/assets/asset_library.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/field_value.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/canvas.h"
 
@@ -103,8 +104,9 @@ void Text::collect(DrawList& list) const {
     list.add(std::move(item));
 }
 
-bool FieldCodec<TextAlign>::decode(const nlohmann::json& j, TextAlign& out, LoadContext&,
+bool FieldCodec<TextAlign>::decode(const FieldValue& v, TextAlign& out, LoadContext&,
                                    std::string& error) {
+    const nlohmann::json& j = v.json();
     std::string name = j.is_string() ? j.get<std::string>() : "";
     if (name == "left") {
         out = TextAlign::Left;

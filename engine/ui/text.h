@@ -51,8 +51,7 @@ class Text : public Component, public Colored, public Drawable {
 // "left", "center" or "right" in a scene file.
 template <>
 struct FieldCodec<TextAlign> {
-    static bool decode(const nlohmann::json& j, TextAlign& out, LoadContext& ctx,
-                       std::string& error);
+    static bool decode(const FieldValue& v, TextAlign& out, LoadContext& ctx, std::string& error);
 };
 
 }  // namespace lq

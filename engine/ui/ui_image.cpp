@@ -1,5 +1,6 @@
 #include "engine/ui/ui_image.h"
 
+#include "engine/scene/field_value.h"
 #include "engine/scene/object.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/canvas.h"
@@ -53,11 +54,11 @@ void RawImage::collect(DrawList& list) const {
              tint);
 }
 
-bool FieldCodec<Rect>::decode(const nlohmann::json& j, Rect& out, LoadContext&,
-                              std::string& error) {
-    float v[4] = {};
-    if (!decode_floats(j, v, 4, 4, error)) return false;
-    out = {{v[0], v[1]}, {v[0] + v[2], v[1] + v[3]}};
+bool FieldCodec<Rect>::decode(const FieldValue& v, Rect& out, LoadContext&, std::string& error) {
+    const nlohmann::json& j = v.json();
+    float xywh[4] = {};
+    if (!decode_floats(j, xywh, 4, 4, error)) return false;
+    out = {{xywh[0], xywh[1]}, {xywh[0] + xywh[2], xywh[1] + xywh[3]}};
     return true;
 }
 

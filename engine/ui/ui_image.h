@@ -41,7 +41,7 @@ class RawImage : public Component, public Colored, public Drawable {
 // A rectangle in a scene file: [x, y, width, height].
 template <>
 struct FieldCodec<Rect> {
-    static bool decode(const nlohmann::json& j, Rect& out, LoadContext& ctx, std::string& error);
+    static bool decode(const FieldValue& v, Rect& out, LoadContext& ctx, std::string& error);
 };
 
 }  // namespace lq
