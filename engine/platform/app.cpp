@@ -6,43 +6,18 @@
 
 #include "engine/assets/asset_library.h"
 #include "engine/assets/scene_file.h"
-#include "engine/audio/audio_backend.h"
-#include "engine/audio/sdl_mixer_audio.h"
 #include "engine/automation/script_runner.h"
-#include "engine/input/back_key.h"
-#include "engine/platform/folder_album.h"
-#include "engine/platform/on_demand_renderer.h"
-#include "engine/platform/sdl/sdl_browser.h"
-#include "engine/platform/sdl/sdl_window.h"
-#include "engine/render/cpu/cpu_offscreen.h"
+#include "engine/platform/platform.h"
 #include "engine/render/renderer.h"
-#include "engine/render/sdl/sdl_headless_window.h"
-#include "engine/render/sdl/sdl_renderer.h"
 #include "engine/scene/engine.h"
-#include "engine/store/sqlite_store.h"
+#include "engine/store/store.h"
 #include "engine/ui/event_system.h"
-#include "engine/ui/sdl_text_rasterizer.h"
 
 namespace lq {
 
-App::App(Options options) : options_(std::move(options)), reachability_(!options_.offline) {}
+App::App(Options options) : options_(std::move(options)) {}
 
-App::~App() {
-    // Scene objects still talk to the services while they are destroyed
-    // (a sound stops, a text frees its picture), so the engine goes first.
-    events_.reset();
-    engine_.reset();
-    album_.reset();
-    on_demand_.reset();
-    renderer_.reset();
-    cpu_offscreen_.reset();
-    text_.reset();
-    audio_.reset();
-    browser_.reset();
-    assets_.reset();
-    headless_window_.reset();
-    window_.reset();
-}
+App::~App() = default;
 
 int App::run() {
     return options_.script.empty() ? play() : play_script();
@@ -75,7 +50,8 @@ int App::play() {
         std::fprintf(stderr, "lacquer: %s\n", error.c_str());
         return 1;
     }
-    while (!quit_) frame(window_ ? window_->frame_seconds() : 1.0 / 60.0);
+    while (frame()) {
+    }
     return 0;
 }
 
@@ -83,87 +59,33 @@ bool App::start(bool pixels, std::string& error) {
     paths_ = resolve_paths(options_.data_dir, options_.screenshot_dir, process_env());
     asset_dirs_ = resolve_asset_dirs(process_env());
     engine_ = std::make_unique<Engine>();
-    if (options_.seed) engine_->random.seed(*options_.seed);
-    engine_->set_store(std::make_unique<SqliteStore>(paths_.store_file(), engine_->log));
-    assets_ = std::make_unique<AssetLibrary>(asset_dirs_.source, asset_dirs_.built, engine_->log);
-    engine_->provide<AssetLibrary>(assets_.get());
-    open_display(pixels);
-    if (!options_.headless && !renderer_) {
-        error = no_renderer_reason_;
-        return false;
-    }
-    start_services();
+    Engine& e = *engine_;
+    if (options_.seed) e.random.seed(*options_.seed);
+    e.camera.set_screen(options_.width, options_.height);
+    assets_ = std::make_unique<AssetLibrary>(asset_dirs_.source, asset_dirs_.built, e.log);
+    e.provide<AssetLibrary>(assets_.get());
+
+    PlatformConfig config{options_, paths_, asset_dirs_, pixels};
+    platform_ = make_platform(config, e, *assets_, error);
+    if (!platform_) return false;
+    e.set_store(platform_->open_store(paths_.store_file(), e.log));
+    platform_->provide_services(e);
+    e.provide<Paths>(&paths_);
+    events_ = std::make_unique<EventSystem>(e);
+    e.router.add_layer(events_.get());
+    e.provide<EventSystem>(events_.get());
 
     std::string table = asset_dirs_.source + "/scenes/build.json";
-    if (!engine_->scenes.load_build_table(table, engine_->log)) {
+    if (!e.scenes.load_build_table(table, e.log)) {
         error = "cannot read the build table " + table;
         return false;
     }
-    engine_->scenes.set_loader([this](int index, const std::string& path) {
+    e.scenes.set_loader([this](int index, const std::string& path) {
         SceneLoadResult loaded = load_scene_file(path, index, *engine_);
         if (!loaded.error.empty()) engine_->log.line("scenes: " + loaded.error);
         return std::move(loaded.scene);
     });
     return true;
-}
-
-void App::open_display(bool pixels) {
-    engine_->camera.set_screen(options_.width, options_.height);
-    SDL_Renderer* sdl = nullptr;
-    std::string why = "this headless run draws nothing (only scripts with a screenshot line draw)";
-    if (!options_.headless) {
-        WindowSettings settings;
-        settings.width = options_.width;
-        settings.height = options_.height;
-        settings.icon_png = asset_dirs_.built + "/sprites/Icon.png";
-        window_ = SdlWindow::open(settings, why);
-        if (window_) sdl = window_->renderer();
-    } else if (pixels) {
-        headless_window_ = SdlHeadlessWindow::open(options_.width, options_.height, why);
-        if (headless_window_) sdl = headless_window_->renderer();
-    }
-    if (!sdl) {
-        no_renderer_reason_ = why;
-        if (pixels) engine_->log.line("app: nothing can be drawn: " + why);
-        cpu_offscreen_ = std::make_unique<CpuOffscreen>();
-        engine_->provide<Offscreen>(cpu_offscreen_.get());
-        return;
-    }
-    renderer_ = std::make_unique<SdlRenderer>(sdl, engine_->log);
-    if (options_.headless) {
-        on_demand_ = std::make_unique<OnDemandRenderer>(*renderer_, *engine_);
-        engine_->provide<Renderer>(on_demand_.get());
-    } else {
-        engine_->provide<Renderer>(renderer_.get());
-    }
-    engine_->provide<Offscreen>(&renderer_->offscreen());
-}
-
-void App::start_services() {
-    Engine& e = *engine_;
-    if (options_.headless)
-        audio_ = std::make_unique<SilentAudio>(assets_.get());
-    else
-        audio_ = std::make_unique<SdlMixerAudio>(assets_.get(), e.log);
-    e.provide<AudioBackend>(audio_.get());
-
-    text_ = std::make_unique<SdlTextRasterizer>(e.log);
-    e.provide<TextRasterizer>(text_.get());
-
-    events_ = std::make_unique<EventSystem>(e);
-    e.router.add_layer(events_.get());
-    e.provide<EventSystem>(events_.get());
-
-    if (options_.headless)
-        browser_ = std::make_unique<RecordingBrowser>();
-    else
-        browser_ = std::make_unique<SdlBrowser>(e.log);
-    e.provide<Browser>(browser_.get());
-    album_ = std::make_unique<FolderAlbum>(paths_.album_dir, e.service<Renderer>(),
-                                           e.main_thread_handle(), no_renderer_reason_);
-    e.provide<PhotoAlbum>(album_.get());
-    e.provide<Reachability>(&reachability_);
-    e.provide<Paths>(&paths_);
 }
 
 bool App::open_first_scene(std::string& error) {
@@ -186,47 +108,30 @@ bool App::open_first_scene(std::string& error) {
     return false;
 }
 
-void App::poll_window() {
-    WindowEvents events = window_->poll(pointer_);
-    quit_ = quit_ || events.quit;
-    int w = 0, h = 0;
-    window_->drawable_size(w, h);
-    engine_->camera.set_screen(w, h);
-    window_->set_cursor_visible(engine_->pointer.cursor_visible());
-    // Under a script the player's hands stay off the game, so runs repeat.
-    if (scripted_) return;
-    PointerSample s = pointer_.sample();
-    engine_->pointer.feed(s.screen, s.pressed);
-    if (events.back) press_back_key(*engine_);
+bool App::frame() {
+    step_frame(platform_->frame_seconds());
+    return !platform_->quit_requested();
 }
 
-void App::frame(double dt) {
-    if (window_) poll_window();
+void App::step_frame(double dt) {
+    platform_->poll(*engine_, !scripted_);
     engine_->step(dt);
-    if (window_) {
-        renderer_->render(*engine_);
-        album_->frame_drawn();
-        window_->present();
-    } else {
-        if (on_demand_) {
-            // The screen about to be replaced can no longer be drawn late.
-            if (engine_->scenes.pending())
-                on_demand_->render(*engine_);
-            else
-                on_demand_->invalidate();
-        }
-        album_->frame_drawn();  // an on-demand renderer draws now if asked to
-    }
+    platform_->draw(*engine_);
     engine_->end_frame();
 }
 
+bool App::quit_requested() const {
+    return platform_ && platform_->quit_requested();
+}
+
 bool App::save_screenshot(const std::string& path, std::string& error) {
-    if (!renderer_) {
-        error = no_renderer_reason_;
+    Renderer* frames = platform_->frames();
+    if (!frames) {
+        error = platform_->no_frames_reason();
         return false;
     }
     Image image;
-    if (!engine_->service<Renderer>()->read_frame(image)) {
+    if (!frames->read_frame(image)) {
         error = "the renderer could not read the frame back";
         return false;
     }

@@ -11,6 +11,7 @@
 #include "engine/audio/audio_backend.h"
 #include "engine/platform/browser.h"
 #include "engine/platform/photo_album.h"
+#include "engine/platform/reachability.h"
 #include "engine/render/offscreen.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/engine.h"

@@ -1,0 +1,73 @@
+#pragma once
+// Everything a run needs from the machine it runs on: the window (or none),
+// the renderer, sound, text, the browser, the photo album, advertising and
+// the store. One factory per kind of machine builds them together:
+//
+//   desktop    an SDL window with vsync, SDL_mixer, the system's browser
+//   headless   no window and no sound; draws offscreen, and only when a
+//              frame is read back, if the run wants pixels at all
+//   web        (to come, under engine/platform/web/) the same shape for
+//              emscripten, where the browser calls App::frame()
+//
+// Each kind keeps its backends as members in the order they are built, so
+// C++ tears them down in reverse: nothing outlives what it was built on.
+// The App's engine goes before the platform (scene objects talk to the
+// services while they are destroyed), so no backend may use the engine, or
+// its log, from its destructor.
+#include <memory>
+#include <string>
+
+#include "engine/platform/options.h"
+#include "engine/platform/paths.h"
+
+namespace lq {
+
+class AssetLibrary;
+class Engine;
+class Log;
+class Renderer;
+class Store;
+
+struct PlatformConfig {
+    Options options;
+    Paths paths;
+    AssetDirs asset_dirs;
+    // Headless only: whether anything is ever drawn (a script that takes
+    // screenshots). Opening an offscreen GL context costs start-up time.
+    bool pixels = false;
+};
+
+class Platform {
+  public:
+    virtual ~Platform() = default;
+
+    // Hands every backend to the engine as the service it serves.
+    virtual void provide_services(Engine& engine) = 0;
+    virtual std::unique_ptr<Store> open_store(const std::string& file, Log& log) = 0;
+
+    // One frame: poll() before the engine steps (window events, the screen's
+    // size, the player's pointer unless a script drives it), draw() after.
+    virtual void poll(Engine& engine, bool player_input) = 0;
+    virtual void draw(Engine& engine) = 0;
+    // The game time the next frame covers: the real time between frames on
+    // a display, a fixed 1/60 s headless.
+    virtual double frame_seconds() = 0;
+    // The window was closed.
+    virtual bool quit_requested() const = 0;
+
+    // Where drawn frames are read back (screenshots); null when this run
+    // draws nothing, with the reason.
+    virtual Renderer* frames() = 0;
+    virtual const std::string& no_frames_reason() const = 0;
+};
+
+// The platform for these options: headless or desktop. Null with the reason
+// when a desktop has no display to open.
+std::unique_ptr<Platform> make_platform(const PlatformConfig& config, Engine& engine,
+                                        AssetLibrary& assets, std::string& error);
+std::unique_ptr<Platform> make_desktop_platform(const PlatformConfig& config, Engine& engine,
+                                                AssetLibrary& assets, std::string& error);
+std::unique_ptr<Platform> make_headless_platform(const PlatformConfig& config, Engine& engine,
+                                                 AssetLibrary& assets);
+
+}  // namespace lq

@@ -1,0 +1,101 @@
+// The desktop: an SDL window with vsync, the GPU renderer drawing into it,
+// SDL_mixer sound, the system's browser, pictures into the pictures folder.
+#include "engine/assets/asset_library.h"
+#include "engine/audio/sdl_mixer_audio.h"
+#include "engine/input/back_key.h"
+#include "engine/platform/folder_album.h"
+#include "engine/platform/platform.h"
+#include "engine/platform/pointer_sampler.h"
+#include "engine/platform/reachability.h"
+#include "engine/platform/sdl/sdl_browser.h"
+#include "engine/platform/sdl/sdl_window.h"
+#include "engine/render/sdl/sdl_renderer.h"
+#include "engine/scene/engine.h"
+#include "engine/store/sqlite_store.h"
+#include "engine/ui/sdl_text_rasterizer.h"
+
+namespace lq {
+namespace {
+
+class DesktopPlatform final : public Platform {
+  public:
+    DesktopPlatform(std::unique_ptr<SdlWindow> window, const PlatformConfig& config,
+                    Engine& engine, AssetLibrary& assets)
+        : window_(std::move(window)),
+          renderer_(window_->renderer(), engine.log),
+          audio_(&assets, engine.log),
+          text_(engine.log),
+          browser_(engine.log),
+          reachability_(!config.options.offline),
+          album_(config.paths.album_dir, &renderer_, engine.main_thread_handle()) {}
+
+    void provide_services(Engine& e) override {
+        e.provide<Renderer>(&renderer_);
+        e.provide<Offscreen>(&renderer_.offscreen());
+        e.provide<AudioBackend>(&audio_);
+        e.provide<TextRasterizer>(&text_);
+        e.provide<Browser>(&browser_);
+        e.provide<PhotoAlbum>(&album_);
+        e.provide<Reachability>(&reachability_);
+    }
+    std::unique_ptr<Store> open_store(const std::string& file, Log& log) override {
+        return std::make_unique<SqliteStore>(file, log);
+    }
+
+    void poll(Engine& engine, bool player_input) override {
+        WindowEvents events = window_->poll(pointer_);
+        quit_ = quit_ || events.quit;
+        int w = 0, h = 0;
+        window_->drawable_size(w, h);
+        engine.camera.set_screen(w, h);
+        window_->set_cursor_visible(engine.pointer.cursor_visible());
+        // Under a script the player's hands stay off the game, so runs repeat.
+        if (!player_input) return;
+        PointerSample s = pointer_.sample();
+        engine.pointer.feed(s.screen, s.pressed);
+        if (events.back) press_back_key(engine);
+    }
+    void draw(Engine& engine) override {
+        renderer_.render(engine);
+        album_.frame_drawn();
+        window_->present();
+    }
+    double frame_seconds() override { return window_->frame_seconds(); }
+    bool quit_requested() const override { return quit_; }
+
+    Renderer* frames() override { return &renderer_; }
+    const std::string& no_frames_reason() const override { return no_reason_; }
+
+  private:
+    PointerSampler pointer_;
+    std::unique_ptr<SdlWindow> window_;
+    SdlRenderer renderer_;  // draws into window_
+    SdlMixerAudio audio_;
+    SdlTextRasterizer text_;
+    SdlBrowser browser_;
+    Reachability reachability_;
+    FolderAlbum album_;  // reads renderer_ back
+    bool quit_ = false;
+    const std::string no_reason_;
+};
+
+}  // namespace
+
+std::unique_ptr<Platform> make_desktop_platform(const PlatformConfig& config, Engine& engine,
+                                                AssetLibrary& assets, std::string& error) {
+    WindowSettings settings;
+    settings.width = config.options.width;
+    settings.height = config.options.height;
+    settings.icon_png = config.asset_dirs.built + "/sprites/Icon.png";
+    std::unique_ptr<SdlWindow> window = SdlWindow::open(settings, error);
+    if (!window) return nullptr;
+    return std::make_unique<DesktopPlatform>(std::move(window), config, engine, assets);
+}
+
+std::unique_ptr<Platform> make_platform(const PlatformConfig& config, Engine& engine,
+                                        AssetLibrary& assets, std::string& error) {
+    if (config.options.headless) return make_headless_platform(config, engine, assets);
+    return make_desktop_platform(config, engine, assets, error);
+}
+
+}  // namespace lq
