@@ -19,8 +19,8 @@ namespace {
 
 class DesktopPlatform final : public Platform {
   public:
-    DesktopPlatform(std::unique_ptr<SdlWindow> window, const PlatformConfig& config,
-                    Engine& engine, AssetLibrary& assets)
+    DesktopPlatform(std::unique_ptr<SdlWindow> window, const PlatformConfig& config, Engine& engine,
+                    AssetLibrary& assets)
         : window_(std::move(window)),
           renderer_(window_->renderer(), engine.log),
           audio_(&assets, engine.log),

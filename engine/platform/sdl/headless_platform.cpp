@@ -25,8 +25,7 @@ class HeadlessPlatform final : public Platform {
         : no_frames_reason_(
               "this headless run draws nothing (only scripts with a screenshot line draw)"),
           surface_(config.pixels ? SdlHeadlessWindow::open(config.options.width,
-                                                           config.options.height,
-                                                           no_frames_reason_)
+                                                           config.options.height, no_frames_reason_)
                                  : nullptr),
           renderer_(surface_ ? std::make_unique<SdlRenderer>(surface_->renderer(), engine.log)
                              : nullptr),
