@@ -8,6 +8,7 @@
 #include "engine/render/offscreen.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/field_value.h"
 #include "engine/scene/registry.h"
 #include "game/shell/GameManager.h"
 #include "game/studio/PaintHost.h"
@@ -26,7 +27,8 @@ bool line_kind(PaintType t) {
 // Scene files write the kind by its name or its number.
 template <>
 struct lq::FieldCodec<PaintType> {
-    static bool decode(const nlohmann::json& j, PaintType& out, LoadContext&, std::string& error) {
+    static bool decode(const FieldValue& v, PaintType& out, LoadContext&, std::string& error) {
+        const nlohmann::json& j = v.json();
         static const std::pair<const char*, PaintType> kinds[] = {
             {"Scribble", PaintType::Scribble},
             {"DrawLine", PaintType::DrawLine},

@@ -13,6 +13,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/field_codec.h"
+#include "engine/scene/field_value.h"
 #include "engine/ui/ui_image.h"
 #include "game/shell/ColorText.h"
 
@@ -171,7 +172,8 @@ TEST(ColorManager, EveryScenePaletteIsTheGamesPalette) {
                         lq::Color c;
                         lq::LoadContext ctx;
                         std::string error;
-                        ASSERT_TRUE(lq::FieldCodec<lq::Color>::decode(value, c, ctx, error))
+                        ASSERT_TRUE(
+                            lq::FieldCodec<lq::Color>::decode(lq::FieldValue(value), c, ctx, error))
                             << error;
                         for (float channel : {c.r, c.g, c.b, c.a})
                             EXPECT_NEAR(channel * 255, std::round(channel * 255), 1e-3) << value;
