@@ -188,6 +188,18 @@ class CommandParser {
         }
         return e;
     }
+    std::string expected_color() {
+        std::string e = name();
+        if (e.empty()) e = number("R", c_.color.r);
+        if (e.empty()) e = number("G", c_.color.g);
+        if (e.empty()) e = number("B", c_.color.b);
+        if (e.empty()) e = number("A", c_.color.a);
+        if (e.empty() && !words_.done()) {
+            e = number("TOL", c_.tolerance);
+            if (e.empty() && c_.tolerance < 0) e = "TOL must not be negative";
+        }
+        return e;
+    }
     std::string key() {
         std::string_view w;
         if (!words_.next(w)) return "needs a KEY";
@@ -263,6 +275,7 @@ const std::map<std::string_view, ScriptOp>& commands() {
         {"expect-pos", ScriptOp::expect_pos},
         {"expect-scale", ScriptOp::expect_scale},
         {"expect-text", ScriptOp::expect_text},
+        {"expect-color", ScriptOp::expect_color},
         {"expect-store", ScriptOp::expect_store},
         {"expect-played", ScriptOp::expect_played},
         {"expect-log", ScriptOp::expect_log},
@@ -328,6 +341,8 @@ std::string parse_arguments(Words& words, ScriptCommand& c) {
             std::string e = p.name();
             return e.empty() ? p.text(false) : e;
         }
+        case ScriptOp::expect_color:
+            return p.expected_color();
         case ScriptOp::expect_store: {
             std::string e = p.key();
             if (!e.empty()) return e;

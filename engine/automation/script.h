@@ -20,6 +20,7 @@
 //   expect-visible NAME true|false          renderer, image or text enabled, and active
 //   expect-pos NAME X Y [TOL] | expect-scale NAME X Y [TOL]   local values; * = any
 //   expect-text NAME TEXT       the text of its Text
+//   expect-color NAME R G B A [TOL]   the colour of its renderer, image or text (TOL 0.01)
 //   expect-store KEY VALUE      a stored value; missing reads as 0 or ""
 //   expect-played SOUND         audio source SOUND started since the last expect-played
 //   expect-log TEXT             a debug-log line containing TEXT was written
@@ -64,6 +65,7 @@ enum class ScriptOp {
     expect_pos,
     expect_scale,
     expect_text,
+    expect_color,
     expect_store,
     expect_played,
     expect_log,
@@ -86,6 +88,7 @@ struct ScriptCommand {
     double number = 0;          // wait seconds, slider value
     int count = 0;              // frames, move frames, expect-scene
     Vec2 point;                 // down, move
+    Color color;                // expect-color
     std::optional<float> x, y;  // expect-pos / expect-scale; empty = any
     float tolerance = 0.01f;
     bool flag = false;  // true|false

@@ -85,6 +85,29 @@ std::string check_sprite(const ScriptCommand& c, const Object& o) {
            in_quotes(seen);
 }
 
+std::string color_text(Color c) {
+    return "(" + number_text(c.r) + ", " + number_text(c.g) + ", " + number_text(c.b) + ", " +
+           number_text(c.a) + ")";
+}
+
+// The first coloured component: a sprite renderer, an image or a text.
+std::string check_color(const ScriptCommand& c, const Object& o) {
+    const Colored* coloured = nullptr;
+    for (auto& component : o.components())
+        if (!component->destroyed())
+            if ((coloured = dynamic_cast<const Colored*>(component.get()))) break;
+    const std::string wanted = "expected " + c.target.text() + " coloured " +
+                               color_text(c.color) + " within " + number_text(c.tolerance);
+    if (!coloured) return wanted + ", saw no renderer, image or text";
+    Color seen = coloured->color();
+    const float want[] = {c.color.r, c.color.g, c.color.b, c.color.a};
+    const float got[] = {seen.r, seen.g, seen.b, seen.a};
+    bool holds = true;
+    for (int i = 0; i < 4; ++i) holds = holds && std::fabs(got[i] - want[i]) <= c.tolerance;
+    if (holds) return {};
+    return wanted + ", saw " + color_text(seen);
+}
+
 std::string check_visible(const ScriptCommand& c, const Object& o) {
     const Component* drawn[] = {o.get<SpriteRenderer>(), o.get<UiImage>(), o.get<RawImage>(),
                                 o.get<Text>()};
@@ -136,6 +159,8 @@ std::string check_object(const ScriptCommand& c, const Object& o) {
             return check_sprite(c, o);
         case ScriptOp::expect_visible:
             return check_visible(c, o);
+        case ScriptOp::expect_color:
+            return check_color(c, o);
         case ScriptOp::expect_pos:
             return check_vector(c, "at", o.transform().local_position());
         case ScriptOp::expect_scale:

@@ -228,6 +228,7 @@ TEST_F(ScriptRunnerTest, ChecksReportWhatTheySaw) {
             o.transform().set_local_position({1, 2, 0});
             o.transform().set_local_scale({0.5f, 0.7f, 1});
             o.add<SpriteRenderer>().sprite = &hand;
+            o.get<SpriteRenderer>()->tint = {1, 0.5f, 0, 1};
             s.create("Label").add<Text>().text = "20 stars";
             s.create("Hidden").add<SpriteRenderer>().set_enabled(false);
             s.create("Bare");
@@ -258,6 +259,13 @@ TEST_F(ScriptRunnerTest, ChecksReportWhatTheySaw) {
          "line 1: expected Hidden visible, saw hidden (its drawing is disabled)"},
         {"expect-visible Bare false",
          "line 1: expected Bare to be drawn, saw no renderer, image or text"},
+        {"expect-color Hand 1 0.5 0 1", ""},
+        {"expect-color Hand 1 0.52 0 1 0.05", ""},
+        {"expect-color Hand 1 0.52 0 1",
+         "line 1: expected Hand coloured (1, 0.52, 0, 1) within 0.01, saw (1, 0.5, 0, 1)"},
+        {"expect-color Label 1 1 1 1", ""},
+        {"expect-color Bare 1 1 1 1",
+         "line 1: expected Bare coloured (1, 1, 1, 1) within 0.01, saw no renderer, image or text"},
         {"expect-text Label 20 stars", ""},
         {"expect-text Label 21 stars",
          "line 1: expected Label to read \"21 stars\", saw \"20 stars\""},

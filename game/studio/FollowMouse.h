@@ -1,0 +1,15 @@
+#pragma once
+// On the polish brush: while the finger is down the brush trails it,
+// covering a fixed share of the remaining distance each frame, so it lags
+// softly behind a fast stroke and settles where the finger stops. With the
+// finger up it stays where it is.
+#include "engine/core/math.h"
+#include "engine/scene/behaviour.h"
+
+class FollowMouse : public lq::Behaviour {
+  public:
+    lq::Vec3 mousePosition{};  // the pointer, then its world point
+    float moveSpeed = 0.3f;    // share of the remaining distance per frame
+
+    void update() override;
+};

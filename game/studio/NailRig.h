@@ -1,0 +1,135 @@
+#pragma once
+// The hand-and-nail rig that both design modes drive: the client's hand
+// ("Main_Hand" with its five nails), the finger pieces "M_T" ... "M_F4",
+// the background "Bg", the colour plate "Plate" and the brush, with the
+// sprite tables and the state the operations below keep.
+//
+// Free_Mode_Script and Match_Mode_Script derive from it, so the tables and
+// the state carry the same field names on both scripts and a scene binds to
+// them the same way (register them with register_rig_fields). The mode
+// scripts add what is theirs around these operations: button sounds and
+// the free-mode flow, or judging in match play.
+//
+// Every nail is reached by its child index under "Main_Hand" (0 thumb, 1 to
+// 4 fingers) and every layer of a nail by its child index:
+//   0 shape (its child 0 holds the shape's sprite mask)   1 overlay
+//   2 polish holder (painting controller; child 1 the polish surface)
+//   3 pattern   4 sticker   5 sticker guide   6 highlight particles
+//   7 selection marker
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/behaviour.h"
+#include "engine/scene/ref.h"
+
+namespace rig {
+constexpr int kNails = 5;
+constexpr int kShapes = 8;
+
+enum Layer : int {
+    kShape = 0,
+    kOverlay = 1,
+    kPolishHolder = 2,
+    kPattern = 3,
+    kSticker = 4,
+    kStickerGuide = 5,
+    kHighlight = 6,
+    kMarker = 7,
+};
+constexpr int kPolishSurface = 1;  // child of the polish holder
+constexpr int kShapeMask = 0;      // child of the shape layer
+
+// The pose of the whole hand at rest, where zooming back returns it.
+constexpr lq::Vec3 kRestPosition{0.09f, -0.72f, 0};
+constexpr lq::Vec3 kRestScale{0.55f, 0.55f, 1};
+constexpr lq::Vec3 kZoomScale{2.8f, 2.5f, 1};
+constexpr float kZoomSeconds = 0.5f;
+}  // namespace rig
+
+class NailRig : public lq::Behaviour {
+  public:
+    using Sprites = std::vector<const lq::Sprite*>;
+    using Textures = std::vector<const lq::Texture*>;
+
+    // Tables, set by the scene. Index k of the hand tables is hand k; index
+    // s of the shape tables is shape s of that finger.
+    Sprites hands;
+    Sprites thumb_hand_color, finger1_hand_color, finger2_hand_color, finger3_hand_color,
+        finger4_hand_color;
+    Sprites thumb, finger1, finger2, finger3, finger4;
+    Textures thumb_tex, finger1_tex, finger2_tex, finger3_tex, finger4_tex;
+    Sprites thumb_overlay, finger1_overlay, finger2_overlay, finger3_overlay, finger4_overlay;
+    Sprites nails_pattern;
+    Sprites stickers;
+    Sprites bgz;
+    std::vector<lq::Vec2> nail_pos;
+    std::vector<lq::Vec3> nail_rot;
+    std::vector<lq::Vec2> sticker_pos;
+    std::vector<lq::Vec2> sticker_rect_low, sticker_rect_high;
+    std::vector<lq::Ref<lq::Object>> nail_stars;
+    lq::Ref<lq::Object> brush;
+
+    // The panels of a nail's steps, shared by both modes' flows.
+    lq::Ref<lq::Object> main_panel;
+    lq::Ref<lq::Object> polish_panel;         // one button per polish colour
+    lq::Ref<lq::Object> pattern_panel;        // one button per pattern
+    lq::Ref<lq::Object> pattern_color_panel;  // its child 0 holds the colour buttons
+    lq::Ref<lq::Object> sticker_panel;
+    lq::Ref<lq::Object> pattern_scaler;  // the pattern size slider
+
+    // Rig state; every screen opening starts from these values.
+    int nail = 0;       // the shape the next shape change shows
+    int bg_no = 0;      // the background the next background change shows
+    int child_no2 = 0;  // the nail being edited
+    int child_no = 0;   // the same nail, found again by name when it is isolated
+    lq::Ref<lq::Object> selected_object;  // that nail's polish surface
+    lq::Color polish_select{1, 0, 0, 1};
+    bool paint_helper = false;    // the player has painted (set by the polish surface)
+    bool pattern_design = false;  // the pattern's size is right (set by the sizing logic)
+
+    // The nail i of "Main_Hand" and one of its layers; null, logged once, when
+    // the scene lacks it.
+    lq::Object* rig_nail(int i);
+    lq::Object* layer(int i, int child);
+    // The sticker box of nail i, in the nail's local space.
+    bool sticker_box(int i, lq::Vec2& low, lq::Vec2& high) const;
+
+    const Sprites& shape_sprites(int i) const;
+    const Textures& shape_textures(int i) const;
+    const Sprites& shape_overlays(int i) const;
+
+  protected:
+    // The class name the scene knows this script by, for log lines.
+    virtual std::string_view script_name() const = 0;
+    // Gives a newly chosen sticker the mode's drag behaviour, once.
+    virtual void ensure_sticker_drag(lq::Object& sticker) = 0;
+
+    lq::Object* part(std::string_view name);
+
+    // The operations, without the sounds and judging of the modes.
+    void change_hand();
+    void change_nail_shape();
+    void change_background();
+    // Which nail clickedCardName names; false (child_no2 kept) for none.
+    bool choose_tapped_nail();
+    void stop_highlights();
+    void zoom_onto_nail();
+    void isolate_nail();
+    void zoom_back();
+    // Every nail tappable again; free mode also hides the nails' own sprites.
+    void restore_hand(bool hide_nail_sprites);
+    void set_polish_colour();
+    void set_pattern();
+    void set_pattern_colour();
+    void set_sticker();
+
+    void set_follow_pointer(bool on);
+    void set_tap(lq::Object& o, bool button_on, bool collider_on);
+    // The interface object the pressed panel button is.
+    lq::Object* pressed_button();
+
+  private:
+    std::vector<std::pair<std::string, lq::Ref<lq::Object>>> parts_;
+};
