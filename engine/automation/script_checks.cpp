@@ -96,8 +96,8 @@ std::string check_color(const ScriptCommand& c, const Object& o) {
     for (auto& component : o.components())
         if (!component->destroyed())
             if ((coloured = dynamic_cast<const Colored*>(component.get()))) break;
-    const std::string wanted = "expected " + c.target.text() + " coloured " +
-                               color_text(c.color) + " within " + number_text(c.tolerance);
+    const std::string wanted = "expected " + c.target.text() + " coloured " + color_text(c.color) +
+                               " within " + number_text(c.tolerance);
     if (!coloured) return wanted + ", saw no renderer, image or text";
     Color seen = coloured->color();
     const float want[] = {c.color.r, c.color.g, c.color.b, c.color.a};

@@ -10,10 +10,11 @@ void FollowMouse::update() {
     mousePosition = {world.x, world.y, 0};
     lq::Transform& t = object().transform();
     lq::Vec3 c = t.position();
-    t.set_position({c.x + (mousePosition.x - c.x) * moveSpeed,
-                    c.y + (mousePosition.y - c.y) * moveSpeed, 0});
+    t.set_position(
+        {c.x + (mousePosition.x - c.x) * moveSpeed, c.y + (mousePosition.y - c.y) * moveSpeed, 0});
 }
 
 LQ_REGISTER(FollowMouse) {
-    r.field("mousePosition", &FollowMouse::mousePosition).field("moveSpeed", &FollowMouse::moveSpeed);
+    r.field("mousePosition", &FollowMouse::mousePosition)
+        .field("moveSpeed", &FollowMouse::moveSpeed);
 }

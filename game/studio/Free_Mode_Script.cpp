@@ -8,19 +8,19 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_image.h"
+#include "game/shell/FlatTweens.h"
+#include "game/shell/GameKeys.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/GameSettings.h"
 #include "game/shell/GetName.h"
 #include "game/shell/ShellSounds.h"
 #include "game/shell/WebPage.h"
+#include "game/studio/Color_Manager.h"
 #include "game/studio/Drag1.h"
 #include "game/studio/Pattern_Scaler_Script.h"
 #include "game/studio/RigFields.h"
 
 namespace {
-constexpr const char* kScript = "Free_Mode_Script";
-constexpr int kLoadingScreen = 3;
-constexpr int kModeSelection = 5;
 
 struct Place2 {
     const char* name;
@@ -53,6 +53,33 @@ const char* const kPageArrows[] = {"Paint_Backward", "Sticker_Forward", "Pattern
                                    "Pattern_Forward"};
 }  // namespace
 
+void Free_Mode_Script::start() {
+    colour_panels_from_palette();
+}
+
+void Free_Mode_Script::colour_panels_from_palette() {
+    Color_Manager* palette = Color_Manager::find(engine(), script_name());
+    lq::Object* polish = polish_panel.get();
+    if (!palette || !polish) return;
+    lq::Object* colour_buttons = pattern_color_panel ? pattern_color_panel->child(0) : nullptr;
+    auto tint = [](lq::Object* o, lq::Color c) {
+        if (auto* image = o ? o->get<lq::UiImage>() : nullptr) image->tint = c;
+    };
+    for (std::size_t j = 0; j < polish->child_count(); ++j) {
+        lq::Object* button = polish->child(j);
+        // A child without a swatch (the panel's done button) is no colour.
+        if (!button->child(1)) continue;
+        if (j >= palette->nail_color.size()) {
+            scene().log("the palette has no colour for polish button " + std::to_string(j));
+            continue;
+        }
+        const lq::Color c = palette->nail_color[j];
+        tint(button->child(0), c);
+        tint(button->child(1), c);
+        if (colour_buttons) tint(scene().child(colour_buttons->child(j), 1), c);
+    }
+}
+
 void Free_Mode_Script::update() {
     if (!main_helper && thumb_helper && finger1_helper && finger2_helper && finger3_helper &&
         finger4_helper)
@@ -60,11 +87,11 @@ void Free_Mode_Script::update() {
 }
 
 void Free_Mode_Script::button_sound() {
-    play_button_sound(engine(), kScript);
+    play_button_sound(scene());
 }
 
 void Free_Mode_Script::play(const char* sound) {
-    play_sound(engine(), kScript, sound);
+    play_sound(scene(), sound);
 }
 
 void Free_Mode_Script::slide(std::string_view button, Place place, float seconds, bool linear) {
@@ -78,8 +105,7 @@ void Free_Mode_Script::slide(std::string_view button, Place place, float seconds
         engine().tweens.add(std::move(t));
         return;
     }
-    engine().log.line(std::string(kScript) + ": no places for button \"" + std::string(button) +
-                      "\"");
+    scene().log("no places for button \"" + std::string(button) + "\"");
 }
 
 void Free_Mode_Script::slide_panel(const lq::Ref<lq::Object>& panel, Place place) {
@@ -323,9 +349,8 @@ void Free_Mode_Script::all_done() {
                 lq::Object* star = i < nail_stars.size() ? nail_stars[i].get() : nullptr;
                 if (!star) return;
                 if (auto* image = star->get<lq::UiImage>()) image->set_enabled(true);
-                engine().tweens.add(lq::tween::scale(*star, {0.7f, 0.7f, 1})
-                                        .duration(0.3f)
-                                        .ease(lq::Ease::Linear));
+                engine().tweens.add(
+                    scale_keeping_z(*star, {0.7f, 0.7f}).duration(0.3f).ease(lq::Ease::Linear));
             }));
 }
 
@@ -393,8 +418,8 @@ void Free_Mode_Script::back() {
 
 void Free_Mode_Script::replay() {
     run(lq::Sequence{}.wait(0.2).then([this] {
-        GameManager::Instance().scene_name = "selection";
-        engine().scenes.load(kLoadingScreen);
+        GameManager::Instance().scene_name = destination::kSelection;
+        engine().scenes.load(screen::kLoading);
     }));
 }
 
@@ -443,18 +468,17 @@ void Free_Mode_Script::cross_btn() {
 }
 
 void Free_Mode_Script::tick_btn() {
-    run(lq::Sequence{}
-            .then([this] { button_sound(); })
-            .wait(0.2)
-            .then([this] { engine().scenes.load(kModeSelection); }));
+    run(lq::Sequence{}.then([this] { button_sound(); }).wait(0.2).then([this] {
+        engine().scenes.load(screen::kModeSelection);
+    }));
 }
 
 void Free_Mode_Script::_more() {
-    open_web_page(engine(), kScript, GameSettings::get(engine()).more_games_url);
+    open_web_page(scene(), GameSettings::get(engine()).more_games_url);
 }
 
 void Free_Mode_Script::_rate() {
-    open_web_page(engine(), kScript, GameSettings::get(engine()).rate_url);
+    open_web_page(scene(), GameSettings::get(engine()).rate_url);
 }
 
 LQ_REGISTER(Free_Mode_Script) {

@@ -26,6 +26,7 @@ class Free_Mode_Script : public NailRig {
     bool finger4_helper = false;
     bool main_helper = false;  // all five opened; stays set
 
+    void start() override;
     void update() override;
 
     // The rig, with the button sound first.
@@ -81,4 +82,5 @@ class Free_Mode_Script : public NailRig {
     void set_nail_taps(bool on);
     void mark_polish_buttons(const lq::Object* selected);
     void play(const char* sound);
+    void colour_panels_from_palette();
 };

@@ -12,8 +12,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui_image.h"
+#include "game/shell/FlatTweens.h"
 #include "game/shell/GetName.h"
-#include "game/shell/SceneObjects.h"
 #include "game/studio/FollowMouse.h"
 #include "game/studio/Pattern_Scaler_Script.h"
 
@@ -37,7 +37,7 @@ lq::Object* NailRig::part(std::string_view name) {
     for (auto& [known, ref] : parts_)
         if (known == name)
             if (lq::Object* o = ref.get()) return o;
-    lq::Object* found = find_object(engine(), script_name(), name);
+    lq::Object* found = scene().find(name);
     parts_.emplace_back(std::string(name), found);
     return found;
 }
@@ -45,12 +45,11 @@ lq::Object* NailRig::part(std::string_view name) {
 lq::Object* NailRig::rig_nail(int i) {
     lq::Object* hand = part("Main_Hand");
     if (!hand || i < 0) return nullptr;
-    return child_of(engine(), script_name(), *hand, static_cast<std::size_t>(i));
+    return scene().child(hand, static_cast<std::size_t>(i));
 }
 
 lq::Object* NailRig::layer(int i, int child) {
-    lq::Object* n = rig_nail(i);
-    return n ? child_of(engine(), script_name(), *n, static_cast<std::size_t>(child)) : nullptr;
+    return scene().child(rig_nail(i), static_cast<std::size_t>(child));
 }
 
 bool NailRig::sticker_box(int i, lq::Vec2& low, lq::Vec2& high) const {
@@ -66,13 +65,12 @@ const NailRig::Sprites& NailRig::shape_sprites(int i) const {
     return *tables[i];
 }
 const NailRig::Textures& NailRig::shape_textures(int i) const {
-    const Textures* tables[] = {&thumb_tex, &finger1_tex, &finger2_tex, &finger3_tex,
-                                &finger4_tex};
+    const Textures* tables[] = {&thumb_tex, &finger1_tex, &finger2_tex, &finger3_tex, &finger4_tex};
     return *tables[i];
 }
 const NailRig::Sprites& NailRig::shape_overlays(int i) const {
-    const Sprites* tables[] = {&thumb_overlay, &finger1_overlay, &finger2_overlay,
-                               &finger3_overlay, &finger4_overlay};
+    const Sprites* tables[] = {&thumb_overlay, &finger1_overlay, &finger2_overlay, &finger3_overlay,
+                               &finger4_overlay};
     return *tables[i];
 }
 
@@ -110,7 +108,8 @@ void NailRig::change_nail_shape() {
             if (lq::Object* mask = shape ? shape->child(rig::kShapeMask) : nullptr)
                 if (auto* m = mask->get<lq::SpriteMask>()) m->sprite = sprite;
         }
-        if (s < shape_overlays(i).size()) show_sprite(layer(i, rig::kOverlay), shape_overlays(i)[s]);
+        if (s < shape_overlays(i).size())
+            show_sprite(layer(i, rig::kOverlay), shape_overlays(i)[s]);
     }
     nail = nail < rig::kShapes - 1 ? nail + 1 : 0;
     for (int i = 0; i < rig::kNails; ++i)
@@ -151,8 +150,9 @@ void NailRig::zoom_onto_nail() {
                             .shortest_angle()
                             .duration(rig::kZoomSeconds)
                             .ease(lq::Ease::Linear));
-    engine().tweens.add(
-        lq::tween::scale(*hand, rig::kZoomScale).duration(rig::kZoomSeconds).ease(lq::Ease::Linear));
+    engine().tweens.add(scale_keeping_z(*hand, {rig::kZoomScale.x, rig::kZoomScale.y})
+                            .duration(rig::kZoomSeconds)
+                            .ease(lq::Ease::Linear));
     engine().tweens.add(lq::tween::move_local(*hand, {nail_pos[i].x, nail_pos[i].y, 0})
                             .duration(rig::kZoomSeconds)
                             .ease(lq::Ease::Linear));
@@ -182,7 +182,7 @@ void NailRig::zoom_back() {
                                 .ease(lq::Ease::Linear));
         engine().tweens.add(
             lq::tween::rotate(*hand, {0, 0, 0}).duration(rig::kZoomSeconds).ease(lq::Ease::Linear));
-        engine().tweens.add(lq::tween::scale(*hand, rig::kRestScale)
+        engine().tweens.add(scale_keeping_z(*hand, {rig::kRestScale.x, rig::kRestScale.y})
                                 .duration(rig::kZoomSeconds)
                                 .ease(lq::Ease::Linear));
     }
@@ -206,8 +206,7 @@ void NailRig::set_polish_colour() {
     lq::Object* swatch = button ? button->child(1) : nullptr;
     auto* image = swatch ? swatch->get<lq::UiImage>() : nullptr;
     if (!image) {
-        engine().log.line(std::string(script_name()) +
-                          ": the pressed polish button has no colour image on child 1");
+        scene().log("the pressed polish button has no colour image on child 1");
         return;
     }
     polish_select = image->tint;

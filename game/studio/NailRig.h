@@ -23,6 +23,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/ref.h"
+#include "game/shell/SceneObjects.h"
 
 namespace rig {
 constexpr int kNails = 5;
@@ -80,10 +81,10 @@ class NailRig : public lq::Behaviour {
     lq::Ref<lq::Object> pattern_scaler;  // the pattern size slider
 
     // Rig state; every screen opening starts from these values.
-    int nail = 0;       // the shape the next shape change shows
-    int bg_no = 0;      // the background the next background change shows
-    int child_no2 = 0;  // the nail being edited
-    int child_no = 0;   // the same nail, found again by name when it is isolated
+    int nail = 0;                         // the shape the next shape change shows
+    int bg_no = 0;                        // the background the next background change shows
+    int child_no2 = 0;                    // the nail being edited
+    int child_no = 0;                     // the same nail, found again by name when it is isolated
     lq::Ref<lq::Object> selected_object;  // that nail's polish surface
     lq::Color polish_select{1, 0, 0, 1};
     bool paint_helper = false;    // the player has painted (set by the polish surface)
@@ -106,6 +107,9 @@ class NailRig : public lq::Behaviour {
     // Gives a newly chosen sticker the mode's drag behaviour, once.
     virtual void ensure_sticker_drag(lq::Object& sticker) = 0;
 
+    // Lookups that name this script in their log lines.
+    SceneLookup scene() { return SceneLookup(engine(), script_name()); }
+    // A named part of the screen, looked up once.
     lq::Object* part(std::string_view name);
 
     // The operations, without the sounds and judging of the modes.

@@ -35,7 +35,7 @@ TEST(RigShapes, NinePressesCycleTheEightShapesOnAllFiveNails) {
 
 TEST(RigShapes, TheTablesOfEveryFingerHoldTheEightShapesInOrder) {
     FreeScreen s;
-    const char* shapes[] = {"square", "squoval", "round", "oval",
+    const char* shapes[] = {"square", "squoval",  "round",  "oval",
                             "almond", "stiletto", "coffin", "lipstick"};
     const char* fingers[] = {"thumb", "finger1", "finger2", "finger3", "finger4"};
     for (int i = 0; i < rig::kNails; ++i) {
