@@ -1,0 +1,191 @@
+#!/usr/bin/env python3
+"""Nail patterns ("pattern-<name>"): white and grey motifs on transparent,
+600 x 600 px at 60 ppu. The game tints them with the pattern colour, scales
+them with the size slider (0.2 to 0.3 covers a whole nail) and clips them
+to the nail's outline, so each one fills its whole square evenly."""
+import math
+import os
+import random
+
+import sprite_settings
+from svgkit import ART, star_path
+
+MAKER = "make_patterns.py"
+S = 600
+PPU = 60
+
+
+def write(name, body, defs=""):
+    folder = os.path.join(ART, "studio", "patterns")
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, f"pattern-{name}.svg"), "w") as f:
+        f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{S}" height="{S}" viewBox="0 0 {S} {S}">\n'
+                f'<!-- Made by tools/art/{MAKER}; change it there and run it again. -->\n'
+                f'<defs>\n{defs}</defs>\n{body}\n</svg>\n')
+
+
+def grid(cell, offset_rows=True, margin=1):
+    """Centres of an (optionally brick-offset) grid covering the square."""
+    n = int(S / cell) + 2 * margin
+    for j in range(-margin, n):
+        for i in range(-margin, n):
+            dx = cell / 2 if offset_rows and j % 2 else 0
+            yield i * cell + dx + cell / 2, j * cell + cell / 2, i, j
+
+
+def heart(cx, cy, r):
+    return (f"M{cx} {cy + r * 0.85} C{cx - r * 1.25} {cy - r * 0.05} {cx - r * 0.7} {cy - r * 1.05} "
+            f"{cx} {cy - r * 0.45} C{cx + r * 0.7} {cy - r * 1.05} {cx + r * 1.25} {cy - r * 0.05} "
+            f"{cx} {cy + r * 0.85} Z")
+
+
+def dots():
+    body = "".join(f'<circle cx="{x:.1f}" cy="{y:.1f}" r="14" fill="#fff"/>' for x, y, _, _ in grid(62))
+    write("dots", body)
+
+
+def stripes():
+    lines = "".join(f'<rect x="{x}" y="-400" width="26" height="1400" fill="#fff"/>'
+                    f'<rect x="{x + 38}" y="-400" width="6" height="1400" fill="#d9d9d9"/>'
+                    for x in range(-600, 1300, 64))
+    write("stripes", f'<g transform="rotate(35 300 300)">{lines}</g>')
+
+
+def hearts():
+    body = "".join(f'<path d="{heart(x, y, 17)}" fill="#fff" transform="rotate({-14 if (i + j) % 2 else 12} {x:.1f} {y:.1f})"/>'
+                   for x, y, i, j in grid(72))
+    write("hearts", body)
+
+
+def leopard():
+    rng = random.Random(5)
+    spots = []
+    for x, y, _, _ in grid(74):
+        x += rng.uniform(-14, 14)
+        y += rng.uniform(-14, 14)
+        r = rng.uniform(14, 21)
+        pts = []
+        for k in range(9):
+            a = 2 * math.pi * k / 9
+            rr = r * rng.uniform(0.8, 1.2)
+            pts.append((x + rr * math.cos(a), y + rr * 0.85 * math.sin(a)))
+        blob = "M" + " ".join(f"{px:.1f} {py:.1f}" for px, py in pts) + " Z"
+        # A rosette: grey middle, broken white ring.
+        spots.append(f'<path d="{blob}" fill="#bdbdbd" stroke="#ffffff" stroke-width="9" '
+                     f'stroke-dasharray="{r * 1.4:.0f} {r * 0.5:.0f}" stroke-linejoin="round" stroke-linecap="round"/>')
+    write("leopard", "".join(spots))
+
+
+def zigzag():
+    rows = []
+    for y in range(-40, S + 60, 56):
+        pts = " ".join(f"{x} {y + (0 if (x // 40) % 2 == 0 else 28)}" for x in range(-40, S + 80, 40))
+        rows.append(f'<polyline points="{pts}" fill="none" stroke="#fff" stroke-width="15" stroke-linejoin="round"/>')
+    write("zigzag", "".join(rows))
+
+
+def stars():
+    body = []
+    for x, y, i, j in grid(80):
+        body.append(f'<path d="{star_path(x, y, 20, 9, turn=(i * 7 + j * 11) % 30 - 15)}" fill="#fff" '
+                    f'stroke="#fff" stroke-width="3" stroke-linejoin="round"/>')
+        body.append(f'<circle cx="{x + 40:.1f}" cy="{y + 4:.1f}" r="4" fill="#e6e6e6"/>')
+    write("stars", "".join(body))
+
+
+def flowers():
+    body = []
+    for x, y, i, j in grid(96):
+        turn = (i * 23 + j * 41) % 72
+        petals = "".join(f'<ellipse cx="{x:.1f}" cy="{y - 16:.1f}" rx="10" ry="15" fill="#fff" '
+                         f'transform="rotate({turn + k * 72} {x:.1f} {y:.1f})"/>' for k in range(5))
+        body.append(petals + f'<circle cx="{x:.1f}" cy="{y:.1f}" r="8" fill="#c4c4c4"/>'
+                    f'<circle cx="{x + 48:.1f}" cy="{y + 44:.1f}" r="5" fill="#fff" opacity="0.8"/>')
+    write("flowers", "".join(body))
+
+
+def checks():
+    """Gingham: two sets of translucent bands, brighter where they cross."""
+    bands = "".join(f'<rect x="{x}" y="0" width="30" height="{S}" fill="#fff" opacity="0.55"/>' for x in range(0, S, 60))
+    bands += "".join(f'<rect x="0" y="{y}" width="{S}" height="30" fill="#fff" opacity="0.55"/>' for y in range(0, S, 60))
+    write("checks", bands)
+
+
+def waves():
+    rows = []
+    for y in range(-20, S + 40, 46):
+        d = f"M-60 {y}" + "".join(f" q30 -22 60 0 t60 0" for _ in range(12))
+        rows.append(f'<path d="{d}" fill="none" stroke="#fff" stroke-width="11" stroke-linecap="round"/>')
+        rows.append(f'<path d="{d}" transform="translate(0 15)" fill="none" stroke="#d0d0d0" stroke-width="4" '
+                    f'stroke-linecap="round"/>')
+    write("waves", "".join(rows))
+
+
+def french():
+    """The French tip: white above a smile line that rises towards the sides.
+    With the pattern centred on the nail, the line crosses every shape's free edge."""
+    body = ('<path d="M-10 -10 L610 -10 L610 205 C470 300 130 300 -10 205 Z" fill="#fff"/>'
+            '<path d="M-10 205 C130 300 470 300 610 205" fill="none" stroke="#e0e0e0" stroke-width="8"/>')
+    write("french", body)
+
+
+def marble():
+    rng = random.Random(9)
+    veins = []
+    for _ in range(24):
+        y = rng.uniform(-40, S + 40)
+        d = f"M-40 {y:.0f}"
+        x = -40
+        while x < S + 40:
+            x2 = x + rng.uniform(60, 120)
+            y2 = y + rng.uniform(-50, 50)
+            d += f" Q{(x + x2) / 2:.0f} {y2 + rng.uniform(-40, 40):.0f} {x2:.0f} {y2:.0f}"
+            x, y = x2, y2
+        w = rng.choice([2.5, 3.5, 5, 8, 12])
+        veins.append(f'<path d="{d}" fill="none" stroke="#fff" stroke-width="{w:.1f}" stroke-linecap="round" '
+                     f'opacity="{rng.uniform(0.55, 1):.2f}"/>')
+    write("marble", '<g transform="rotate(-30 300 300)">' + "".join(veins) + "</g>")
+
+
+def glitter():
+    rng = random.Random(3)
+    specks = []
+    for _ in range(900):
+        x, y = rng.uniform(0, S), rng.uniform(0, S)
+        r = rng.choice([2, 2.5, 3, 3.5, 5])
+        grey = rng.choice(["#ffffff", "#ffffff", "#e8e8e8", "#cfcfcf"])
+        specks.append(f'<circle cx="{x:.0f}" cy="{y:.0f}" r="{r}" fill="{grey}"/>')
+    for _ in range(40):
+        x, y = rng.uniform(0, S), rng.uniform(0, S)
+        r = rng.uniform(7, 11)
+        specks.append(f'<path d="M{x:.0f} {y - r:.0f} L{x + r * 0.25:.1f} {y:.0f} L{x:.0f} {y + r:.0f} '
+                      f'L{x - r * 0.25:.1f} {y:.0f} Z M{x - r:.0f} {y:.0f} L{x:.0f} {y - r * 0.25:.1f} '
+                      f'L{x + r:.0f} {y:.0f} L{x:.0f} {y + r * 0.25:.1f} Z" fill="#fff"/>')
+    write("glitter", "".join(specks))
+
+
+def sprinkles():
+    rng = random.Random(12)
+    bits = []
+    for x, y, _, _ in grid(46, offset_rows=True):
+        x += rng.uniform(-12, 12)
+        y += rng.uniform(-12, 12)
+        a = rng.uniform(0, 180)
+        grey = rng.choice(["#ffffff", "#ffffff", "#d6d6d6"])
+        bits.append(f'<rect x="{x - 11:.1f}" y="{y - 4:.1f}" width="22" height="8" rx="4" fill="{grey}" '
+                    f'transform="rotate({a:.0f} {x:.1f} {y:.1f})"/>')
+    write("sprinkles", "".join(bits))
+
+
+PATTERNS = [dots, stripes, hearts, leopard, zigzag, stars, flowers, checks, waves, french, marble, glitter,
+            sprinkles]
+
+
+def main():
+    for make in PATTERNS:
+        make()
+    sprite_settings.update({f"pattern-{make.__name__}": {"ppu": PPU} for make in PATTERNS})
+
+
+if __name__ == "__main__":
+    main()
