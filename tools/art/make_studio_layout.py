@@ -18,6 +18,79 @@ def units(px, ppu):
     return f"{px[0] / ppu:.3f} x {px[1] / ppu:.3f}"
 
 
+CATALOGUE = """
+## Backgrounds
+
+`bg-studio-1` .. `bg-studio-4`: 1280 x 720 px at 120 ppu, so 10.67 x 6
+units, the whole screen at (0, 0). Each keeps a towel or mat in the middle
+(world x -2.2 .. 2.2) under the hand and its decoration at the sides: pink
+marble, lavender quilting, mint tiles, peach polka dots.
+
+## Studio tools (world sprites, 180 ppu unless given)
+
+| Sprite | px | Pivot | Notes |
+|---|---|---|---|
+| `Brush_Tip_Polish` | 150 x 480 | (0.5, 0.0208), the bristles' tip | brush child 0: the wet polish, white, tinted |
+| `Brush_Handle` | 150 x 480 | same | brush child 1: cap, gold collar and dry bristle root, untinted |
+| `Brush_Band` | 150 x 480 | same | brush child 2: the band round the cap, white, tinted |
+| `Plate` | 320 x 240 | centre | "Plate": the porcelain dish |
+| `Plate_Polish` | 320 x 240 | centre | "Plate" child 0, child 0: the puddle, tinted |
+| `Plate_Shine` | 320 x 240 | centre | "Plate" child 0, child 1: its shine, untinted |
+| `Plate_Blob` | 320 x 240 | centre | "Plate" child 0, child 2: a drop beside it, tinted |
+| `Nail_Marker` | 210 x 300 at 150 ppu (1.4 x 2.0 units) | centre | nail child 7: a dashed gold ring; put it at the nail's collider centre (table above), scale 1 for finger 1 to 3, 1.08 for the thumb, 0.82 for finger 4 |
+| `Big_Star` | 540 x 540 (3 units) | centre | "Big_Star", with its glow |
+
+The brush's three layers share one canvas and pivot, so they stack at
+local (0, 0); with the pivot on the tip, the brush paints where it points.
+The brush is 2.67 units tall at scale 1, sized for the zoomed nail.
+
+## Buttons (world tap buttons, 200 px = 1.11 units)
+
+| Object | Sprite | Colour |
+|---|---|---|
+| "Hand_Button" | `Button_Hand` | pink |
+| "Nails_Button" | `Button_Nails` | purple |
+| "Bg_Button" | `Button_Bg` | mint |
+| "Home" | `Button_Home` (shell) | pink |
+| "Hand_Back_Button" | `Button_Hand_Back` | purple |
+| "Next" | `Button_Forward` (or the worded `Button_Next` of the spa) | mint |
+| "Pattern_Forward", "Sticker_Forward" | `Button_Forward` | mint |
+| "Paint_Backward", "Pattern_Backward" | `Button_Backward` | mint |
+| "Done" (match play), the `all_done` button | `Button_Done` | mint |
+| "Back" (final screen) | `Button_Back` | pink |
+| "More", "Rate" | `Button_More`, `Button_Rate` (shell) | purple, gold |
+| "Camera_btn" | `Button_Camera` | purple |
+| "Replay" | `Button_Replay` | gold |
+| "Cross", "Tick" | `Button_Cross`, `Button_Tick`: 120 px (0.67 units) | coral, mint |
+| the hint's enlarge button (match play) | `Button_Enlarge` | purple |
+
+## Interface images (1.5 px per canvas unit)
+
+| Sprite | px | Canvas units | Notes |
+|---|---|---|---|
+| `Panel_Bottom` | 1860 x 300 | 1240 x 200 | the back of every bottom panel; its cream face runs from 29 to 173 units below its top edge; the tray's foot is 188 units below it |
+| `Polish_Button` | 150 x 150 | 100 | a polish button's own image: white face in a gold ring (the ring shows on the chosen colour) |
+| `Polish_Button_Cover` | 150 x 150 | 100 | child 0: a white ring over the gold one, tinted with the button's colour, hidden on the chosen button |
+| `Polish_Bottle` | 150 x 150 | 100 | child 1: the polish in the bottle, white, tinted (the swatch) |
+| `Polish_Bottle_Glass` | 150 x 150 | 100 | child 2: cap, collar and glass shine, untinted, above the bottle |
+| `Swatch_Button` | 120 x 120 | 80 | a pattern-colour button's own image |
+| `Swatch_Fill` | 120 x 120 | 80 | child 1: the swatch, white, tinted |
+| `Swatch_Gloss` | 120 x 120 | 80 | child 2: its shine |
+| `Pattern_Button` | 150 x 150 | 100 | a pattern button's own image; child 0 shows the pattern in the 104 px (69-unit) window in the middle |
+| `Pattern_Button_Rim` | 150 x 150 | 100 | child 1: the frame over the pattern picture |
+| `Sticker_Button_Frame` | 150 x 150 | 100 | the round back behind a sticker button (the sticker is the button's own image, about 70 units) |
+| `Slider_Track`, `Slider_Fill` | 600 x 60 | 400 x 40 | the size slider's track and its pink fill |
+| `Slider_Handle` | 90 x 90 | 60 | the slider's knob |
+| `Nail_Star_Empty`, `Nail_Star_Lit` | 120 x 120 | 80 | the stars of the five nails, one geometry |
+| `Final_Banner` | 1140 x 300 | 760 x 200 | ribbon for the final screen's title; its face is 547 x 100 units, centred 3 units above the middle |
+| `Final_Frame` | 1920 x 1080 | 1280 x 720 | a scalloped photo border round the whole screen, open in the middle |
+| `Home_Popup` | 960 x 660 | 640 x 440 | "Home_PopUp": card with a ribbon for the title (at +171), the question between +110 and -40, buttons at about (±130, -130) |
+
+"Home_Panel", the dimming behind the popup, is the `White` fill sprite
+(group fx) stretched over the screen and tinted plum (#5a1a44); its alpha
+is what the game fades.
+"""
+
 NAMES = ["Main_Thumb", "Main_Finger1", "Main_Finger2", "Main_Finger3", "Main_Finger4"]
 PIECES = ["M_T", "M_F1", "M_F2", "M_F3", "M_F4"]
 
@@ -146,6 +219,7 @@ so at the sizes the size check accepts (0.2 to 0.3) a pattern covers
 2 to 3 units, the whole canvas of every nail. They are white and grey on
 transparent, to be tinted, and clipped by the nail's sprite mask.
 """)
+    out.append(CATALOGUE)
     path = os.path.join(ART, "studio", "layout.md")
     with open(path, "w") as f:
         f.write("".join(out))

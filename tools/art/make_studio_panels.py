@@ -21,11 +21,11 @@ def bottom_panel():
             + ('<pattern id="dots" width="48" height="48" patternUnits="userSpaceOnUse">'
                f'<circle cx="12" cy="12" r="4.5" fill="{PINK["hi"]}"/><circle cx="36" cy="36" r="4.5" fill="{PINK["hi"]}"/>'
                '</pattern>\n'))
-    body = (f'<g filter="url(#shadow)"><rect x="14" y="22" width="{w - 28}" height="{h - 10}" rx="56" fill="url(#rim)" '
+    body = (f'<g filter="url(#shadow)"><rect x="14" y="22" width="{w - 28}" height="{h - 40}" rx="56" fill="url(#rim)" '
             f'stroke="{PINK["dark"]}" stroke-width="8"/></g>'
-            f'<rect x="34" y="44" width="{w - 68}" height="{h - 30}" rx="40" fill="url(#face)"/>'
-            f'<rect x="34" y="44" width="{w - 68}" height="{h - 30}" rx="40" fill="url(#dots)" opacity="0.7"/>'
-            f'<rect x="34" y="44" width="{w - 68}" height="{h - 30}" rx="40" fill="none" stroke="{PINK["main"]}" '
+            f'<rect x="34" y="44" width="{w - 68}" height="{h - 84}" rx="40" fill="url(#face)"/>'
+            f'<rect x="34" y="44" width="{w - 68}" height="{h - 84}" rx="40" fill="url(#dots)" opacity="0.7"/>'
+            f'<rect x="34" y="44" width="{w - 68}" height="{h - 84}" rx="40" fill="none" stroke="{PINK["main"]}" '
             f'stroke-width="4" stroke-opacity="0.5"/>'
             f'<path d="M80 31 L{w - 80} 31" stroke="#ffffff" stroke-width="6" stroke-linecap="round" opacity="0.75"/>')
     write(GROUP, "Panel_Bottom", w, h, body, defs, MAKER)
