@@ -1,6 +1,7 @@
 #include "engine/render/cpu/cpu_offscreen.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
 
@@ -31,6 +32,16 @@ float factor(BlendFactor f, float src_alpha) {
 
 std::uint8_t to_byte(float v) {
     return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f);
+}
+
+// Whether every vertex has one colour and (when textured) one texture
+// coordinate, so the shader's output is the same at every pixel: a vector
+// stroke, drawn at the brush tip's centre in the pen colour.
+bool uniform(const std::vector<Vertex>& vertices, bool textured) {
+    for (const Vertex& v : vertices)
+        if (!(v.color == vertices.front().color) || (textured && !(v.uv == vertices.front().uv)))
+            return false;
+    return true;
 }
 
 }  // namespace
@@ -131,18 +142,48 @@ void CpuOffscreen::draw(Texture& target, const std::vector<Vertex>& triangles,
     const BlendFactor src_f = material.blend_src, dst_f = material.blend_dst;
     const int W = target.width, H = target.height;
     std::uint8_t* px = target.pixels.data();
-    auto shade = [&](const RasterPixel& p) {
-        Color t = base_sampler.px ? base_sampler.sample({p.u, p.v}) : Color{};
-        float s[4] = {t.r * p.r * tint.r, t.g * p.g * tint.g, t.b * p.b * tint.b,
-                      t.a * p.a * tint.a};
+    // The shader's output at one pixel, before blending.
+    auto source = [&](Vec2 uv, float r, float g, float b, float a) {
+        Color t = base_sampler.px ? base_sampler.sample(uv) : Color{};
+        std::array<float, 4> s{t.r * r * tint.r, t.g * g * tint.g, t.b * b * tint.b,
+                               t.a * a * tint.a};
         for (const Sampler& cov : coverage) {
-            float m = cov.sample({p.u, p.v}).a;
+            float m = cov.sample(uv).a;
             s[3] *= m;
             if (premultiplied)
                 for (int k = 0; k < 3; ++k) s[k] *= m;
         }
+        return s;
+    };
+    auto pixel = [&](int x, int y) { return px + (static_cast<std::size_t>(y) * W + x) * 4; };
+
+    if (coverage.empty() && uniform(triangles, base_sampler.px != nullptr)) {
+        // Every pixel shades alike (a vector stroke at the tip's centre):
+        // shaded once, then only blended; the same arithmetic, so the same bytes.
+        const Vertex& v = triangles.front();
+        std::array<float, 4> s = source(v.uv, v.color.r, v.color.g, v.color.b, v.color.a);
         if (s[3] < cutoff) return;
-        std::uint8_t* d = px + (static_cast<std::size_t>(p.y) * W + p.x) * 4;
+        float fs = factor(src_f, s[3]), fd = factor(dst_f, s[3]);
+        std::array<float, 4> added{s[0] * fs, s[1] * fs, s[2] * fs, s[3] * fs};
+        std::uint8_t over[4];
+        for (int k = 0; k < 4; ++k) over[k] = to_byte(added[k]);
+        auto flat = [&](const RasterPixel& p) {
+            std::uint8_t* d = pixel(p.x, p.y);
+            if (fd == 0) {
+                std::copy(over, over + 4, d);
+                return;
+            }
+            for (int k = 0; k < 4; ++k) d[k] = to_byte(added[k] + d[k] * (1.0f / 255) * fd);
+        };
+        for (std::size_t t = 0; t + 2 < triangles.size(); t += 3)
+            rasterize(triangles[t], triangles[t + 1], triangles[t + 2], W, H, flat);
+        ++target.version;
+        return;
+    }
+    auto shade = [&](const RasterPixel& p) {
+        std::array<float, 4> s = source({p.u, p.v}, p.r, p.g, p.b, p.a);
+        if (s[3] < cutoff) return;
+        std::uint8_t* d = pixel(p.x, p.y);
         float fs = factor(src_f, s[3]), fd = factor(dst_f, s[3]);
         for (int k = 0; k < 4; ++k) d[k] = to_byte(s[k] * fs + d[k] * (1.0f / 255) * fd);
     };

@@ -97,10 +97,12 @@ void rasterize(const Vertex& v0, const Vertex& v1, const Vertex& v2, int width, 
             x_last = std::min(x_hi, static_cast<int>(right));
         for (int x = x_first; x <= x_last; ++x) {
             float cx = x + 0.5f;
+            // Without branches: which edges a pixel passes is hard to
+            // predict along the rim of thin triangles.
             bool inside = true;
-            for (int i = 0; i < 3 && inside; ++i) {
+            for (int i = 0; i < 3; ++i) {
                 float w = edge[i].at(cx, cy);
-                inside = w > 0 || (w == 0 && ties[i]);
+                inside &= (w > 0) | ((w == 0) & ties[i]);
             }
             if (!inside) continue;
             shade(RasterPixel{x, y, u.at(cx, cy), vv.at(cx, cy), r.at(cx, cy), g.at(cx, cy),
