@@ -17,7 +17,7 @@
 #include "engine/platform/picture_file.h"
 #include "engine/render/sdl/sdl_headless_window.h"
 #include "engine/render/sdl/sdl_renderer.h"
-#include "engine/scene/engine.h"
+#include "engine/runtime/engine.h"
 #include "engine/ui/sdl_text_rasterizer.h"
 
 namespace lq {

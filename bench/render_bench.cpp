@@ -22,7 +22,7 @@
 #include "engine/render/sdl/sdl_renderer.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/scene/engine.h"
+#include "engine/runtime/engine.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/sdl_text_rasterizer.h"
 #include "engine/ui/text.h"

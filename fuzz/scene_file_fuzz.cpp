@@ -8,7 +8,7 @@
 
 #include "engine/assets/asset_library.h"
 #include "engine/assets/scene_file.h"
-#include "engine/scene/engine.h"
+#include "engine/runtime/engine.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // One library for the whole run: pictures are read once, not per input.

@@ -7,6 +7,8 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libsqlite3-dev nlohmann-json3-dev libstb-dev
   librsvg2-bin
+  # tools/check-layers.py, run by the tests
+  python3
   libgtest-dev libgmock-dev libbenchmark-dev
   # the offscreen video driver draws headless frames through Mesa (llvmpipe)
   libgl1-mesa-dri libegl-mesa0 libegl1 libgles2

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "engine/assets/prefabs.h"
-#include "engine/scene/engine.h"
+#include "engine/runtime/engine.h"
 #include "engine/scene/field_value.h"
 #include "engine/scene/registry.h"
 
@@ -178,7 +178,7 @@ SceneLoadResult load_scene_json(const json& doc, const std::string& file, int bu
     auto scene = std::make_unique<Scene>(name, build_index);
     Builder b;
     b.ctx.scene = scene.get();
-    b.ctx.engine = &engine;
+    b.ctx.world = &engine;
     b.ctx.file = file;
     if (doc.contains("prefabs")) {
         std::string why;

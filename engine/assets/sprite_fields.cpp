@@ -3,7 +3,7 @@
 // sprite type and leaves their definition to the library above it.
 #include "engine/assets/asset_library.h"
 #include "engine/render/sprite.h"
-#include "engine/scene/engine.h"
+#include "engine/runtime/engine.h"
 #include "engine/scene/field_value.h"
 
 namespace lq {
@@ -19,7 +19,7 @@ bool FieldCodec<const Sprite*>::decode(const FieldValue& v, const Sprite*& out, 
         error = "expected a sprite name";
         return false;
     }
-    AssetLibrary* library = ctx.engine ? ctx.engine->service<AssetLibrary>() : nullptr;
+    AssetLibrary* library = ctx.world ? ctx.world->service<AssetLibrary>() : nullptr;
     if (!library) {
         error = "no asset library";
         return false;

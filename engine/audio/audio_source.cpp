@@ -1,7 +1,7 @@
 #include "engine/audio/audio_source.h"
 
 #include "engine/audio/audio_backend.h"
-#include "engine/scene/engine.h"
+#include "engine/runtime/engine.h"
 #include "engine/scene/registry.h"
 
 namespace lq {

@@ -2,8 +2,8 @@
 
 #include "engine/input/box_collider.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/runtime/engine.h"
 #include "engine/scene/binding.h"
-#include "engine/scene/engine.h"
 #include "engine/ui/ui_geometry.h"
 
 namespace lq {

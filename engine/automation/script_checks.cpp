@@ -7,7 +7,7 @@
 #include "engine/audio/audio_backend.h"
 #include "engine/automation/object_query.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/scene/engine.h"
+#include "engine/runtime/engine.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 

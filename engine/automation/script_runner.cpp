@@ -9,7 +9,7 @@
 #include "engine/automation/object_query.h"
 #include "engine/automation/script_host.h"
 #include "engine/input/back_key.h"
-#include "engine/scene/engine.h"
+#include "engine/runtime/engine.h"
 #include "engine/ui/slider.h"
 
 namespace lq {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/scene/engine.h"
+#include "engine/runtime/engine.h"
 #include "engine/scene/registry.h"
 
 namespace lq {

@@ -1,13 +1,13 @@
 #include "engine/input/back_key.h"
 
-#include "engine/scene/engine.h"
 #include "engine/scene/registry.h"
+#include "engine/scene/world.h"
 
 namespace lq {
 
-bool press_back_key(Engine& engine) {
+bool press_back_key(World& world) {
     BackKey* top = nullptr;
-    engine.for_each_live_object([&](Object& o) {
+    world.for_each_live_object([&](Object& o) {
         if (!o.active_in_hierarchy()) return;
         if (auto* key = o.get<BackKey>(); key && key->active_and_enabled()) top = key;
     });

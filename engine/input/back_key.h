@@ -14,7 +14,7 @@
 
 namespace lq {
 
-class Engine;
+class World;
 
 class BackKey : public Component {
   public:
@@ -22,6 +22,6 @@ class BackKey : public Component {
 };
 
 // Fires the bindings of the active BackKey on top; false when none is active.
-bool press_back_key(Engine& engine);
+bool press_back_key(World& world);
 
 }  // namespace lq

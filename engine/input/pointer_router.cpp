@@ -4,7 +4,9 @@
 #include <tuple>
 
 #include "engine/input/box_collider.h"
-#include "engine/scene/engine.h"
+#include "engine/input/camera.h"
+#include "engine/input/pointer.h"
+#include "engine/scene/world.h"
 
 namespace lq {
 
@@ -13,15 +15,15 @@ void PointerRouter::remove_layer(PointerLayer* layer) {
     if (pressed_layer_ == layer) pressed_layer_ = nullptr;
 }
 
-Object* PointerRouter::hit(Engine& engine, Vec2 world) {
+Object* PointerRouter::hit(const World& world, Vec2 point) {
     Object* best = nullptr;
     std::tuple<int, int, int> best_key{};
     int visit = 0;
-    engine.for_each_live_object([&](Object& o) {
+    world.for_each_live_object([&](Object& o) {
         ++visit;
         if (!o.active_in_hierarchy()) return;
         auto* collider = o.get<BoxCollider>();
-        if (!collider || !collider->enabled() || !collider->contains(world)) return;
+        if (!collider || !collider->enabled() || !collider->contains(point)) return;
         int layer = 0, order = 0;
         for (auto& c : o.components())
             if (!c->destroyed() && c->draw_order(layer, order)) break;
@@ -35,11 +37,8 @@ Object* PointerRouter::hit(Engine& engine, Vec2 world) {
     return best;
 }
 
-namespace {}  // namespace
-
-void PointerRouter::dispatch(Engine& engine) {
-    const Pointer& p = engine.pointer;
-    Vec2 world = engine.camera.screen_to_world(p.screen());
+void PointerRouter::dispatch(World& world, const Pointer& p, const Camera& camera) {
+    Vec2 point = camera.screen_to_world(p.screen());
     if (p.went_down()) {
         pressed_layer_ = nullptr;
         pressed_ = Ref<Object>();
@@ -48,7 +47,7 @@ void PointerRouter::dispatch(Engine& engine) {
                 pressed_layer_ = layer;
                 return;
             }
-        Object* target = hit(engine, world);
+        Object* target = hit(world, point);
         pressed_ = Ref<Object>(target);
         if (target) target->each_active_component([](Component& c) { c.on_pointer_down(); });
         return;
@@ -73,7 +72,7 @@ void PointerRouter::dispatch(Engine& engine) {
         target->each_active_component([](Component& c) { c.on_pointer_up(); });
         // Asked after the up handlers: a button undoes its pressed (shrunk)
         // look there, and a release near its edge is still over it.
-        if (!target->destroyed() && hit(engine, world) == target)
+        if (!target->destroyed() && hit(world, point) == target)
             target->each_active_component([](Component& c) { c.on_pointer_click(); });
     }
 }

@@ -10,8 +10,10 @@
 
 namespace lq {
 
-class Engine;
+class Camera;
 class Object;
+class Pointer;
+class World;
 
 // Something that can take a press before the world does (the canvas).
 class PointerLayer {
@@ -27,9 +29,9 @@ class PointerRouter {
   public:
     void add_layer(PointerLayer* layer) { layers_.push_back(layer); }
     void remove_layer(PointerLayer* layer);
-    void dispatch(Engine& engine);
+    void dispatch(World& world, const Pointer& pointer, const Camera& camera);
     // The topmost active, enabled collider's object under a world point.
-    static Object* hit(Engine& engine, Vec2 world);
+    static Object* hit(const World& world, Vec2 point);
     Object* pressed_object() const { return pressed_.get(); }
 
   private:

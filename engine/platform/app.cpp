@@ -9,7 +9,7 @@
 #include "engine/automation/script_runner.h"
 #include "engine/platform/platform.h"
 #include "engine/render/renderer.h"
-#include "engine/scene/engine.h"
+#include "engine/runtime/engine.h"
 #include "engine/store/store.h"
 #include "engine/ui/event_system.h"
 

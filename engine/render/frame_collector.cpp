@@ -1,6 +1,6 @@
 #include "engine/render/frame_collector.h"
 
-#include "engine/scene/engine.h"
+#include "engine/runtime/engine.h"
 
 namespace lq {
 

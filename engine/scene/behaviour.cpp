@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/scene/engine.h"
 #include "engine/scene/object.h"
+#include "engine/scene/world.h"
 
 namespace lq {
 
@@ -12,7 +12,7 @@ int Behaviour::run(Sequence sequence) {
     if (destroyed() || !object().live() || !object().active_in_hierarchy()) return id;
     sequences_.push_back({id, std::make_unique<Sequence>(std::move(sequence))});
     Sequence* s = sequences_.back().sequence.get();
-    s->advance(engine().clock.time());
+    s->advance(world().clock.time());
     return id;
 }
 

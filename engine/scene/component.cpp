@@ -9,6 +9,10 @@ Engine& Component::engine() const {
     return *object_->engine();
 }
 
+World& Component::world() const {
+    return *object_->world();
+}
+
 void Component::set_enabled(bool enabled) {
     if (enabled == enabled_) return;
     enabled_ = enabled;

@@ -9,6 +9,7 @@ namespace lq {
 
 class Object;
 class Engine;
+class World;
 
 class Component : public Trackable {
   public:
@@ -20,7 +21,10 @@ class Component : public Trackable {
     virtual ~Component() = default;
 
     Object& object() const { return *object_; }
+    // The hub of the running game (engine/runtime/engine.h), for code above
+    // it; the floor and the features under the hub use the world.
     Engine& engine() const;
+    World& world() const;
     bool enabled() const { return enabled_; }
     void set_enabled(bool enabled);
     bool active_and_enabled() const;
@@ -48,7 +52,7 @@ class Component : public Trackable {
 
   private:
     friend class Object;
-    friend class Engine;
+    friend class World;
     friend struct Lifecycle;
     Object* object_ = nullptr;
     bool enabled_ = true;

@@ -1,9 +1,9 @@
 #include "engine/scene/field_codec.h"
 
-#include "engine/scene/engine.h"
 #include "engine/scene/field_value.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/world.h"
 
 namespace lq {
 
@@ -37,7 +37,7 @@ Object* LoadContext::resolve(const std::string& path, const LoadScopes& in) cons
         if (!o) o = find_in_subtree(*scope->root, first);
     }
     if (!o) o = scene->find(first);
-    if (!o && engine) o = engine->persistent().find(first);
+    if (!o && world) o = world->persistent().find(first);
     while (o && slash != std::string::npos) {
         std::size_t next = path.find('/', slash + 1);
         std::string part = path.substr(

@@ -20,7 +20,7 @@
 namespace lq {
 
 class Scene;
-class Engine;
+class World;
 class Log;
 class Object;
 class Component;
@@ -37,10 +37,10 @@ struct LoadScope {
 using LoadScopes = std::vector<LoadScope>;
 
 // What decoding needs: the scene being built (for references, which are
-// resolved once every object exists) and the engine's services (assets).
+// resolved once every object exists) and the world's services (assets).
 struct LoadContext {
     Scene* scene = nullptr;
-    Engine* engine = nullptr;
+    World* world = nullptr;
     std::string file;
     std::string object_path;
     // Run after all objects of the scene are built; each returns false with

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cassert>
 
-#include "engine/scene/engine.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/world.h"
 
 namespace lq {
 
@@ -123,8 +123,13 @@ void Object::remove(Component& component) {
     Lifecycle::destroy(component);
 }
 
+World* Object::world() const {
+    return scene_ ? scene_->world() : nullptr;
+}
+
 Engine* Object::engine() const {
-    return scene_ ? scene_->engine() : nullptr;
+    World* w = world();
+    return w ? &w->engine() : nullptr;
 }
 bool Object::live() const {
     return scene_ && scene_->live() && !destroyed_;

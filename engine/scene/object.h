@@ -83,6 +83,9 @@ class Object : public Trackable {
     const std::vector<std::unique_ptr<Object>>& children() const { return children_; }
 
     Scene* scene() const { return scene_; }
+    // The world that opened its scene, and that world's engine; null for
+    // an object in no opened scene.
+    World* world() const;
     Engine* engine() const;
     // In a loaded, running scene: the lifecycle hooks are called.
     bool live() const;
@@ -90,7 +93,7 @@ class Object : public Trackable {
 
   private:
     friend class Scene;
-    friend class Engine;
+    friend class World;
     friend struct Lifecycle;
     void set_scene(Scene* scene);
     void propagate_activation(bool was_active);

@@ -10,7 +10,7 @@
 
 namespace lq {
 
-class Engine;
+class World;
 
 class Scene {
   public:
@@ -33,18 +33,18 @@ class Scene {
     void add_template(std::unique_ptr<Object> object);
     Object* find_template(std::string_view name) const;
 
-    Engine* engine() const { return engine_; }
+    World* world() const { return world_; }
     bool live() const { return live_; }
 
   private:
-    friend class Engine;
+    friend class World;
     friend class Object;
     void purge_destroyed();
     static void purge(std::vector<std::unique_ptr<Object>>& list);
 
     std::string name_;
     int build_index_;
-    Engine* engine_ = nullptr;
+    World* world_ = nullptr;
     bool live_ = false;
     std::vector<std::unique_ptr<Object>> roots_;
     std::vector<std::unique_ptr<Object>> templates_;

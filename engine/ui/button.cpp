@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/scene/engine.h"
+#include "engine/runtime/engine.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/event_system.h"
 

@@ -1,6 +1,6 @@
 #include "engine/ui/event_system.h"
 
-#include "engine/scene/engine.h"
+#include "engine/runtime/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/slider.h"

@@ -15,6 +15,8 @@
 
 namespace lq {
 
+class Engine;
+
 class EventSystem : public PointerLayer {
   public:
     explicit EventSystem(Engine& engine);

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/assets/asset_library.h"
-#include "engine/scene/engine.h"
+#include "engine/runtime/engine.h"
 #include "engine/scene/field_value.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/canvas.h"

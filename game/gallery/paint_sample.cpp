@@ -4,7 +4,7 @@
 
 #include "engine/render/offscreen.h"
 #include "engine/render/sprite.h"
-#include "engine/scene/engine.h"
+#include "engine/runtime/engine.h"
 #include "engine/scene/registry.h"
 
 namespace lq {

@@ -1,6 +1,6 @@
 #include "game/shell/Account_Splash_Script.h"
 
-#include "engine/scene/engine.h"
+#include "engine/runtime/engine.h"
 #include "engine/scene/registry.h"
 #include "engine/tween/tween.h"
 #include "game/shell/FlatTweens.h"

@@ -1,7 +1,7 @@
 #include "game/shell/BgSoundScript.h"
 
 #include "engine/audio/audio_source.h"
-#include "engine/scene/engine.h"
+#include "engine/runtime/engine.h"
 #include "engine/scene/registry.h"
 #include "game/shell/SceneObjects.h"
 

@@ -1,7 +1,7 @@
 #include "game/shell/BlinkAnimation.h"
 
 #include "engine/render/sprite_renderer.h"
-#include "engine/scene/engine.h"
+#include "engine/runtime/engine.h"
 #include "engine/scene/registry.h"
 #include "game/shell/SceneObjects.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/log.h"
-#include "engine/scene/engine.h"
+#include "engine/runtime/engine.h"
 
 struct GameSettings {
     std::string privacy_policy_url;

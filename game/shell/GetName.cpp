@@ -1,6 +1,6 @@
 #include "game/shell/GetName.h"
 
-#include "engine/scene/engine.h"
+#include "engine/runtime/engine.h"
 #include "engine/scene/registry.h"
 
 std::string GetName::clickedCardName;

@@ -1,6 +1,6 @@
 #include "game/shell/LoadingBar.h"
 
-#include "engine/scene/engine.h"
+#include "engine/runtime/engine.h"
 #include "engine/tween/tween.h"
 
 namespace loading_bar {

@@ -1,6 +1,6 @@
 #include "game/shell/LoopingEffect.h"
 
-#include "engine/scene/engine.h"
+#include "engine/runtime/engine.h"
 
 namespace looping_effect {
 

@@ -1,6 +1,6 @@
 #include "game/shell/Rateus_Script.h"
 
-#include "engine/scene/engine.h"
+#include "engine/runtime/engine.h"
 #include "engine/scene/registry.h"
 #include "game/shell/FlatTweens.h"
 #include "game/shell/GameSettings.h"

@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/scene/engine.h"
+#include "engine/runtime/engine.h"
 #include "engine/scene/object.h"
 
 class SceneLookup {

@@ -1,7 +1,7 @@
 #include "game/shell/Selection_Script.h"
 
 #include "engine/render/sprite_renderer.h"
-#include "engine/scene/engine.h"
+#include "engine/runtime/engine.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/text.h"
 #include "game/shell/FlatTweens.h"

@@ -1,6 +1,6 @@
 #include "game/shell/UIManager.h"
 
-#include "engine/scene/engine.h"
+#include "engine/runtime/engine.h"
 #include "engine/scene/registry.h"
 
 void UIManager::start() {

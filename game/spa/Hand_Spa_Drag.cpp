@@ -1,7 +1,7 @@
 #include "game/spa/Hand_Spa_Drag.h"
 
 #include "engine/render/sprite_renderer.h"
-#include "engine/scene/engine.h"
+#include "engine/runtime/engine.h"
 #include "engine/scene/registry.h"
 #include "game/shell/SceneObjects.h"
 #include "game/spa/Hand_Spa_Script.h"

@@ -1,6 +1,6 @@
 #include "game/spa/Hand_Spa_Script.h"
 
-#include "engine/scene/engine.h"
+#include "engine/runtime/engine.h"
 #include "engine/scene/registry.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"

@@ -5,7 +5,7 @@
 // the only one of its class in the running scene.
 #include <string_view>
 
-#include "engine/scene/engine.h"
+#include "engine/runtime/engine.h"
 
 class NailRig;
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/scene/engine.h"
+#include "engine/runtime/engine.h"
 #include "engine/scene/registry.h"
 #include "game/shell/ColorText.h"
 

@@ -1,6 +1,6 @@
 #include "game/studio/GameViewController.h"
 
-#include "engine/scene/engine.h"
+#include "engine/runtime/engine.h"
 #include "engine/scene/registry.h"
 #include "game/studio/RenderTexturePainter.h"
 

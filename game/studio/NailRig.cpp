@@ -6,7 +6,7 @@
 #include "engine/input/box_collider.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/scene/engine.h"
+#include "engine/runtime/engine.h"
 #include "engine/scene/registry.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"

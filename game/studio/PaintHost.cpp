@@ -1,6 +1,6 @@
 #include "game/studio/PaintHost.h"
 
-#include "engine/scene/engine.h"
+#include "engine/runtime/engine.h"
 
 PaintHost* PaintHost::find(lq::Engine& engine, std::string_view mode) {
     PaintHost* found = nullptr;

@@ -1,6 +1,6 @@
 #include "game/studio/Pattern_Scaler_Script.h"
 
-#include "engine/scene/engine.h"
+#include "engine/runtime/engine.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/slider.h"
 #include "game/shell/SceneObjects.h"

@@ -7,7 +7,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/offscreen.h"
 #include "engine/render/sprite.h"
-#include "engine/scene/engine.h"
+#include "engine/runtime/engine.h"
 #include "engine/scene/field_value.h"
 #include "engine/scene/registry.h"
 #include "game/shell/GameManager.h"

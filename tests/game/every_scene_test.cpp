@@ -10,7 +10,7 @@
 #include "engine/assets/asset_library.h"
 #include "engine/assets/scene_file.h"
 #include "engine/audio/audio_source.h"
-#include "engine/scene/engine.h"
+#include "engine/runtime/engine.h"
 #include "engine/ui/text.h"
 
 namespace lq {

@@ -10,7 +10,7 @@
 #include "engine/platform/sdl/sdl_browser.h"
 #include "engine/platform/sdl/sdl_window.h"
 #include "engine/render/sdl/sdl_renderer.h"
-#include "engine/scene/engine.h"
+#include "engine/runtime/engine.h"
 #include "engine/store/sqlite_store.h"
 #include "engine/ui/sdl_text_rasterizer.h"
 

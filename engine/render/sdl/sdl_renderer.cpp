@@ -9,7 +9,7 @@
 #include "engine/render/frame_collector.h"
 #include "engine/render/sdl/sdl_material.h"
 #include "engine/render/sprite_mask.h"
-#include "engine/scene/engine.h"
+#include "engine/runtime/engine.h"
 
 namespace lq {
 namespace {

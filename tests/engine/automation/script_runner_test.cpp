@@ -11,7 +11,7 @@
 #include "engine/input/back_key.h"
 #include "engine/input/box_collider.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/scene/engine.h"
+#include "engine/runtime/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"

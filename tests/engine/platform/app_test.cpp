@@ -14,7 +14,7 @@
 #include "engine/platform/reachability.h"
 #include "engine/render/offscreen.h"
 #include "engine/render/renderer.h"
-#include "engine/scene/engine.h"
+#include "engine/runtime/engine.h"
 #include "engine/ui/event_system.h"
 #include "tests/engine/platform/run_game.h"
 

@@ -3,7 +3,7 @@
 // in code and step frames.
 #include <memory>
 
-#include "engine/scene/engine.h"
+#include "engine/runtime/engine.h"
 
 namespace lq::testing {
 

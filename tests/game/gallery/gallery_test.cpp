@@ -4,7 +4,7 @@
 #include "engine/assets/scene_file.h"
 #include "engine/render/cpu/cpu_offscreen.h"
 #include "engine/render/sdl/sdl_renderer.h"
-#include "engine/scene/engine.h"
+#include "engine/runtime/engine.h"
 #include "game/gallery/paint_sample.h"
 #include "tests/engine/render/render_fixture.h"
 

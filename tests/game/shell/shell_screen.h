@@ -12,7 +12,7 @@
 #include "engine/audio/audio_backend.h"
 #include "engine/audio/audio_source.h"
 #include "engine/platform/browser.h"
-#include "engine/scene/engine.h"
+#include "engine/runtime/engine.h"
 #include "game/shell/GameKeys.h"
 #include "game/shell/GameManager.h"
 

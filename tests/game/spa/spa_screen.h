@@ -18,7 +18,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/fx/particle_system.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/scene/engine.h"
+#include "engine/runtime/engine.h"
 #include "game/shell/GameKeys.h"
 #include "game/spa/Hand_Spa_Drag.h"
 #include "game/spa/Hand_Spa_Script.h"

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "engine/render/sprite_renderer.h"
-#include "engine/scene/engine.h"
+#include "engine/runtime/engine.h"
 #include "engine/scene/field_codec.h"
 #include "engine/scene/field_value.h"
 #include "engine/ui/ui_image.h"

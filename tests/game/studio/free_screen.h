@@ -17,7 +17,7 @@
 #include "engine/automation/object_query.h"
 #include "engine/platform/browser.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/scene/engine.h"
+#include "engine/runtime/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui_image.h"

@@ -1,47 +1,45 @@
 #pragma once
-// The running game's world: the clock, the random generator, the log, the
-// pointer, the tweens, the loaded scene and the objects kept across loads,
-// plus the services the platform plugs in (store, audio, renderer, ...).
+// The floor of the running game: the clock, the random generator, the log,
+// the loaded scene and the objects kept across loads, the services the
+// platform plugs in, and the queue other threads hand work to. Everything
+// in it stands on scene, time and core alone.
 //
-// One frame: step() (work posted from other threads, input, update,
-// sequences, tweens), then the platform
-// draws, then end_frame() (destroyed objects freed, store committed, a
-// requested scene load carried out).
+// A world is never made on its own: it is the base of the Engine
+// (engine/runtime/), which adds the features it bundles (pointer, camera,
+// tweens, store) and runs the frame. Code of the floor and of the features
+// under the hub reaches the world (Component::world()); code above the hub
+// reaches the engine (Component::engine()).
 #include <functional>
 #include <memory>
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/core/main_thread_queue.h"
 #include "engine/core/random.h"
-#include "engine/input/camera.h"
-#include "engine/input/pointer.h"
-#include "engine/input/pointer_router.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
-#include "engine/store/store.h"
 #include "engine/time/clock.h"
-#include "engine/tween/tween_runner.h"
 
 namespace lq {
 
-class Engine {
+class Engine;
+
+class World {
   public:
-    Engine();
-    ~Engine();
-    Engine(const Engine&) = delete;
-    Engine& operator=(const Engine&) = delete;
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+    virtual ~World();
 
     Clock clock;
     Random random;
     Log log;
-    Pointer pointer;
-    Camera camera;
-    PointerRouter router;
-    TweenRunner tweens;
     SceneManager scenes;
+
+    // The hub this world is the floor of.
+    Engine& engine() const { return *engine_; }
 
     // Where other threads hand work to the frame; it runs at the start of
     // the next step(), before input. A thread that may outlive the engine
@@ -49,9 +47,6 @@ class Engine {
     // a queue nobody runs instead of in freed memory.
     MainThreadQueue& main_thread() { return *main_thread_; }
     std::shared_ptr<MainThreadQueue> main_thread_handle() const { return main_thread_; }
-
-    Store& store() { return *store_; }
-    void set_store(std::unique_ptr<Store> store) { store_ = std::move(store); }
 
     // Services the engine does not know the type of (audio, assets, ...).
     template <class S>
@@ -83,15 +78,24 @@ class Engine {
     void destroy(Object& object);
     void keep_across_loads(Object& object);
 
-    void step(double dt);
-    void end_frame();
+  protected:
+    explicit World(Engine& engine);
+
+    // The frame's update: start, update and resumed sequences of every live
+    // component, in scene order.
+    void update_components();
+    // Frees what was destroyed during the frame.
+    void purge_destroyed();
+    // Destroys every object, the running scene's and those kept across
+    // loads. The engine does it first thing when it goes, while the features
+    // that on_destroy hooks may touch are still there.
+    void destroy_all();
 
   private:
-    void update_components();
     void close_scene();
 
+    Engine* engine_;
     std::shared_ptr<MainThreadQueue> main_thread_ = std::make_shared<MainThreadQueue>();
-    std::unique_ptr<Store> store_;
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<Scene> persistent_;
     std::unordered_map<std::type_index, void*> services_;

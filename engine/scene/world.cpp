@@ -1,4 +1,4 @@
-#include "engine/scene/engine.h"
+#include "engine/scene/world.h"
 
 #include "engine/scene/behaviour.h"
 #include "engine/scene/clone.h"
@@ -6,38 +6,37 @@
 
 namespace lq {
 
-Engine::Engine()
-    : tweens(clock),
-      store_(std::make_unique<MemoryStore>()),
-      persistent_(std::make_unique<Scene>("persistent", -1)) {
-    persistent_->engine_ = this;
+World::World(Engine& engine)
+    : engine_(&engine), persistent_(std::make_unique<Scene>("persistent", -1)) {
+    persistent_->world_ = this;
     persistent_->live_ = true;
 }
 
-Engine::~Engine() {
+World::~World() = default;
+
+void World::destroy_all() {
     close_scene();
     for (auto& root : persistent_->roots_) Lifecycle::destroy(*root);
-    if (store_) store_->commit();
+    persistent_->purge_destroyed();
 }
 
-void Engine::close_scene() {
+void World::close_scene() {
     if (!scene_) return;
     for (auto& root : scene_->roots_) Lifecycle::destroy(*root);
     scene_.reset();
 }
 
-void Engine::open_scene(std::unique_ptr<Scene> scene) {
+void World::open_scene(std::unique_ptr<Scene> scene) {
     close_scene();
     scene_ = std::move(scene);
-    scene_->engine_ = this;
+    scene_->world_ = this;
     for (auto& t : scene_->templates_) t->set_scene(scene_.get());
     scenes.set_current(scene_->build_index());
     scene_->live_ = true;
     for (std::size_t i = 0; i < scene_->roots_.size(); ++i)
         Lifecycle::wake_subtree(*scene_->roots_[i]);
 }
-
-bool Engine::apply_pending_load() {
+bool World::apply_pending_load() {
     auto index = scenes.take_pending();
     if (!index) return true;
     std::string path = scenes.path_of(*index);
@@ -60,24 +59,24 @@ bool Engine::apply_pending_load() {
     return true;
 }
 
-Object* Engine::find(std::string_view name) const {
+Object* World::find(std::string_view name) const {
     if (scene_)
         if (Object* o = scene_->find(name)) return o;
     return persistent_->find(name);
 }
 
-std::vector<Object*> Engine::find_all(std::string_view name) const {
+std::vector<Object*> World::find_all(std::string_view name) const {
     std::vector<Object*> hits = scene_ ? scene_->find_all(name) : std::vector<Object*>{};
     for (Object* o : persistent_->find_all(name)) hits.push_back(o);
     return hits;
 }
 
-void Engine::for_each_live_object(const std::function<void(Object&)>& fn) const {
+void World::for_each_live_object(const std::function<void(Object&)>& fn) const {
     persistent_->for_each(fn);
     if (scene_) scene_->for_each(fn);
 }
 
-Object* Engine::instantiate(const Object& original, Object* parent) {
+Object* World::instantiate(const Object& original, Object* parent) {
     if (!scene_ && !parent) return nullptr;
     auto copy = clone_object(original, log);
     if (!copy) return nullptr;
@@ -87,17 +86,17 @@ Object* Engine::instantiate(const Object& original, Object* parent) {
     return made;
 }
 
-void Engine::destroy(Object& object) {
+void World::destroy(Object& object) {
     Lifecycle::destroy(object);
 }
 
-void Engine::keep_across_loads(Object& object) {
+void World::keep_across_loads(Object& object) {
     if (object.scene() == persistent_.get() && !object.parent()) return;
     auto owned = object.detach_from_parent();
     persistent_->add_root(std::move(owned));
 }
 
-void Engine::update_components() {
+void World::update_components() {
     std::vector<Component*> live;
     for_each_live_object([&](Object& o) {
         if (!o.active_in_hierarchy()) return;
@@ -114,19 +113,9 @@ void Engine::update_components() {
             b->resume_sequences(clock.time());
 }
 
-void Engine::step(double dt) {
-    clock.advance(dt);
-    main_thread_->run_pending();
-    router.dispatch(*this);
-    update_components();
-    tweens.step(dt);
-}
-
-void Engine::end_frame() {
+void World::purge_destroyed() {
     persistent_->purge_destroyed();
     if (scene_) scene_->purge_destroyed();
-    store_->commit();
-    apply_pending_load();
 }
 
 }  // namespace lq
