@@ -12,7 +12,7 @@
 #include "engine/render/cpu/cpu_offscreen.h"
 #include "engine/render/sdl/sdl_headless_window.h"
 #include "engine/render/sdl/sdl_renderer.h"
-#include "engine/scene/engine.h"
+#include "engine/runtime/engine.h"
 #include "game/studio/RenderTexturePainter.h"
 
 namespace {
