@@ -37,6 +37,8 @@ Object* LoadContext::resolve(const std::string& path, const LoadScopes& in) cons
         if (!o) o = find_in_subtree(*scope->root, first);
     }
     if (!o) o = scene->find(first);
+    // A script's field may name a template it clones (the level tile).
+    if (!o) o = scene->find_template(first);
     if (!o && world) o = world->persistent().find(first);
     while (o && slash != std::string::npos) {
         std::size_t next = path.find('/', slash + 1);

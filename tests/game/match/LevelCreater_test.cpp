@@ -15,8 +15,8 @@ using match_test::SpriteSet;
 
 // Everything a player sees of a tile, layer by layer.
 std::string look(lq::Object& tile) {
-    std::string out = LevelScreen::caption(tile) + " " +
-                      LevelScreen::image(*tile.child(0)).sprite_name();
+    std::string out =
+        LevelScreen::caption(tile) + " " + LevelScreen::image(*tile.child(0)).sprite_name();
     for (int n = 1; n <= 5; ++n) {
         lq::Object& nail = *tile.child(n);
         out += " | " + LevelScreen::image(nail).sprite_name();
@@ -181,8 +181,8 @@ TEST(LevelCreater, AShortenedListFallsBackToItsFirstEntry) {
 
 TEST(LevelCreater, UnknownStoredNamesAndColoursKeepTheTemplateLook) {
     SpriteSet sprites;
-    std::map<std::string, lq::StoreValue> stored = {{"stars_set", 1}, {"Stars", 20},
-                                                    {"First", 1},     {"Levels", 2}};
+    std::map<std::string, lq::StoreValue> stored = {
+        {"stars_set", 1}, {"Stars", 20}, {"First", 1}, {"Levels", 2}};
     stored[store_key::nail_color(0, 2)] = std::string("RGBA(0.123, 0.456, 0.789, 1.000)");
     stored[store_key::nail_pattern_color(0, 2)] = std::string("rgba(1,1,1,1)");
     stored[store_key::nail_pattern(0, 2)] = std::string("pattern-gone");

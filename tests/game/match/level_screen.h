@@ -121,8 +121,9 @@ struct LevelScreen : shell_test::ShellScreen {
         for (int n = 1; n <= 5; ++n) {
             lq::Object& nail = image(*tile, "Nail" + std::to_string(n));
             image(nail, "Polish");
-            image(nail, "Pattern").transform().set_local_scale(
-                {kTemplatePatternScale, kTemplatePatternScale, 1});
+            image(nail, "Pattern")
+                .transform()
+                .set_local_scale({kTemplatePatternScale, kTemplatePatternScale, 1});
             image(nail, "Overlay");
             image(nail, "Sticker");
         }
@@ -135,8 +136,8 @@ struct LevelScreen : shell_test::ShellScreen {
     lq::Object& tile(int i) const { return *container->child(static_cast<std::size_t>(i)); }
     static lq::UiImage& image(lq::Object& o) { return *o.get<lq::UiImage>(); }
     static lq::UiImage& layer(lq::Object& tile, int nail, int layer) {
-        return image(*tile.child(static_cast<std::size_t>(nail))
-                          ->child(static_cast<std::size_t>(layer)));
+        return image(
+            *tile.child(static_cast<std::size_t>(nail))->child(static_cast<std::size_t>(layer)));
     }
     static std::string caption(lq::Object& tile) { return tile.child(6)->get<lq::Text>()->text; }
 };

@@ -1,0 +1,117 @@
+#include "game/match/Match_Selection_Script.h"
+
+#include "engine/scene/engine.h"
+#include "engine/scene/registry.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_image.h"
+#include "game/services/AdsManager.h"
+#include "game/shell/ColorText.h"
+#include "game/shell/GameKeys.h"
+#include "game/shell/GameManager.h"
+#include "game/shell/SceneObjects.h"
+#include "game/shell/ShellSounds.h"
+
+namespace {
+
+constexpr const char* kScript = "Match_Selection_Script";
+constexpr int kCaption = 6;
+constexpr int kMarkHolder = 7;
+
+struct NailFields {
+    std::string GameManager::*polish;
+    std::string GameManager::*pattern;
+    std::string GameManager::*pattern_color;
+    std::string GameManager::*sticker;
+};
+
+const NailFields kNails[] = {
+    {&GameManager::thumb_nail_color, &GameManager::thumb_pattern, &GameManager::thumb_pattern_color,
+     &GameManager::thumb_sticker},
+    {&GameManager::finger1_nail_color, &GameManager::finger1_pattern,
+     &GameManager::finger1_pattern_color, &GameManager::finger1_sticker},
+    {&GameManager::finger2_nail_color, &GameManager::finger2_pattern,
+     &GameManager::finger2_pattern_color, &GameManager::finger2_sticker},
+    {&GameManager::finger3_nail_color, &GameManager::finger3_pattern,
+     &GameManager::finger3_pattern_color, &GameManager::finger3_sticker},
+    {&GameManager::finger4_nail_color, &GameManager::finger4_pattern,
+     &GameManager::finger4_pattern_color, &GameManager::finger4_sticker},
+};
+
+}  // namespace
+
+void Match_Selection_Script::start() {
+    mark_completed_levels();
+}
+
+void Match_Selection_Script::mark_completed_levels() {
+    const SceneLookup scene(engine(), kScript);
+    for (int i = 0; i < kLevelCount; ++i) {
+        if (engine().store().get_int(store_key::level(i)) != 1) continue;
+        lq::Object* mark =
+            scene.child(scene.child(scene.find(store_key::level(i)), kMarkHolder), 0);
+        if (auto* image = scene.component<lq::UiImage>(mark, "UiImage")) {
+            mark->set_active(true);
+            image->set_enabled(true);
+        }
+    }
+}
+
+void Match_Selection_Script::match_selection_button() {
+    const SceneLookup scene(engine(), kScript);
+    play_button_sound(scene);
+    auto* events = engine().service<lq::EventSystem>();
+    lq::Object* tile = events ? events->selected() : nullptr;
+    if (!tile) {
+        scene.log("match_selection_button: no tile is selected");
+        return;
+    }
+    auto image = [&](lq::Object* o) { return scene.component<lq::UiImage>(o, "UiImage"); };
+    auto sprite_name = [&](lq::Object* o) {
+        lq::UiImage* i = image(o);
+        return i ? i->sprite_name() : std::string();
+    };
+    auto colour = [&](lq::Object* o) {
+        lq::UiImage* i = image(o);
+        return i ? color_text(i->tint) : std::string();
+    };
+
+    GameManager& game = GameManager::Instance();
+    auto* caption = scene.component<lq::Text>(scene.child(tile, kCaption), "Text");
+    game.current_level = caption ? caption->text : std::string();
+    game.current_level_name = tile->name();
+    game.hand_color = sprite_name(scene.child(tile, 0));
+    game.nail_design = sprite_name(scene.child(tile, 1));
+    for (int n = 1; n <= kNailCount; ++n) {
+        lq::Object* nail = scene.child(tile, static_cast<std::size_t>(n));
+        const NailFields& fields = kNails[n - 1];
+        game.*fields.polish = colour(scene.child(nail, 0));
+        game.*fields.pattern = sprite_name(scene.child(nail, 1));
+        game.*fields.pattern_color = colour(scene.child(nail, 1));
+        game.*fields.sticker = sprite_name(scene.child(nail, 3));
+    }
+    engine().scenes.load(engine().scenes.current_index() + 1);
+}
+
+void Match_Selection_Script::back() {
+    play_button_sound(SceneLookup(engine(), kScript));
+    run(lq::Sequence{}.wait(0.2).then([this] {
+        GameManager::Instance().scene_name = destination::kSelection;
+        engine().scenes.load(screen::kLoading);
+    }));
+}
+
+void Match_Selection_Script::ShowRewardedVideo() {
+    play_button_sound(SceneLookup(engine(), kScript));
+    lq::Engine* game = &engine();
+    AdsManager::ShowRewardedVideo(engine(), RewardedVideoAdPriority::VideoNetwork, [game] {
+        lq::Store& store = game->store();
+        store.set_int(store_key::kStars, store.get_int(store_key::kStars) + kRewardStars);
+    });
+}
+
+LQ_REGISTER(Match_Selection_Script) {
+    r.op("match_selection_button", &Match_Selection_Script::match_selection_button)
+        .op("back", &Match_Selection_Script::back)
+        .op("ShowRewardedVideo", &Match_Selection_Script::ShowRewardedVideo);
+}

@@ -1,0 +1,93 @@
+#include "game/match/Match_Selection_Script.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/ui/event_system.h"
+#include "game/shell/ColorText.h"
+#include "game/shell/GameManager.h"
+#include "tests/game/match/level_screen.h"
+
+namespace {
+using match_test::LevelScreen;
+using match_test::SpriteSet;
+
+struct SelectionScreen : LevelScreen {
+    lq::EventSystem events{engine};
+    Match_Selection_Script* script;
+
+    explicit SelectionScreen(SpriteSet& sprites,
+                             const std::map<std::string, lq::StoreValue>& previous = {},
+                             int level_no = 20)
+        : LevelScreen(sprites, previous, match_test::Lists{}, level_no) {
+        engine.provide<lq::EventSystem>(&events);
+        script = &add("Selection").add<Match_Selection_Script>();
+        for (int n = 1; n <= 3; ++n) add_sound("Button_Sound" + std::to_string(n));
+    }
+    bool marked(int i) {
+        lq::Object* mark = tile(i).child(7)->child(0);
+        return mark->active_in_hierarchy() && mark->get<lq::UiImage>()->enabled();
+    }
+};
+
+TEST(MatchSelection, MarksExactlyTheCompletedLevels) {
+    SpriteSet sprites;
+    std::map<std::string, lq::StoreValue> done = {
+        {"Level0", 1}, {"Level5", 1}, {"Level7", 2}, {"Level20", 1}, {"Level21", 1}};
+    SelectionScreen s(sprites, done, 22);
+    s.open();
+    ASSERT_EQ(s.container->child_count(), 22u);
+    for (int i = 0; i < 22; ++i) EXPECT_EQ(s.marked(i), i == 0 || i == 5) << "tile " << i;
+}
+
+TEST(MatchSelection, TheFourthTileFillsTheWholeTarget) {
+    SpriteSet sprites;
+    SelectionScreen s(sprites);
+    s.open();
+    lq::Object& tile = s.tile(3);
+    s.events.set_selected(&tile);
+    s.script->match_selection_button();
+    s.frame();
+
+    const GameManager& game = GameManager::Instance();
+    EXPECT_EQ(game.current_level, "Level 4");
+    EXPECT_EQ(game.current_level_name, "Level3");
+    EXPECT_EQ(game.hand_color, s.creater->hands[s.store->get_int("Level3Hand")]->name);
+    EXPECT_EQ(game.nail_design, s.creater->thumb[s.store->get_int("Level3Nail_Style")]->name);
+    const std::string* polish[] = {&game.thumb_nail_color, &game.finger1_nail_color,
+                                   &game.finger2_nail_color, &game.finger3_nail_color,
+                                   &game.finger4_nail_color};
+    const std::string* pattern[] = {&game.thumb_pattern, &game.finger1_pattern,
+                                    &game.finger2_pattern, &game.finger3_pattern,
+                                    &game.finger4_pattern};
+    const std::string* pattern_color[] = {&game.thumb_pattern_color, &game.finger1_pattern_color,
+                                          &game.finger2_pattern_color, &game.finger3_pattern_color,
+                                          &game.finger4_pattern_color};
+    const std::string* sticker[] = {&game.thumb_sticker, &game.finger1_sticker,
+                                    &game.finger2_sticker, &game.finger3_sticker,
+                                    &game.finger4_sticker};
+    for (int k = 1; k <= 5; ++k) {
+        std::string key = "Level3Nail" + std::to_string(k);
+        EXPECT_EQ(*polish[k - 1], s.store->get_string(key + "_Color")) << k;
+        EXPECT_EQ(*pattern[k - 1], s.store->get_string(key + "_Pattern")) << k;
+        EXPECT_EQ(*pattern_color[k - 1], s.store->get_string(key + "_Pattern_Color")) << k;
+        EXPECT_EQ(*sticker[k - 1], s.store->get_string(key + "_Sticker")) << k;
+        EXPECT_TRUE(parse_color_text(*polish[k - 1]));
+    }
+    EXPECT_EQ(s.screen(), 7);
+    EXPECT_EQ(s.started("Button_Sound1") + s.started("Button_Sound2") + s.started("Button_Sound3"),
+              1);
+}
+
+TEST(MatchSelection, BackGoesThroughTheLoadingScreenToTheModeSelection) {
+    SpriteSet sprites;
+    SelectionScreen s(sprites);
+    s.open();
+    s.script->back();
+    s.run_for(0.15);
+    EXPECT_EQ(s.screen(), 6);
+    s.run_for(0.1);
+    EXPECT_EQ(s.screen(), 3);
+    EXPECT_EQ(GameManager::Instance().scene_name, "selection");
+}
+
+}  // namespace
