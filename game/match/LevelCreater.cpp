@@ -1,6 +1,6 @@
 #include "game/match/LevelCreater.h"
 
-#include "engine/scene/engine.h"
+#include "engine/runtime/engine.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"

@@ -1,6 +1,6 @@
 #include "game/match/Match_Selection_Script.h"
 
-#include "engine/scene/engine.h"
+#include "engine/runtime/engine.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/text.h"

@@ -5,7 +5,7 @@
 // success through onComplete and of failure not at all.
 #include <functional>
 
-#include "engine/scene/engine.h"
+#include "engine/runtime/engine.h"
 
 enum class RewardedVideoAdPriority { NativeAdNetwork = 0, VideoNetwork = 1 };
 
