@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/box_collider.h"
+#include "game/shell/GameKeys.h"
 #include "game/studio/FollowMouse.h"
 #include "tests/game/studio/free_screen.h"
 
@@ -165,7 +166,7 @@ TEST(FreeModeHome, CrossWithdrawsTheQuestionAndFreesHomeHalfASecondLater) {
     EXPECT_TRUE(s.named("Home").get<lq::Button>()->enabled());
     EXPECT_FALSE(s.shown("Cross"));
     EXPECT_FALSE(s.named("Tick").get<lq::BoxCollider>()->enabled());
-    EXPECT_EQ(s.engine.scenes.current_index(), 8);
+    EXPECT_EQ(s.engine.scenes.current_index(), screen::kFreeMode);
 }
 
 TEST(FreeModeHome, TickLeavesForTheModeSelection) {
@@ -174,17 +175,17 @@ TEST(FreeModeHome, TickLeavesForTheModeSelection) {
     s.seconds(0.6);
     s.tap("Tick");
     s.seconds(0.2 - 1.0 / 60);
-    EXPECT_EQ(s.engine.scenes.current_index(), 8);
+    EXPECT_EQ(s.engine.scenes.current_index(), screen::kFreeMode);
     s.frame();
-    EXPECT_EQ(s.engine.scenes.current_index(), 5);
+    EXPECT_EQ(s.engine.scenes.current_index(), screen::kModeSelection);
 }
 
 TEST(FreeModeReplay, GoesThroughTheLoadingScreenWithoutASound) {
     FreeScreen s;
     s.script().replay();
     s.seconds(0.2);
-    EXPECT_EQ(s.engine.scenes.current_index(), 3);
-    EXPECT_EQ(GameManager::Instance().scene_name, "selection");
+    EXPECT_EQ(s.engine.scenes.current_index(), screen::kLoading);
+    EXPECT_EQ(GameManager::Instance().scene_name, destination::kSelection);
     EXPECT_EQ(s.button_sounds(), 0);
 }
 
