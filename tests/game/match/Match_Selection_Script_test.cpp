@@ -4,6 +4,7 @@
 
 #include "engine/ui/event_system.h"
 #include "game/shell/ColorText.h"
+#include "game/shell/GameKeys.h"
 #include "game/shell/GameManager.h"
 #include "tests/game/match/level_screen.h"
 
@@ -46,13 +47,18 @@ TEST(MatchSelection, TheFourthTileFillsTheWholeTarget) {
     lq::Object& tile = s.tile(3);
     s.events.set_selected(&tile);
     s.script->match_selection_button();
+    // The frame opens match play, and the selection screen goes with its
+    // LevelCreater: read what the tile was drawn from first.
+    const std::string hand = s.creater->hands[s.store->get_int(store_key::level_hand(3))]->name;
+    const std::string shape =
+        s.creater->thumb[s.store->get_int(store_key::level_nail_style(3))]->name;
     s.frame();
 
     const GameManager& game = GameManager::Instance();
     EXPECT_EQ(game.current_level, "Level 4");
-    EXPECT_EQ(game.current_level_name, "Level3");
-    EXPECT_EQ(game.hand_color, s.creater->hands[s.store->get_int("Level3Hand")]->name);
-    EXPECT_EQ(game.nail_design, s.creater->thumb[s.store->get_int("Level3Nail_Style")]->name);
+    EXPECT_EQ(game.current_level_name, store_key::level(3));
+    EXPECT_EQ(game.hand_color, hand);
+    EXPECT_EQ(game.nail_design, shape);
     const std::string* polish[] = {&game.thumb_nail_color, &game.finger1_nail_color,
                                    &game.finger2_nail_color, &game.finger3_nail_color,
                                    &game.finger4_nail_color};
