@@ -2,6 +2,7 @@
 
 #include "engine/scene/behaviour.h"
 #include "engine/scene/clone.h"
+#include "engine/scene/field_codec.h"
 #include "engine/scene/lifecycle.h"
 
 namespace lq {
@@ -74,6 +75,27 @@ std::vector<Object*> World::find_all(std::string_view name) const {
 void World::for_each_live_object(const std::function<void(Object&)>& fn) const {
     persistent_->for_each(fn);
     if (scene_) scene_->for_each(fn);
+}
+
+Component* World::find_only_component(const std::function<bool(const Component&)>& is,
+                                      const std::type_info& type, std::string_view asker) {
+    std::vector<Component*> hits;
+    for_each_live_object([&](Object& o) {
+        for (auto& c : o.components())
+            if (!c->destroyed() && is(*c)) hits.push_back(c.get());
+    });
+    if (hits.size() == 1) return hits.front();
+    std::string line = "find_only: " + std::string(asker) + " needs one " +
+                       component_type_name(type) + " in the scene and ";
+    if (hits.empty()) {
+        line += "there is none";
+    } else {
+        line += "there are " + std::to_string(hits.size()) + ":";
+        for (std::size_t i = 0; i < hits.size(); ++i)
+            line += (i ? ", " : " ") + hits[i]->object().path();
+    }
+    log.line(line);
+    return nullptr;
 }
 
 Object* World::instantiate(const Object& original, Object* parent) {

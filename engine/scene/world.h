@@ -12,8 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
-#include <typeindex>
-#include <unordered_map>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -21,6 +20,7 @@
 #include "engine/core/random.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/scene/services.h"
 #include "engine/time/clock.h"
 
 namespace lq {
@@ -48,15 +48,14 @@ class World {
     MainThreadQueue& main_thread() { return *main_thread_; }
     std::shared_ptr<MainThreadQueue> main_thread_handle() const { return main_thread_; }
 
-    // Services the engine does not know the type of (audio, assets, ...).
+    // Services the platform plugs in (audio, assets, ...), by their type.
     template <class S>
     void provide(S* service) {
-        services_[std::type_index(typeid(S))] = service;
+        services_.provide<S>(service);
     }
     template <class S>
     S* service() const {
-        auto it = services_.find(std::type_index(typeid(S)));
-        return it == services_.end() ? nullptr : static_cast<S*>(it->second);
+        return services_.get<S>();
     }
 
     Scene* scene() const { return scene_.get(); }
@@ -71,6 +70,19 @@ class World {
     Object* find(std::string_view name) const;
     std::vector<Object*> find_all(std::string_view name) const;
     void for_each_live_object(const std::function<void(Object&)>& fn) const;
+
+    // The one component of type T in the loaded scene and the objects kept
+    // across loads (inactive ones included): what a script that needs "the"
+    // palette or "the" mode script asks for. None or several is a fault of
+    // the scene: one log line names the type, what was found and the asker
+    // ("Pattern_Scaler_Script"), and the answer is null.
+    template <class T>
+    T* find_only(std::string_view asker) {
+        Component* hit = find_only_component(
+            [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; }, typeid(T),
+            asker);
+        return hit ? dynamic_cast<T*>(hit) : nullptr;
+    }
 
     // A copy of a template (or any object) under parent, or as a root of the
     // running scene when parent is null. Its components wake at once.
@@ -92,13 +104,15 @@ class World {
     void destroy_all();
 
   private:
+    Component* find_only_component(const std::function<bool(const Component&)>& is,
+                                   const std::type_info& type, std::string_view asker);
     void close_scene();
 
     Engine* engine_;
     std::shared_ptr<MainThreadQueue> main_thread_ = std::make_shared<MainThreadQueue>();
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<Scene> persistent_;
-    std::unordered_map<std::type_index, void*> services_;
+    Services services_;
 };
 
 }  // namespace lq
