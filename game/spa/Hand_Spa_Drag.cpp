@@ -21,11 +21,7 @@ void Hand_Spa_Drag::awake() {
         scene.log("\"" + object().path() + "\" is not a spa tool");
         return;
     }
-    engine().for_each_live_object([this](lq::Object& o) {
-        if (!script_)
-            if (auto* s = o.get<Hand_Spa_Script>()) script_ = s;
-    });
-    if (!script_) scene.log("no Hand_Spa_Script in the scene");
+    script_ = engine().find_only<Hand_Spa_Script>(kScript);
 
     auto find = [&scene](std::string_view name) { return lq::Ref<lq::Object>(scene.find(name)); };
     blinker_ = find(tool_->blinker);

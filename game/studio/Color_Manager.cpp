@@ -76,20 +76,7 @@ void Color_Manager::check_from(lq::Object& target, int& nested_runs) {
 }
 
 Color_Manager* Color_Manager::find(lq::Engine& engine, std::string_view script) {
-    Color_Manager* found = nullptr;
-    int count = 0;
-    engine.for_each_live_object([&](lq::Object& object) {
-        for (auto& component : object.components())
-            if (auto* palette = dynamic_cast<Color_Manager*>(component.get());
-                palette && !component->destroyed()) {
-                found = palette;
-                ++count;
-            }
-    });
-    if (count == 1) return found;
-    engine.log.line(std::string(script) + ": expected one Color_Manager in the scene, found " +
-                    std::to_string(count));
-    return nullptr;
+    return engine.find_only<Color_Manager>(script);
 }
 
 LQ_REGISTER(Color_Manager) {

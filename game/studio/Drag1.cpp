@@ -11,18 +11,7 @@ constexpr const char* kScript = "Drag1";
 
 // The free-mode screen whose edited nail owns the sticker box.
 Free_Mode_Script* free_mode(lq::Engine& engine) {
-    Free_Mode_Script* found = nullptr;
-    int count = 0;
-    engine.for_each_live_object([&](lq::Object& o) {
-        if (auto* script = o.get<Free_Mode_Script>()) {
-            found = script;
-            ++count;
-        }
-    });
-    if (count == 1) return found;
-    engine.log.line(std::string(kScript) + ": " + std::to_string(count) +
-                    " Free_Mode_Script in the scene, expected one");
-    return nullptr;
+    return engine.find_only<Free_Mode_Script>(kScript);
 }
 }  // namespace
 

@@ -143,13 +143,13 @@ TEST(ColorManager, FoundOnlyWhenItIsTheOnlyOne) {
     p->engine.scene()->create("Second").add<Color_Manager>();
     EXPECT_EQ(Color_Manager::find(p->engine, "Tester"), nullptr);
     EXPECT_NE(p->engine.log.lines().back().find("Tester"), std::string::npos);
-    EXPECT_NE(p->engine.log.lines().back().find("found 2"), std::string::npos);
+    EXPECT_NE(p->engine.log.lines().back().find("there are 2"), std::string::npos);
 
     lq::Engine bare;
     bare.log.set_echo(false);
     bare.open_scene(std::make_unique<lq::Scene>("bare", 6));
     EXPECT_EQ(Color_Manager::find(bare, "Tester"), nullptr);
-    EXPECT_NE(bare.log.lines().back().find("found 0"), std::string::npos);
+    EXPECT_NE(bare.log.lines().back().find("there is none"), std::string::npos);
 }
 
 // Button j of every design screen offers colour j, and a stored colour text
