@@ -10,13 +10,35 @@
 // PNG stores colour unpremultiplied in 8 bits, so the colour of a pixel with
 // alpha 1 has been rounded to 0 or 255 per channel, and the faint rim of a
 // soft shadow would otherwise spread red and black specks outwards.
+#include <zlib.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+// stb's own deflate is quick but loose; zlib at its best level makes every
+// built sprite about a third smaller. stb frees the buffer with free().
+unsigned char* zlib_compress(unsigned char* data, int size, int* out_size, int /*quality*/) {
+    uLongf capacity = compressBound(static_cast<uLong>(size));
+    auto* out = static_cast<unsigned char*>(std::malloc(capacity));
+    if (!out) return nullptr;
+    if (compress2(out, &capacity, data, static_cast<uLong>(size), Z_BEST_COMPRESSION) != Z_OK) {
+        std::free(out);
+        return nullptr;
+    }
+    *out_size = static_cast<int>(capacity);
+    return out;
+}
+
+}  // namespace
+
+#define STBIW_ZLIB_COMPRESS zlib_compress
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb_image.h>
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
-
-#include <cstdio>
-#include <vector>
 
 namespace {
 

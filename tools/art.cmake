@@ -11,9 +11,11 @@ if(CMAKE_CROSSCOMPILING)
 endif()
 
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+find_package(ZLIB REQUIRED)
 
 add_executable(alpha_bleed ${CMAKE_SOURCE_DIR}/tools/alpha_bleed.cpp)
 target_include_directories(alpha_bleed SYSTEM PRIVATE /usr/include/stb)
+target_link_libraries(alpha_bleed PRIVATE ZLIB::ZLIB)
 
 set(ART_SOURCE_DIR ${CMAKE_SOURCE_DIR}/assets/art)
 set(ART_SPRITE_DIR ${CMAKE_BINARY_DIR}/assets/sprites)

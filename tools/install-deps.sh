@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev
-  libsqlite3-dev nlohmann-json3-dev libstb-dev
+  libsqlite3-dev nlohmann-json3-dev libstb-dev zlib1g-dev
   librsvg2-bin
   # tools/check-layers.py, run by the tests
   python3
