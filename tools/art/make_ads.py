@@ -69,6 +69,7 @@ def info_mark():
 
 
 def video_backdrop():
+    """Drawn at 1280 x 720, rendered at 640 x 360: a soft backdrop, stretched over the screen."""
     w, h = 1280, 720
     rays = []
     for k in range(20):
@@ -85,7 +86,7 @@ def video_backdrop():
             f'<ellipse cx="640" cy="340" rx="560" ry="300" fill="url(#spot)"/>{rng_dots}'
             + "".join(f'<path d="{twinkle_path(x, y, r)}" fill="#ffffff" opacity="0.9"/>'
                       for x, y, r in ((110, 90, 22), (1180, 110, 26), (90, 620, 18), (1200, 620, 20), (640, 40, 16))))
-    write(GROUP, "Ad_Video_Bg", w, h, body, defs, MAKER)
+    write(GROUP, "Ad_Video_Bg", w, h, body, defs, MAKER, zoom=0.5)
 
 
 def card(index, hue, shape, polish, motif, charm):

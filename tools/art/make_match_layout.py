@@ -32,7 +32,7 @@ the studio rig, `assets/art/studio/layout.md`.
 
 | Object | Sprite | px | Canvas units | Notes |
 |---|---|---|---|---|
-| background | `Bg_Match_Select` | 1280 x 720 at 120 ppu | the screen | pink striped wall, polish at the lower corners, calm middle for the list |
+| background | `Bg_Match_Select` | 960 x 540 at 90 ppu | the screen | pink striped wall, polish at the lower corners, calm middle for the list |
 | the list's back | `Level_List_Panel` | 1740 x 780 | 1160 x 520 | soft glass panel behind "Container" |
 | level tile (`level_bg`) | `Level_Tile` | 330 x 420 | 220 x 280 | its window (184 x 200) is centred 24 units above the tile's centre |
 | caption plate | `Level_Caption` | 300 x 96 | 200 x 64 | behind child 6; put it at (0, -108) in the tile, the text centred 2 units above the plate's middle |
@@ -105,7 +105,7 @@ Rewarded-video overlay ("nail design of the day", interface images):
 
 | Sprite | px | Canvas units | Notes |
 |---|---|---|---|
-| `Ad_Video_Bg` | 1280 x 720 | 1280 x 720 (stretch it) | the full-screen backdrop: a purple studio with a spotlight |
+| `Ad_Video_Bg` | 640 x 360 | 1280 x 720 (stretch it) | the full-screen backdrop: a purple studio with a spotlight |
 | `Ad_Video_Card_1`, `_2`, `_3` | 420 x 560 | 280 x 373 | three designs on their fingers, shown in turn or side by side at x = -300, 0, +300 |
 | `Ad_Close` | 110 x 110 | 73 | the close button, top right |
 | `Ad_Countdown_Track`, `Ad_Countdown_Ring` | 140 x 140 | 93 | the countdown: a dark disc with a faint ring, and the bright ring to fill or shrink over it; the seconds go in the middle |

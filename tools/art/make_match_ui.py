@@ -113,7 +113,7 @@ def list_panel():
 
 
 def background():
-    """Bg_Match_Select, 1280 x 720 at 120 ppu: a pink salon wall with a
+    """Bg_Match_Select, 960 x 540 at 90 ppu: a pink salon wall with a
     gallery of framed nail designs at the sides and a calm middle."""
     W, H = 1920, 1080
     hues = {"pink": PINK, "purple": PURPLE, "mint": MINT, "gold": GOLD}
@@ -138,10 +138,10 @@ def background():
                              glow="twinkle-glow"))
     folder = os.path.join(ART, GROUP)
     with open(os.path.join(folder, "Bg_Match_Select.svg"), "w") as f:
-        f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="1280" height="720" viewBox="0 0 {W} {H}">\n'
+        f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="960" height="540" viewBox="0 0 {W} {H}">\n'
                 f'<!-- Made by tools/art/{MAKER}; change it there and run it again. -->\n'
                 f'<defs>\n{defs}</defs>\n{body}\n</svg>\n')
-    sprite_settings.update({"Bg_Match_Select": {"ppu": 120}})
+    sprite_settings.update({"Bg_Match_Select": {"ppu": 90}})
 
 
 def main():

@@ -105,12 +105,12 @@ def gloss(shape, f):
             f'<ellipse cx="68" cy="34" rx="9" ry="6" fill="#fff" opacity="0.75" filter="url(#blur)"/>'
             f'<circle cx="64" cy="32" r="2.6" fill="#fff"/>'
             f'<path d="{d}" fill="none" stroke="#fff" stroke-width="5" opacity="0.3"/></g>')
-    write("gloss", f"gloss-{shape}-{f.name}", f, rig.SOFT_PPU, defs, body)
+    write("gloss", f"gloss-{shape}-{f.name}", f, rig.GLOSS_PPU, defs, body)
 
 
 def mask(shape, f):
     d = f"{SHAPES[shape]} {COMMON}"
-    write("masks", f"mask-{shape}-{f.name}", f, rig.SOFT_PPU, "", f'<path d="{d}" fill="#ffffff"/>')
+    write("masks", f"mask-{shape}-{f.name}", f, rig.MASK_PPU, "", f'<path d="{d}" fill="#ffffff"/>')
 
 
 def main():
@@ -121,8 +121,8 @@ def main():
             gloss(shape, f)
             mask(shape, f)
             settings[f"nail-{shape}-{f.name}"] = {"ppu": rig.NAIL_PPU}
-            settings[f"gloss-{shape}-{f.name}"] = {"ppu": rig.SOFT_PPU}
-            settings[f"mask-{shape}-{f.name}"] = {"ppu": rig.SOFT_PPU}
+            settings[f"gloss-{shape}-{f.name}"] = {"ppu": rig.GLOSS_PPU}
+            settings[f"mask-{shape}-{f.name}"] = {"ppu": rig.MASK_PPU}
     sprite_settings.update(settings)
 
 

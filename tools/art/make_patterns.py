@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Nail patterns ("pattern-<name>"): white and grey motifs on transparent,
-600 x 600 px at 60 ppu. The game tints them with the pattern colour, scales
+"""Nail patterns ("pattern-<name>"): white motifs, some see-through, on transparent,
+512 x 512 px at 51.2 ppu (10 x 10 units). The game tints them with the pattern colour, scales
 them with the size slider (0.2 to 0.3 covers a whole nail) and clips them
 to the nail's outline, so each one fills its whole square evenly."""
 import math
@@ -11,15 +11,16 @@ import sprite_settings
 from svgkit import ART, star_path
 
 MAKER = "make_patterns.py"
-S = 600
-PPU = 60
+S = 600      # the drawing box
+PX = 512     # rendered size
+PPU = 51.2
 
 
 def write(name, body, defs=""):
     folder = os.path.join(ART, "studio", "patterns")
     os.makedirs(folder, exist_ok=True)
     with open(os.path.join(folder, f"pattern-{name}.svg"), "w") as f:
-        f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{S}" height="{S}" viewBox="0 0 {S} {S}">\n'
+        f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{PX}" height="{PX}" viewBox="0 0 {S} {S}">\n'
                 f'<!-- Made by tools/art/{MAKER}; change it there and run it again. -->\n'
                 f'<defs>\n{defs}</defs>\n{body}\n</svg>\n')
 
@@ -46,7 +47,7 @@ def dots():
 
 def stripes():
     lines = "".join(f'<rect x="{x}" y="-400" width="26" height="1400" fill="#fff"/>'
-                    f'<rect x="{x + 38}" y="-400" width="6" height="1400" fill="#d9d9d9"/>'
+                    f'<rect x="{x + 38}" y="-400" width="6" height="1400" fill="#fff" opacity="0.55"/>'
                     for x in range(-600, 1300, 64))
     write("stripes", f'<g transform="rotate(35 300 300)">{lines}</g>')
 
@@ -71,7 +72,7 @@ def leopard():
             pts.append((x + rr * math.cos(a), y + rr * 0.85 * math.sin(a)))
         blob = "M" + " ".join(f"{px:.1f} {py:.1f}" for px, py in pts) + " Z"
         # A rosette: grey middle, broken white ring.
-        spots.append(f'<path d="{blob}" fill="#bdbdbd" stroke="#ffffff" stroke-width="9" '
+        spots.append(f'<path d="{blob}" fill="#fff" fill-opacity="0.4" stroke="#ffffff" stroke-width="9" '
                      f'stroke-dasharray="{r * 1.4:.0f} {r * 0.5:.0f}" stroke-linejoin="round" stroke-linecap="round"/>')
     write("leopard", "".join(spots))
 
@@ -89,7 +90,7 @@ def stars():
     for x, y, i, j in grid(80):
         body.append(f'<path d="{star_path(x, y, 20, 9, turn=(i * 7 + j * 11) % 30 - 15)}" fill="#fff" '
                     f'stroke="#fff" stroke-width="3" stroke-linejoin="round"/>')
-        body.append(f'<circle cx="{x + 40:.1f}" cy="{y + 4:.1f}" r="4" fill="#e6e6e6"/>')
+        body.append(f'<circle cx="{x + 40:.1f}" cy="{y + 4:.1f}" r="4" fill="#fff" opacity="0.7"/>')
     write("stars", "".join(body))
 
 
@@ -99,7 +100,7 @@ def flowers():
         turn = (i * 23 + j * 41) % 72
         petals = "".join(f'<ellipse cx="{x:.1f}" cy="{y - 16:.1f}" rx="10" ry="15" fill="#fff" '
                          f'transform="rotate({turn + k * 72} {x:.1f} {y:.1f})"/>' for k in range(5))
-        body.append(petals + f'<circle cx="{x:.1f}" cy="{y:.1f}" r="8" fill="#c4c4c4"/>'
+        body.append(petals + f'<circle cx="{x:.1f}" cy="{y:.1f}" r="8" fill="#fff" opacity="0.45"/>'
                     f'<circle cx="{x + 48:.1f}" cy="{y + 44:.1f}" r="5" fill="#fff" opacity="0.8"/>')
     write("flowers", "".join(body))
 
@@ -116,7 +117,7 @@ def waves():
     for y in range(-20, S + 40, 46):
         d = f"M-60 {y}" + "".join(f" q30 -22 60 0 t60 0" for _ in range(12))
         rows.append(f'<path d="{d}" fill="none" stroke="#fff" stroke-width="11" stroke-linecap="round"/>')
-        rows.append(f'<path d="{d}" transform="translate(0 15)" fill="none" stroke="#d0d0d0" stroke-width="4" '
+        rows.append(f'<path d="{d}" transform="translate(0 15)" fill="none" stroke="#fff" stroke-opacity="0.5" stroke-width="4" '
                     f'stroke-linecap="round"/>')
     write("waves", "".join(rows))
 
@@ -125,7 +126,7 @@ def french():
     """The French tip: white above a smile line that rises towards the sides.
     With the pattern centred on the nail, the line crosses every shape's free edge."""
     body = ('<path d="M-10 -10 L610 -10 L610 205 C470 300 130 300 -10 205 Z" fill="#fff"/>'
-            '<path d="M-10 205 C130 300 470 300 610 205" fill="none" stroke="#e0e0e0" stroke-width="8"/>')
+            '<path d="M-10 205 C130 300 470 300 610 205" fill="none" stroke="#fff" stroke-opacity="0.6" stroke-width="8" transform="translate(0 10)"/>')
     write("french", body)
 
 
@@ -153,8 +154,8 @@ def glitter():
     for _ in range(900):
         x, y = rng.uniform(0, S), rng.uniform(0, S)
         r = rng.choice([2, 2.5, 3, 3.5, 5])
-        grey = rng.choice(["#ffffff", "#ffffff", "#e8e8e8", "#cfcfcf"])
-        specks.append(f'<circle cx="{x:.0f}" cy="{y:.0f}" r="{r}" fill="{grey}"/>')
+        alpha = rng.choice([1, 1, 0.75, 0.5])
+        specks.append(f'<circle cx="{x:.0f}" cy="{y:.0f}" r="{r}" fill="#fff" opacity="{alpha}"/>')
     for _ in range(40):
         x, y = rng.uniform(0, S), rng.uniform(0, S)
         r = rng.uniform(7, 11)
@@ -171,8 +172,8 @@ def sprinkles():
         x += rng.uniform(-12, 12)
         y += rng.uniform(-12, 12)
         a = rng.uniform(0, 180)
-        grey = rng.choice(["#ffffff", "#ffffff", "#d6d6d6"])
-        bits.append(f'<rect x="{x - 11:.1f}" y="{y - 4:.1f}" width="22" height="8" rx="4" fill="{grey}" '
+        alpha = rng.choice([1, 1, 0.6])
+        bits.append(f'<rect x="{x - 11:.1f}" y="{y - 4:.1f}" width="22" height="8" rx="4" fill="#fff" opacity="{alpha}" '
                     f'transform="rotate({a:.0f} {x:.1f} {y:.1f})"/>')
     write("sprinkles", "".join(bits))
 

@@ -21,7 +21,7 @@ def units(px, ppu):
 CATALOGUE = """
 ## Backgrounds
 
-`bg-studio-1` .. `bg-studio-4`: 1280 x 720 px at 120 ppu, so 10.67 x 6
+`bg-studio-1` .. `bg-studio-4`: 960 x 540 px at 90 ppu, so 10.67 x 6
 units, the whole screen at (0, 0). Each keeps a towel or mat in the middle
 (world x -2.2 .. 2.2) under the hand and its decoration at the sides: pink
 marble, lavender quilting, mint tiles, peach polka dots.
@@ -38,7 +38,7 @@ marble, lavender quilting, mint tiles, peach polka dots.
 | `Plate_Shine` | 320 x 240 | centre | "Plate" child 0, child 1: its shine, untinted |
 | `Plate_Blob` | 320 x 240 | centre | "Plate" child 0, child 2: a drop beside it, tinted |
 | `Nail_Marker` | 210 x 300 at 150 ppu (1.4 x 2.0 units) | centre | nail child 7: a dashed gold ring; put it at the nail's collider centre (table above), scale 1 for finger 1 to 3, 1.08 for the thumb, 0.82 for finger 4 |
-| `Big_Star` | 540 x 540 (3 units) | centre | "Big_Star", with its glow |
+| `Big_Star` | 360 x 360 at 120 ppu (3 units) | centre | "Big_Star", with its glow |
 
 The brush's three layers share one canvas and pivot, so they stack at
 local (0, 0); with the pivot on the tip, the brush paints where it points.
@@ -83,7 +83,7 @@ The brush is 2.67 units tall at scale 1, sized for the zoomed nail.
 | `Slider_Handle` | 90 x 90 | 60 | the slider's knob |
 | `Nail_Star_Empty`, `Nail_Star_Lit` | 120 x 120 | 80 | the stars of the five nails, one geometry |
 | `Final_Banner` | 1140 x 300 | 760 x 200 | ribbon for the final screen's title; its face is 547 x 100 units, centred 3 units above the middle |
-| `Final_Frame` | 1920 x 1080 | 1280 x 720 | a scalloped photo border round the whole screen, open in the middle |
+| `Final_Frame` | 960 x 540 | 1280 x 720 (stretch it) | a scalloped photo border round the whole screen, open in the middle |
 | `Home_Popup` | 960 x 660 | 640 x 440 | "Home_PopUp": card with a ribbon for the title (at +171), the question between +110 and -40, buttons at about (±130, -130) |
 
 "Home_Panel", the dimming behind the popup, is the `White` fill sprite
@@ -125,18 +125,18 @@ screen (the sprite ends at world y {rig.REST_POS[1] - rig.REST_SCALE * rig.HAND_
 
 Each nail object sits at the centre of its finger's nail canvas and is
 turned like its finger, so its own space is upright along the nail. The
-three layers of a nail share the canvas: `nail-*` at {rig.NAIL_PPU} ppu, `gloss-*` and
-`mask-*` at {rig.SOFT_PPU} ppu (half the pixels, the same size in units). The
+three layers of a nail share the canvas: `nail-*` at {rig.NAIL_PPU} ppu, `gloss-*` at
+{rig.GLOSS_PPU} and `mask-*` at {rig.MASK_PPU} ppu (fewer pixels, the same size in units). The
 shape layer (child 0) and the overlay (child 1) are at local (0, 0) with
 rotation 0 in the nail; so is the polish surface (child 1 of child 2).
 
-| Object | Finger | Local position | Rotation z | Canvas `nail-*` px | `gloss-*`/`mask-*` px | Size (units) |
-|---|---|---|---|---|---|---|
+| Object | Finger | Local position | Rotation z | `nail-*` px | `gloss-*` px | `mask-*` px | Size (units) |
+|---|---|---|---|---|---|---|---|
 """]
     for name, f in zip(NAMES, rig.FINGERS):
-        px, soft = f.canvas_px(rig.NAIL_PPU), f.canvas_px(rig.SOFT_PPU)
+        px, gloss, soft = f.canvas_px(rig.NAIL_PPU), f.canvas_px(rig.GLOSS_PPU), f.canvas_px(rig.MASK_PPU)
         out.append(f"| \"{name}\" | {f.name} | {v(f.nail_centre)} | {-f.lean:+g} | {px[0]} x {px[1]} | "
-                   f"{soft[0]} x {soft[1]} | {units(px, rig.NAIL_PPU)} |\n")
+                   f"{gloss[0]} x {gloss[1]} | {soft[0]} x {soft[1]} | {units(px, rig.NAIL_PPU)} |\n")
     shapes = ", ".join(f"{i} `{s}`" for i, s in enumerate(make_nails.SHAPES))
     out.append(f"""
 Shape index s (the order of the `thumb`, `finger1` .. tables): {shapes}.
@@ -144,7 +144,7 @@ Sprite names: `nail-<shape>-<finger>`, `gloss-<shape>-<finger>`,
 `mask-<shape>-<finger>`, finger being `thumb`, `finger1` .. `finger4`.
 
 Polish surface: a canvas of the mask's pixel size (W x H above) with the
-surface object at local scale {100 / rig.SOFT_PPU:.4f} ({100 / rig.SOFT_PPU:.4f} = 100 / {rig.SOFT_PPU}) makes the quad
+surface object at local scale {100 / rig.MASK_PPU:.4f} (= 100 / {rig.MASK_PPU}) makes the quad
 (W/100 x H/100 units) cover the nail canvas exactly, so the mask lines up.
 
 Tap collider of a nail: this box covers the nail plate of every shape and
@@ -214,7 +214,7 @@ the cuticle and the fingertip, clear of the side walls). A match guide
 
 ## Patterns on a nail
 
-`pattern-*` sprites are 600 x 600 px at 60 ppu: 10 x 10 units at scale 1,
+`pattern-*` sprites are 512 x 512 px at 51.2 ppu: 10 x 10 units at scale 1,
 so at the sizes the size check accepts (0.2 to 0.3) a pattern covers
 2 to 3 units, the whole canvas of every nail. They are white and grey on
 transparent, to be tinted, and clipped by the nail's sprite mask.

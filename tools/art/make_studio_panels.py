@@ -163,7 +163,8 @@ def final_banner():
 
 
 def final_frame():
-    """Final_Frame, 1920 x 1080: a scalloped photo border for the finished
+    """Final_Frame, drawn at 1920 x 1080 and rendered at half that (it is
+    stretched over the screen): a scalloped photo border for the finished
     design, open in the middle, with a twinkle in each corner."""
     w, h = 1920, 1080
     defs = linear("edge", [(0, PINK["light"]), (1, PURPLE["light"])], x2=1, y2=1) + drop_shadow("shadow", 8, 0, 0.35)
@@ -181,7 +182,7 @@ def final_frame():
             f'stroke="#ffffff" stroke-width="6" stroke-dasharray="18 14" stroke-linecap="round" opacity="0.9"/>'
             + "".join(f'<path d="{twinkle_path(x, y, 40)}" fill="#ffffff" stroke="{GOLD["dark"]}" stroke-width="4" '
                       f'stroke-linejoin="round"/>' for x, y in ((70, 70), (w - 70, 70), (70, h - 70), (w - 70, h - 70))))
-    write(GROUP, "Final_Frame", w, h, body, defs, MAKER)
+    write(GROUP, "Final_Frame", w, h, body, defs, MAKER, zoom=0.5)
 
 
 def home_popup():

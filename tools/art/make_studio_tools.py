@@ -94,6 +94,9 @@ def marker():
     write(GROUP, "Nail_Marker", MARKER_W, MARKER_H, body, defs, MAKER)
 
 
+BIG_STAR_ZOOM = 2 / 3   # a soft glowing star: drawn at 540 px, rendered at 360 (ppu 120, still 3 units)
+
+
 def big_star():
     s = 540
     p = star_path(270, 286, 210, 104)
@@ -115,7 +118,7 @@ def big_star():
             f'<circle cx="330" cy="236" r="14" fill="#ffffff" opacity="0.8"/>'
             + "".join(f'<path d="{twinkle_path(x, y, r)}" fill="#ffffff" stroke="{GOLD["deep"]}" stroke-width="4" '
                       f'stroke-linejoin="round"/>' for x, y, r in ((70, 110, 40), (470, 90, 32), (480, 430, 44), (80, 450, 28))))
-    write(GROUP, "Big_Star", s, s, body, defs, MAKER)
+    write(GROUP, "Big_Star", s, s, body, defs, MAKER, zoom=BIG_STAR_ZOOM)
 
 
 def main():
@@ -127,6 +130,7 @@ def main():
     settings = {name: {"pivot": [round(pivot[0], 4), round(pivot[1], 4)]}
                 for name in ("Brush_Handle", "Brush_Tip_Polish", "Brush_Band")}
     settings["Nail_Marker"] = {"ppu": MARKER_PPU}
+    settings["Big_Star"] = {"ppu": 180 * BIG_STAR_ZOOM}
     sprite_settings.update(settings)
 
 

@@ -12,10 +12,11 @@ import math
 from dataclasses import dataclass
 
 HAND_W, HAND_H = 8.0, 11.4      # hand sprite, hand units
-HAND_PPU = 90                   # shown at 0.55 x 180 = 99 px per hand unit at rest on a 1920 screen, 66 at 1280
+HAND_PPU = 70                   # shown at 0.55 x 180 = 99 px per hand unit at rest on a 1920 screen, 66 at 1280
 NAIL_PPU = 300                  # the zoom shows 2.8 x 180 = 504 px per unit on a 1920 screen
-SOFT_PPU = 150                  # gloss and mask: soft or only sampled, half the density is enough
-FINGER_PPU = 200                # the fingertips, seen at the zoom behind the nail (soft skin, no fine detail)
+MASK_PPU = 150                  # the mask is only sampled by the painting surface: half the density is enough
+GLOSS_PPU = 120                 # the gloss is soft light
+FINGER_PPU = 170                # the fingertips, seen at the zoom behind the nail (soft skin, no fine detail)
 OUTLINE = 0.075                 # skin outline width, hand units
 KNUCKLE_Y = 0.9                 # the knuckles of the four fingers lie about this high
 PIECE_LEN = 2.9                 # a fingertip piece reaches this far down its finger
