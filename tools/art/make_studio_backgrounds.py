@@ -3,8 +3,8 @@
 tables seen from above, each with a soft towel or mat in the middle where
 the client's hand rests and the decoration kept to the sides, clear of the
 side buttons' faces. Drawn in 1920 x 1080 coordinates and rendered at
-960 x 540 (90 ppu): soft pictures lose little when stretched, and take a
-quarter of the memory and the download."""
+1280 x 720 (120 ppu), the size of the game's window: soft pictures lose
+nothing, and take half the memory."""
 import math
 import os
 import random
@@ -15,7 +15,7 @@ from svgkit import ART, CORAL, GOLD, MINT, PINK, PURPLE, drop_shadow, linear, ra
 
 MAKER = "make_studio_backgrounds.py"
 W, H = 1920, 1080
-PX_W, PX_H, PPU = 960, 540, 90
+PX_W, PX_H, PPU = 1280, 720, 120
 HUES = {"pink": PINK, "purple": PURPLE, "mint": MINT, "gold": GOLD, "coral": CORAL}
 
 

@@ -21,7 +21,7 @@ def units(px, ppu):
 CATALOGUE = """
 ## Backgrounds
 
-`bg-studio-1` .. `bg-studio-4`: 960 x 540 px at 90 ppu, so 10.67 x 6
+`bg-studio-1` .. `bg-studio-4`: 1280 x 720 px at 120 ppu, so 10.67 x 6
 units, the whole screen at (0, 0). Each keeps a towel or mat in the middle
 (world x -2.2 .. 2.2) under the hand and its decoration at the sides: pink
 marble, lavender quilting, mint tiles, peach polka dots.

@@ -16,7 +16,7 @@ HAND_PPU = 70                   # shown at 0.55 x 180 = 99 px per hand unit at r
 NAIL_PPU = 300                  # the zoom shows 2.8 x 180 = 504 px per unit on a 1920 screen
 MASK_PPU = 150                  # the mask is only sampled by the painting surface: half the density is enough
 GLOSS_PPU = 120                 # the gloss is soft light
-FINGER_PPU = 170                # the fingertips, seen at the zoom behind the nail (soft skin, no fine detail)
+FINGER_PPU = 200                # the fingertips, seen at the zoom behind the nail (soft skin, no fine detail)
 OUTLINE = 0.075                 # skin outline width, hand units
 KNUCKLE_Y = 0.9                 # the knuckles of the four fingers lie about this high
 PIECE_LEN = 2.9                 # a fingertip piece reaches this far down its finger
