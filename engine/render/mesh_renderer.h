@@ -17,6 +17,14 @@ class MeshRenderer : public Component, public Drawable {
     int sorting_layer = 0;
     int sorting_order = 0;
 
+    MeshRenderer() = default;
+    MeshRenderer(const MeshRenderer& other)
+        : Component(other),
+          Drawable(other),
+          mesh(other.mesh),
+          sorting_layer(other.sorting_layer),
+          sorting_order(other.sorting_order) {}
+
     Rect world_bounds() const;
     bool draw_order(int& layer, int& order) const override;
     void collect(DrawList& list) const override;

@@ -321,4 +321,23 @@ TEST(RenderTexturePainter, TheBrushIsShownOnlyForTheModeScriptOfTheCurrentMode) 
     EXPECT_TRUE(f.brush.active_self()) << "another mode: the hook does nothing";
 }
 
+// A nail cloned after it was painted starts a canvas of its own; until then
+// its quad shows nothing rather than the original's material.
+TEST(RenderTexturePainter, ACloneOfAPaintedSurfaceShowsOnlyItsOwnCanvas) {
+    PaintFixture f;
+    f.painter.Init();
+    f.painter.ClickDraw(f.screen_at({20, 20}), nullptr, nullptr, 1, nullptr, nullptr);
+    lq::Object* copy = f.engine.instantiate(f.surface, nullptr);
+    ASSERT_NE(copy, nullptr);
+    auto* copied = copy->get<RenderTexturePainter>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_FALSE(copied->inited());
+    EXPECT_EQ(copy->get<lq::MeshRenderer>()->material, nullptr);
+    f.engine.destroy(f.surface);
+    f.frame();
+    copied->Init();
+    EXPECT_EQ(copy->get<lq::MeshRenderer>()->material, &copied->canvasMat());
+    EXPECT_NE(copied->renderTexture(), nullptr);
+}
+
 }  // namespace
