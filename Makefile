@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run test sanitize tsan web-check fuzz bench format format-check clean
+.PHONY: deps build run test sanitize tsan web-check fuzz bench format format-check layers clean
 
 deps:
 	tools/install-deps.sh
@@ -55,6 +55,11 @@ format:
 
 format-check:
 	tools/format-check.sh
+
+# The engine's modules by layer with the arrows their includes draw; fails
+# on one that runs back up (the tests run the same check).
+layers:
+	tools/check-layers.py
 
 clean:
 	rm -rf $(BUILD) build-asan build-tsan build-fuzz build-web
