@@ -33,7 +33,7 @@ the studio rig, `assets/art/studio/layout.md`.
 | Object | Sprite | px | Canvas units | Notes |
 |---|---|---|---|---|
 | background | `Bg_Match_Select` | 960 x 540 at 90 ppu | the screen | pink striped wall, polish at the lower corners, calm middle for the list |
-| the list's back | `Level_List_Panel` | 1740 x 780 | 1160 x 520 | soft glass panel behind "Container" |
+| the list's back | `Level_List_Panel` | 870 x 390 | 1160 x 520 (stretch it) | soft glass panel behind "Container" |
 | level tile (`level_bg`) | `Level_Tile` | 330 x 420 | 220 x 280 | its window (184 x 200) is centred 24 units above the tile's centre |
 | caption plate | `Level_Caption` | 300 x 96 | 200 x 64 | behind child 6; put it at (0, -108) in the tile, the text centred 2 units above the plate's middle |
 | completion mark | `Level_Check` | 120 x 120 | 80 | child 0 of child 7, at (+84, +124) on the tile's top right corner |

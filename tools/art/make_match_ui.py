@@ -102,14 +102,15 @@ def level_text_plate():
 
 
 def list_panel():
-    """Level_List_Panel, 1740 x 780: the soft glass panel behind the scrolling tiles."""
+    """Level_List_Panel, drawn at 1740 x 780 and rendered at half that (a soft
+    glass panel, shown stretched) behind the scrolling tiles."""
     w, h = 1740, 780
     defs = drop_shadow("shadow", 10, 12, 0.25)
     body = (f'<g filter="url(#shadow)"><rect x="16" y="12" width="{w - 32}" height="{h - 36}" rx="60" fill="#ffffff" '
             f'fill-opacity="0.55" stroke="#ffffff" stroke-width="8"/></g>'
             f'<rect x="40" y="34" width="{w - 80}" height="{h - 80}" rx="44" fill="none" stroke="{PINK["light"]}" '
             f'stroke-width="4" stroke-dasharray="18 12" stroke-linecap="round" opacity="0.8"/>')
-    write(GROUP, "Level_List_Panel", w, h, body, defs, MAKER)
+    write(GROUP, "Level_List_Panel", w, h, body, defs, MAKER, zoom=0.5)
 
 
 def background():
