@@ -8,6 +8,7 @@ import math
 
 from buttons import pill_button
 from make_nails import COMMON, SHAPES
+from make_stickers import heart_path
 from svgkit import CORAL, CREAM, GOLD, INK, MINT, PINK, PURPLE, drop_shadow, linear, radial, star_path, twinkle_path, write
 
 MAKER = "make_ads.py"
@@ -121,8 +122,7 @@ def cards():
                       for x in range(-80, 200, 28))
     stars = "".join(f'<path d="{star_path(x, y, 9, 4)}" fill="{GOLD["light"]}"/>'
                     for x, y in ((30, 10), (70, 30), (40, 60), (75, 90), (28, 110), (60, 140), (50, -20)))
-    heart = ('<path d="M210 214 C180 190 186 168 204 168 C214 168 210 178 210 178 C210 178 206 168 216 168 C234 168 '
-             f'240 190 210 214 Z" fill="{CORAL["main"]}" stroke="{CORAL["dark"]}" stroke-width="4"/>')
+    heart = f'<path d="{heart_path(210, 192, 22)}" fill="{CORAL["main"]}" stroke="{CORAL["dark"]}" stroke-width="4"/>'
     star = (f'<path d="{star_path(210, 190, 24, 11)}" fill="{GOLD["main"]}" stroke="{GOLD["dark"]}" stroke-width="4" '
             'stroke-linejoin="round"/>')
     gem = (f'<path d="M210 168 L230 186 L210 214 L190 186 Z" fill="{MINT["light"]}" stroke="{MINT["dark"]}" stroke-width="4" '
