@@ -37,43 +37,57 @@ Object* PointerRouter::hit(const World& world, Vec2 point) {
     return best;
 }
 
+PointerEvent PointerRouter::event(const World& world, const Pointer& pointer,
+                                  const Camera& camera) {
+    PointerEvent e;
+    e.screen = pointer.screen();
+    Vec2 point = camera.screen_to_world(e.screen);
+    e.world = {point.x, point.y, 0};
+    e.frame = world.clock.frame();
+    return e;
+}
+
+void PointerRouter::tell(Object& target, Hook hook, const PointerEvent& event) {
+    target.each_active_component([&](Component& c) { (c.*hook)(event); });
+}
+
 void PointerRouter::dispatch(World& world, const Pointer& p, const Camera& camera) {
-    Vec2 point = camera.screen_to_world(p.screen());
+    const PointerEvent e = event(world, p, camera);
     if (p.went_down()) {
         pressed_layer_ = nullptr;
         pressed_ = Ref<Object>();
         for (PointerLayer* layer : layers_)
-            if (layer->press(p.screen())) {
+            if (layer->press(e)) {
                 pressed_layer_ = layer;
                 return;
             }
-        Object* target = hit(world, point);
+        Object* target = hit(world, e.world.xy());
         pressed_ = Ref<Object>(target);
-        if (target) target->each_active_component([](Component& c) { c.on_pointer_down(); });
+        if (target) tell(*target, &Component::on_pointer_down, e);
         return;
     }
     if (p.held()) {
         if (pressed_layer_) {
-            pressed_layer_->drag(p.screen());
+            pressed_layer_->drag(e);
         } else if (Object* target = pressed_.get(); target && !target->destroyed()) {
-            target->each_active_component([](Component& c) { c.on_pointer_drag(); });
+            tell(*target, &Component::on_pointer_drag, e);
         }
         return;
     }
     if (p.released()) {
         if (pressed_layer_) {
-            pressed_layer_->release(p.screen());
+            pressed_layer_->release(e);
             pressed_layer_ = nullptr;
             return;
         }
         Object* target = pressed_.get();
         pressed_ = Ref<Object>();
         if (!target || target->destroyed()) return;
-        target->each_active_component([](Component& c) { c.on_pointer_up(); });
+        tell(*target, &Component::on_pointer_up, e);
         // Asked after the up handlers: a button undoes its pressed (shrunk)
         // look there, and a release near its edge is still over it.
-        if (!target->destroyed() && hit(world, point) == target)
-            target->each_active_component([](Component& c) { c.on_pointer_click(); });
+        if (!target->destroyed() && hit(world, e.world.xy()) == target)
+            tell(*target, &Component::on_pointer_click, e);
     }
 }
 

@@ -2,15 +2,18 @@
 // Sends the primary pointer's press to whoever is on top under it: first the
 // layers registered in order (the interface canvas), then the topmost world
 // collider. The object pressed gets down, then drag every frame while held
-// (moved or not), then up; a release over the same object is a click.
+// (moved or not), then up; a release over the same object is a click. Every
+// hook is handed the frame's PointerEvent.
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/input/pointer_event.h"
 #include "engine/scene/ref.h"
 
 namespace lq {
 
 class Camera;
+class Component;
 class Object;
 class Pointer;
 class World;
@@ -20,9 +23,9 @@ class PointerLayer {
   public:
     virtual ~PointerLayer() = default;
     // True when the layer takes the press; it then gets drag and release.
-    virtual bool press(Vec2 screen) = 0;
-    virtual void drag(Vec2 screen) = 0;
-    virtual void release(Vec2 screen) = 0;
+    virtual bool press(const PointerEvent& event) = 0;
+    virtual void drag(const PointerEvent& event) = 0;
+    virtual void release(const PointerEvent& event) = 0;
 };
 
 class PointerRouter {
@@ -30,6 +33,11 @@ class PointerRouter {
     void add_layer(PointerLayer* layer) { layers_.push_back(layer); }
     void remove_layer(PointerLayer* layer);
     void dispatch(World& world, const Pointer& pointer, const Camera& camera);
+    // The pointer as this frame's hooks see it.
+    static PointerEvent event(const World& world, const Pointer& pointer, const Camera& camera);
+    // Calls one pointer hook of each active component of target.
+    using Hook = void (Component::*)(const PointerEvent&);
+    static void tell(Object& target, Hook hook, const PointerEvent& event);
     // The topmost active, enabled collider's object under a world point.
     static Object* hit(const World& world, Vec2 point);
     Object* pressed_object() const { return pressed_.get(); }

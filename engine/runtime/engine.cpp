@@ -2,7 +2,10 @@
 
 namespace lq {
 
-Engine::Engine() : World(*this), tweens(clock), store_(std::make_unique<MemoryStore>()) {}
+Engine::Engine() : World(*this), tweens(clock), store_(std::make_unique<MemoryStore>()) {
+    // For the components under the hub that show the system cursor.
+    provide<Pointer>(&pointer);
+}
 
 Engine::~Engine() {
     destroy_all();

@@ -10,6 +10,9 @@ namespace lq {
 class Object;
 class Engine;
 class World;
+// Defined by the input layer (engine/input/pointer_event.h), which calls the
+// pointer hooks; the scene only passes it on.
+struct PointerEvent;
 
 class Component : public Trackable {
   public:
@@ -37,11 +40,13 @@ class Component : public Trackable {
     virtual void on_disable() {}
     virtual void on_destroy() {}
 
-    virtual void on_pointer_down() {}
-    virtual void on_pointer_drag() {}
-    virtual void on_pointer_up() {}
-    // Released over the same object it was pressed on.
-    virtual void on_pointer_click() {}
+    // Pressed; then dragged every frame while held, moved or not; then
+    // released (up). The event says where the pointer is.
+    virtual void on_pointer_down(const PointerEvent&) {}
+    virtual void on_pointer_drag(const PointerEvent&) {}
+    virtual void on_pointer_up(const PointerEvent&) {}
+    // Released over the same object it was pressed on, inside the view.
+    virtual void on_pointer_click(const PointerEvent&) {}
 
     // Drawn things tell where they sort so that a press hits what is on top.
     virtual bool draw_order(int& layer, int& order) const {

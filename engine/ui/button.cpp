@@ -24,12 +24,12 @@ void Button::release(bool over) {
     if (over) fire();
 }
 
-void Button::on_pointer_up() {
+void Button::on_pointer_up(const PointerEvent&) {
     clicked_ = held_;
     release(false);
 }
 
-void Button::on_pointer_click() {
+void Button::on_pointer_click(const PointerEvent&) {
     if (std::exchange(clicked_, false)) fire();
 }
 

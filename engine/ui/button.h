@@ -27,9 +27,9 @@ class Button : public Component, public Bindable {
     // Both the world's pointer router and the event system send these: up
     // comes first (the look is restored), click follows when the pointer was
     // released over the button.
-    void on_pointer_down() override { press(); }
-    void on_pointer_up() override;
-    void on_pointer_click() override;
+    void on_pointer_down(const PointerEvent&) override { press(); }
+    void on_pointer_up(const PointerEvent&) override;
+    void on_pointer_click(const PointerEvent&) override;
     void on_disable() override;
 
   private:

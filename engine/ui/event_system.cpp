@@ -47,31 +47,31 @@ Object* EventSystem::press_target(Object* element) {
     return nullptr;
 }
 
-bool EventSystem::press(Vec2 screen) {
+bool EventSystem::press(const PointerEvent& event) {
     pressed_ = Ref<Object>();
-    Object* element = element_at(engine_.camera.screen_to_world(screen));
+    Object* element = element_at(event.world.xy());
     if (!element) return false;
     Object* target = press_target(element);
     if (!target) return true;
     pressed_ = Ref<Object>(target);
-    target->each_active_component([](Component& c) { c.on_pointer_down(); });
+    PointerRouter::tell(*target, &Component::on_pointer_down, event);
     return true;
 }
 
-void EventSystem::drag(Vec2) {
+void EventSystem::drag(const PointerEvent& event) {
     Object* target = pressed_.get();
     if (!target || target->destroyed()) return;
-    target->each_active_component([](Component& c) { c.on_pointer_drag(); });
+    PointerRouter::tell(*target, &Component::on_pointer_drag, event);
 }
 
-void EventSystem::release(Vec2 screen) {
+void EventSystem::release(const PointerEvent& event) {
     Object* target = pressed_.get();
     pressed_ = Ref<Object>();
     if (!target || target->destroyed()) return;
-    target->each_active_component([](Component& c) { c.on_pointer_up(); });
-    bool over = press_target(element_at(engine_.camera.screen_to_world(screen))) == target;
+    PointerRouter::tell(*target, &Component::on_pointer_up, event);
+    bool over = press_target(element_at(event.world.xy())) == target;
     if (over && !target->destroyed())
-        target->each_active_component([](Component& c) { c.on_pointer_click(); });
+        PointerRouter::tell(*target, &Component::on_pointer_click, event);
 }
 
 }  // namespace lq

@@ -22,9 +22,9 @@ class EventSystem : public PointerLayer {
     explicit EventSystem(Engine& engine);
     ~EventSystem() override;
 
-    bool press(Vec2 screen) override;
-    void drag(Vec2 screen) override;
-    void release(Vec2 screen) override;
+    bool press(const PointerEvent& event) override;
+    void drag(const PointerEvent& event) override;
+    void release(const PointerEvent& event) override;
 
     Object* selected() const { return selected_.get(); }
     void set_selected(Object* o) { selected_ = Ref<Object>(o); }

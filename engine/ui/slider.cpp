@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/runtime/engine.h"
+#include "engine/input/pointer_event.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/ui_geometry.h"
 
@@ -74,28 +74,23 @@ void Slider::place_handle() {
     h->transform().set_position(t.transform_point(local));
 }
 
-void Slider::follow_pointer() {
-    Vec2 world = engine().camera.screen_to_world(engine().pointer.screen());
-    drag_to_world_x(world.x);
-}
-
-void Slider::on_pointer_down() {
+void Slider::on_pointer_down(const PointerEvent& event) {
     dragging_ = true;
     grab_offset_ = 0;
-    Vec2 world = engine().camera.screen_to_world(engine().pointer.screen());
+    Vec2 world = event.world.xy();
     if (Object* h = handle.get()) {
         auto area = ui_local_rect(*h);
         if (area && h->active_in_hierarchy() && ui_rect_contains(*h, *area, world))
             grab_offset_ = track_x_of(value) - local_x_of_world(world.x);
     }
-    follow_pointer();
+    drag_to_world_x(world.x);
 }
 
-void Slider::on_pointer_drag() {
-    if (dragging_) follow_pointer();
+void Slider::on_pointer_drag(const PointerEvent& event) {
+    if (dragging_) drag_to_world_x(event.world.x);
 }
 
-void Slider::on_pointer_up() {
+void Slider::on_pointer_up(const PointerEvent&) {
     if (!dragging_) return;
     dragging_ = false;
     grab_offset_ = 0;

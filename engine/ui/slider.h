@@ -30,16 +30,15 @@ class Slider : public Component, public Bindable {
     // Where a press takes the slider when it has no image of its own.
     Rect local_track_rect() const;
 
-    void on_pointer_down() override;
-    void on_pointer_drag() override;
-    void on_pointer_up() override;
+    void on_pointer_down(const PointerEvent& event) override;
+    void on_pointer_drag(const PointerEvent& event) override;
+    void on_pointer_up(const PointerEvent& event) override;
 
   private:
     float clamped(float v) const;
     float track_x_of(float v) const;  // local x of a value on the track
     float local_x_of_world(float world_x) const;
     void place_handle();
-    void follow_pointer();
 
     bool dragging_ = false;
     float grab_offset_ = 0;  // handle x minus pointer x, in track units

@@ -5,7 +5,7 @@
 
 std::string GetName::clickedCardName;
 
-void GetName::on_pointer_down() {
+void GetName::on_pointer_down(const lq::PointerEvent&) {
     clickedCardName = object().name();
     engine().log.line(clickedCardName + "-");
 }

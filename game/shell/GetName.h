@@ -10,5 +10,5 @@ class GetName : public lq::Component {
   public:
     static std::string clickedCardName;
 
-    void on_pointer_down() override;
+    void on_pointer_down(const lq::PointerEvent& event) override;
 };

@@ -35,68 +35,43 @@ void Hand_Spa_Drag::awake() {
             {&row, find(row.hit_area), find(row.worked), find(row.arrow), find(row.reward)});
 }
 
-lq::Vec3 Hand_Spa_Drag::pointer_world() const {
-    lq::Vec2 world = engine().camera.screen_to_world(engine().pointer.screen());
-    return {world.x, world.y, screenPoint.z};
-}
-
-void Hand_Spa_Drag::notify(const std::vector<std::function<void()>>& listeners) {
-    for (const auto& listener : listeners)
-        if (listener) listener();
-}
-
-void Hand_Spa_Drag::on_pointer_down() {
-    held_ = true;
-    lq::Transform& t = object().transform();
-    offset = t.position() - pointer_world();
-    engine().pointer.set_cursor_visible(true);
-    notify(ActionDownEvent);
-    pos = t.position();
+void Hand_Spa_Drag::picked_up(const lq::PointerEvent&) {
     spa::play_sound(down_sound_.get());
     if (!tool_) return;
     spa::stop_particles(blinker_.get());
     spa::show(shadow_.get(), false);
     for (const Target& target : targets_) spa::show(target.arrow.get(), unfinished(target));
     spa::set_sorting_order(&object(), kHeldToolOrder);
-    if (tool_->tilts_when_held) t.set_rotation({0, 0, kHeldTubeAngle});
+    if (tool_->tilts_when_held) object().transform().set_rotation({0, 0, kHeldTubeAngle});
 }
 
-void Hand_Spa_Drag::on_pointer_drag() {
-    if (!held_) return;
-    lq::Vec3 p = pointer_world() + offset;
-    object().transform().set_position(p);
-    if (tool_) {
-        for (Target& target : targets_) {
-            lq::Object* area = target.hit_area.get();
-            auto* bounds = area ? area->get<lq::SpriteRenderer>() : nullptr;
-            if (!bounds || !target.worked) continue;
-            // The tool's reference point, not its outline, must be inside.
-            bool over = bounds->world_bounds().contains_strictly(p.xy());
-            bool to_do = unfinished(target);
-            if (over && to_do) {
-                spa::show(target.arrow.get(), false);
-                work(target);
-                spa::keep_sound_playing(working_sound_.get());
-            } else if (over) {
-                bool& rewarded = this->*target.row->rewarded;
-                if (rewarded) continue;
-                rewarded = true;
-                spa::play_particles(target.reward.get());
-                spa::stop_sound(working_sound_.get());
-                if (Hand_Spa_Script* script = script_.get()) script->win_sound();
-            } else if (to_do) {
-                spa::show(target.arrow.get(), true);
-            }
+void Hand_Spa_Drag::moved(const lq::PointerEvent&, lq::Vec3 p) {
+    if (!tool_) return;
+    for (Target& target : targets_) {
+        lq::Object* area = target.hit_area.get();
+        auto* bounds = area ? area->get<lq::SpriteRenderer>() : nullptr;
+        if (!bounds || !target.worked) continue;
+        // The tool's reference point, not its outline, must be inside.
+        bool over = bounds->world_bounds().contains_strictly(p.xy());
+        bool to_do = unfinished(target);
+        if (over && to_do) {
+            spa::show(target.arrow.get(), false);
+            work(target);
+            spa::keep_sound_playing(working_sound_.get());
+        } else if (over) {
+            bool& rewarded = this->*target.row->rewarded;
+            if (rewarded) continue;
+            rewarded = true;
+            spa::play_particles(target.reward.get());
+            spa::stop_sound(working_sound_.get());
+            if (Hand_Spa_Script* script = script_.get()) script->win_sound();
+        } else if (to_do) {
+            spa::show(target.arrow.get(), true);
         }
     }
-    notify(ActionMoveEvent);
 }
 
-void Hand_Spa_Drag::on_pointer_up() {
-    if (!held_) return;
-    held_ = false;
-    engine().pointer.set_cursor_visible(true);
-    notify(ActionUpEvent);
+void Hand_Spa_Drag::dropped(const lq::PointerEvent&) {
     spa::play_sound(up_sound_.get());
     lq::Transform& t = object().transform();
     t.set_position(pos);

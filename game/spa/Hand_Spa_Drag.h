@@ -1,7 +1,9 @@
 #pragma once
 // Lets the player pick up the spa tool whose turn it is and work the hand
 // with it. While held, the tool follows the pointer (keeping the point where
-// it was grabbed) and, every frame, works each of its targets that its
+// it was grabbed; lq::DragBehaviour does the picking up and moving, with the
+// grab offset, `pos` and the three notifications) and, every frame, works
+// each of its targets that its
 // reference point is over: foam, bubbles and cream grow, pimples step
 // through their removal pictures, marks fade. Arrows point at the targets
 // still to do, the tool's sound plays while it works, and each finished
@@ -10,28 +12,19 @@
 //
 // Hand_Spa_Script attaches a fresh one for each step, so the reward flags
 // always start cleared, and removes it when the step is over.
-#include <functional>
 #include <vector>
 
-#include "engine/core/math.h"
-#include "engine/scene/component.h"
+#include "engine/input/drag_behaviour.h"
 #include "engine/scene/ref.h"
 
 class Hand_Spa_Script;
 struct SpaTool;
 struct SpaTarget;
 
-class Hand_Spa_Drag : public lq::Component {
+class Hand_Spa_Drag : public lq::DragBehaviour {
   public:
-    // Its z is the depth at which the pointer becomes a world point: 0.
-    lq::Vec3 screenPoint{};
-    // The tool's world position minus the pointer's world point at pointer down.
-    lq::Vec3 offset{};
-    std::vector<std::function<void()>> ActionDownEvent;
-    std::vector<std::function<void()>> ActionMoveEvent;
-    std::vector<std::function<void()>> ActionUpEvent;
-    // Where the tool was picked up; it returns there on release.
-    lq::Vec3 pos{};
+    // `pos`, where the tool was picked up, is where it returns on release.
+    Hand_Spa_Drag() : DragBehaviour(RecordPos::after_down_notice) {}
 
     // Set when a target has given its reward, so it gives it only once.
     bool dust1_helper = false;
@@ -47,9 +40,11 @@ class Hand_Spa_Drag : public lq::Component {
     bool finger4_helper = false;
 
     void awake() override;
-    void on_pointer_down() override;
-    void on_pointer_drag() override;
-    void on_pointer_up() override;
+
+  protected:
+    void picked_up(const lq::PointerEvent& event) override;
+    void moved(const lq::PointerEvent& event, lq::Vec3 moved_to) override;
+    void dropped(const lq::PointerEvent& event) override;
 
   private:
     // A target's parts, found once when the behaviour is attached.
@@ -58,18 +53,12 @@ class Hand_Spa_Drag : public lq::Component {
         lq::Ref<lq::Object> hit_area, worked, arrow, reward;
     };
 
-    lq::Vec3 pointer_world() const;
     bool unfinished(const Target& target) const;
     void work(Target& target);
     void step_picture(Target& target);
-    static void notify(const std::vector<std::function<void()>>& listeners);
 
     const SpaTool* tool_ = nullptr;
     lq::Ref<Hand_Spa_Script> script_;
     lq::Ref<lq::Object> blinker_, shadow_, working_sound_, down_sound_, up_sound_;
     std::vector<Target> targets_;
-    // Only a press that this behaviour saw is dragged and released: a tool
-    // handed over while the pointer was already down on it waits for the
-    // next press.
-    bool held_ = false;
 };

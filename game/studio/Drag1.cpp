@@ -15,16 +15,6 @@ Free_Mode_Script* free_mode(lq::Engine& engine) {
 }
 }  // namespace
 
-lq::Vec3 Drag1::pointer_world() const {
-    lq::Vec2 w = engine().camera.screen_to_world(engine().pointer.screen());
-    return {w.x, w.y, screenPoint.z};
-}
-
-void Drag1::notify(const std::vector<std::function<void()>>& listeners) {
-    for (const auto& listener : listeners)
-        if (listener) listener();
-}
-
 lq::Vec3 Drag1::clamp_to_box(lq::Vec3 p, lq::Vec2 low, lq::Vec2 high) {
     if (p.y < low.y) p = {p.x, low.y, 0};
     if (p.y > high.y) p = {p.x, high.y, 0};
@@ -33,30 +23,14 @@ lq::Vec3 Drag1::clamp_to_box(lq::Vec3 p, lq::Vec2 low, lq::Vec2 high) {
     return p;
 }
 
-void Drag1::on_pointer_down() {
-    lq::Transform& t = object().transform();
-    offset = t.position() - pointer_world();
-    pos = t.position();
-    engine().pointer.set_cursor_visible(true);
-    notify(ActionDownEvent);
-}
-
-void Drag1::on_pointer_drag() {
-    lq::Transform& t = object().transform();
-    t.set_position(pointer_world() + offset);
+void Drag1::moved(const lq::PointerEvent&, lq::Vec3) {
     lq::Vec2 low, high;
-    if (Free_Mode_Script* script = free_mode(engine()))
-        if (script->sticker_box(script->child_no2, low, high)) {
-            lq::Vec3 local = t.local_position();
-            lq::Vec3 clamped = clamp_to_box(local, low, high);
-            if (!(clamped == local)) t.set_local_position(clamped);
-        }
-    notify(ActionMoveEvent);
-}
-
-void Drag1::on_pointer_up() {
-    engine().pointer.set_cursor_visible(true);
-    notify(ActionUpEvent);
+    Free_Mode_Script* script = free_mode(engine());
+    if (!script || !script->sticker_box(script->child_no2, low, high)) return;
+    lq::Transform& t = object().transform();
+    lq::Vec3 local = t.local_position();
+    lq::Vec3 clamped = clamp_to_box(local, low, high);
+    if (!(clamped == local)) t.set_local_position(clamped);
 }
 
 LQ_REGISTER(Drag1) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,11 +13,16 @@ namespace {
 struct Probe : Component {
     std::vector<std::string>* events;
     int order;
+    std::vector<PointerEvent> seen;
     Probe(std::vector<std::string>* e, int o) : events(e), order(o) {}
-    void on_pointer_down() override { events->push_back(object().name() + ":down"); }
-    void on_pointer_drag() override { events->push_back(object().name() + ":drag"); }
-    void on_pointer_up() override { events->push_back(object().name() + ":up"); }
-    void on_pointer_click() override { events->push_back(object().name() + ":click"); }
+    void heard(const char* hook, const PointerEvent& e) {
+        events->push_back(object().name() + ":" + hook);
+        seen.push_back(e);
+    }
+    void on_pointer_down(const PointerEvent& e) override { heard("down", e); }
+    void on_pointer_drag(const PointerEvent& e) override { heard("drag", e); }
+    void on_pointer_up(const PointerEvent& e) override { heard("up", e); }
+    void on_pointer_click(const PointerEvent& e) override { heard("click", e); }
     bool draw_order(int& layer, int& o) const override {
         layer = 0;
         o = order;
@@ -37,7 +43,14 @@ struct PointerFixture : testing::EngineFixture {
         engine.pointer.feed(engine.camera.world_to_screen(world), pressed);
         frame();
     }
+    static Vec3 flat(Vec2 p) { return {p.x, p.y, 0}; }
 };
+
+void expect_near(Vec3 seen, Vec3 expected) {
+    EXPECT_NEAR(seen.x, expected.x, 1e-4);
+    EXPECT_NEAR(seen.y, expected.y, 1e-4);
+    EXPECT_EQ(seen.z, expected.z);
+}
 
 TEST(PointerRouter, PressGoesToTopmostColliderThenDragsEveryFrameThenUp) {
     PointerFixture f;
@@ -69,6 +82,33 @@ TEST(PointerRouter, InactiveAndDisabledCollidersAreNotHit) {
     f.pointer({0, 0}, true);
     f.pointer({0, 0}, false);
     EXPECT_EQ(f.events.front(), "under:down");
+}
+
+// A 20:9 phone: the 16:9 view in the middle, a black bar at either side.
+constexpr int kWideW = 2000, kWideH = 900;
+
+TEST(PointerRouter, EveryHookIsToldTheScreenAndWorldPointAndTheFrame) {
+    PointerFixture f;
+    f.engine.camera.set_screen(kWideW, kWideH);
+    Probe& probe = *f.box("box", {1, 0.5f}, 0).get<Probe>();
+    f.pointer({1.2f, 0.4f}, true);
+    f.pointer({2, -1}, true);
+    f.pointer({1.1f, 0.6f}, true);
+    f.pointer({1.1f, 0.6f}, false);
+    ASSERT_EQ(f.events, (std::vector<std::string>{"box:down", "box:drag", "box:drag", "box:up",
+                                                  "box:click"}));
+    const Vec2 worlds[] = {{1.2f, 0.4f}, {2, -1}, {1.1f, 0.6f}, {1.1f, 0.6f}, {1.1f, 0.6f}};
+    const std::uint64_t frames[] = {1, 2, 3, 4, 4};
+    for (std::size_t i = 0; i < probe.seen.size(); ++i) {
+        SCOPED_TRACE(f.events[i]);
+        const PointerEvent& e = probe.seen[i];
+        expect_near(e.world, PointerFixture::flat(worlds[i]));
+        Vec2 screen = f.engine.camera.world_to_screen(worlds[i]);
+        EXPECT_NEAR(e.screen.x, screen.x, 1e-3);
+        EXPECT_NEAR(e.screen.y, screen.y, 1e-3);
+        EXPECT_EQ(e.frame, frames[i]);
+        EXPECT_EQ(e.button, 0);
+    }
 }
 
 TEST(Camera, LetterboxKeepsSixUnitsTallAndOffScreenStaysOff) {

@@ -78,8 +78,8 @@ TEST_F(EventSystemTest, AnImageOverAButtonBlocksIt) {
 TEST_F(EventSystemTest, NothingUnderThePointerLeavesThePressToTheWorld) {
     int clicks = 0;
     button("Play", {0, 0}, &clicks);
-    EXPECT_FALSE(events.press(screen_of({400, 0})));
-    EXPECT_TRUE(events.press(screen_of({0, 0})));
+    EXPECT_FALSE(events.press(event_at({400, 0})));
+    EXPECT_TRUE(events.press(event_at({0, 0})));
 }
 
 // The automation driver presses the centre of this rectangle.

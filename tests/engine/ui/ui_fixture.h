@@ -58,6 +58,11 @@ struct UiFixture : ::testing::Test, EngineFixture {
     static Vec2 screen_of(Vec2 canvas_point) {
         return {640 + canvas_point.x, 360 - canvas_point.y};
     }
+    // The event the router would hand out with the pointer held there.
+    PointerEvent event_at(Vec2 canvas_point) {
+        engine.pointer.feed(screen_of(canvas_point), true);
+        return PointerRouter::event(engine, engine.pointer, engine.camera);
+    }
     void pointer(Vec2 canvas_point, bool pressed) {
         engine.pointer.feed(screen_of(canvas_point), pressed);
         frame();
