@@ -12,8 +12,6 @@
 #include "engine/ui/ui_image.h"
 
 namespace lq {
-namespace {
-
 std::string number_text(double v) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.4f", v);
@@ -22,6 +20,8 @@ std::string number_text(double v) {
     if (s.back() == '.') s.pop_back();
     return s == "-0" ? "0" : s;
 }
+
+namespace {
 
 std::string in_quotes(const std::string& s) {
     return "\"" + s + "\"";

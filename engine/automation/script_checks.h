@@ -14,6 +14,10 @@ struct CheckState {
     std::size_t sounds_seen = 0;  // audio starts already consumed by expect-played
 };
 
+// A number as the script's messages show it: up to four decimals, no
+// trailing zeros.
+std::string number_text(double v);
+
 // "" when the expectation held; else "expected ..., saw ...".
 std::string check_expectation(const ScriptCommand& command, Engine& engine, CheckState& state);
 

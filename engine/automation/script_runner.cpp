@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/automation/object_query.h"
+#include "engine/automation/script_checks.h"
 #include "engine/automation/script_host.h"
 #include "engine/input/back_key.h"
 #include "engine/runtime/engine.h"
@@ -47,7 +48,14 @@ void ScriptRunner::frames(int n) {
 std::string ScriptRunner::press_on(const ScriptCommand& c, Object* target) {
     if (!target->active_in_hierarchy())
         return "expected " + target->path() + " active to press it, saw it inactive";
-    pointer_ = press_point(*target);
+    Vec2 at = press_point(*target);
+    // The letterbox bars take no presses: a script that taps what the player
+    // cannot see is told so, instead of its tap vanishing.
+    const Camera& camera = host_.engine().camera;
+    if (!camera.in_view(camera.world_to_screen(at)))
+        return "expected " + target->path() + " on screen to press it, saw its centre at (" +
+               number_text(at.x) + ", " + number_text(at.y) + "), outside the view";
+    pointer_ = at;
     pressed_ = true;
     frame();
     if (c.op == ScriptOp::down_on) return {};

@@ -14,6 +14,11 @@ void Camera::set_screen(int width, int height) {
     viewport_ = {{x, y}, {x + view_w, y + view_h}};
 }
 
+Vec2 Camera::clamp_to_view(Vec2 s) const {
+    return {std::clamp(s.x, viewport_.min.x, viewport_.max.x),
+            std::clamp(s.y, viewport_.min.y, viewport_.max.y)};
+}
+
 Vec2 Camera::screen_to_world(Vec2 s) const {
     float ppu = pixels_per_unit();
     Vec2 c = viewport_.center();

@@ -20,6 +20,10 @@ class Camera {
     int screen_height() const { return screen_h_; }
     // The part of the screen the view is drawn into (pixels, origin top-left).
     Rect viewport() const { return viewport_; }
+    // Outside it the window shows the letterbox bars, which show nothing.
+    bool in_view(Vec2 screen) const { return viewport_.contains(screen); }
+    // The nearest point of the view to a screen point.
+    Vec2 clamp_to_view(Vec2 screen) const;
 
     // Screen pixels (origin top-left, y down) <-> world units (y up).
     Vec2 screen_to_world(Vec2 screen) const;

@@ -40,7 +40,8 @@ Object* PointerRouter::hit(const World& world, Vec2 point) {
 PointerEvent PointerRouter::event(const World& world, const Pointer& pointer,
                                   const Camera& camera) {
     PointerEvent e;
-    e.screen = pointer.screen();
+    e.outside_view = !camera.in_view(pointer.screen());
+    e.screen = camera.clamp_to_view(pointer.screen());
     Vec2 point = camera.screen_to_world(e.screen);
     e.world = {point.x, point.y, 0};
     e.frame = world.clock.frame();
@@ -56,6 +57,7 @@ void PointerRouter::dispatch(World& world, const Pointer& p, const Camera& camer
     if (p.went_down()) {
         pressed_layer_ = nullptr;
         pressed_ = Ref<Object>();
+        if (e.outside_view) return;
         for (PointerLayer* layer : layers_)
             if (layer->press(e)) {
                 pressed_layer_ = layer;
@@ -86,7 +88,7 @@ void PointerRouter::dispatch(World& world, const Pointer& p, const Camera& camer
         tell(*target, &Component::on_pointer_up, e);
         // Asked after the up handlers: a button undoes its pressed (shrunk)
         // look there, and a release near its edge is still over it.
-        if (!target->destroyed() && hit(world, e.world.xy()) == target)
+        if (!e.outside_view && !target->destroyed() && hit(world, e.world.xy()) == target)
             tell(*target, &Component::on_pointer_click, e);
     }
 }

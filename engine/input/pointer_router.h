@@ -4,6 +4,11 @@
 // collider. The object pressed gets down, then drag every frame while held
 // (moved or not), then up; a release over the same object is a click. Every
 // hook is handed the frame's PointerEvent.
+//
+// Only the letterboxed view takes presses: a press in a black bar reaches
+// nothing, not even what lies off screen behind the bar. A held press that
+// leaves the view keeps its object and is told the nearest point on the
+// view's edge; a release outside the view is over nothing, so no click.
 #include <vector>
 
 #include "engine/core/math.h"

@@ -69,7 +69,7 @@ void EventSystem::release(const PointerEvent& event) {
     pressed_ = Ref<Object>();
     if (!target || target->destroyed()) return;
     PointerRouter::tell(*target, &Component::on_pointer_up, event);
-    bool over = press_target(element_at(event.world.xy())) == target;
+    bool over = !event.outside_view && press_target(element_at(event.world.xy())) == target;
     if (over && !target->destroyed())
         PointerRouter::tell(*target, &Component::on_pointer_click, event);
 }

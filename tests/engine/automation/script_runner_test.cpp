@@ -132,6 +132,23 @@ TEST_F(ScriptRunnerTest, ATapIsAPressOnOneFrameAndAReleaseOnTheNext) {
     EXPECT_EQ(fired, (std::vector<std::string>{"Play"}));
 }
 
+// Off screen a press reaches nothing, so a script that taps there would
+// silently miss; it is told why instead.
+TEST_F(ScriptRunnerTest, PressingWhatIsOffScreenFailsTheLine) {
+    host.build = [&](Scene& s) {
+        labelled(s, "Parked", "Spa.next").transform().set_local_position({7.2f, 0.47f, 0});
+    };
+    for (const char* line : {"tap Parked", "tap-op Spa.next", "down-on Parked"}) {
+        ScriptOutcome outcome = play(line);
+        EXPECT_EQ(outcome.exit_code, 1) << line;
+        EXPECT_EQ(outcome.message,
+                  "line 1: expected Parked on screen to press it, saw its centre at (7.2, 0.47), "
+                  "outside the view")
+            << line;
+    }
+    EXPECT_TRUE(fired.empty());
+}
+
 TEST_F(ScriptRunnerTest, TapsInterfaceButtonsThroughTheEventSystem) {
     host.build = [&](Scene& s) {
         Object& canvas = s.create("Canvas");

@@ -196,6 +196,20 @@ TEST(DragBehaviour, AListenerMayRemoveTheBehaviourAndListenersCanLeave) {
     EXPECT_EQ(f.steps.back(), "after_move_notice");  // no "dropped"
 }
 
+// Dragged past the letterbox into a black bar, the object stops at the
+// view's edge (keeping its grab offset) instead of vanishing off screen.
+TEST(DragBehaviour, FollowsThePointerClampedToTheEdgeOfTheView) {
+    DragFixture f;
+    f.engine.camera.set_screen(2000, 900);  // 20:9: bars left and right
+    Recorder& d = f.draggable({4, 0});
+    f.press({4.5f, 0});
+    const float edge = Camera::kWidth / 2;
+    f.move({edge + 1, 0.4f});
+    expect_at(where(d), {edge - 0.5f, 0.4f});
+    f.move({2, 0.4f});  // back inside: following again
+    expect_at(where(d), {1.5f, 0.4f});
+}
+
 TEST(DragBehaviour, ACopyHasTheFieldsButNoListenersAndNoPress) {
     DragFixture f;
     Recorder& d = f.draggable({0, 0});

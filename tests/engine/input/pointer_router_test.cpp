@@ -30,6 +30,18 @@ struct Probe : Component {
     }
 };
 
+// A layer in front of the world (as the interface canvas is) that takes
+// every press it is offered.
+struct GreedyLayer : PointerLayer {
+    std::vector<std::string> events;
+    bool press(const PointerEvent&) override {
+        events.push_back("press");
+        return true;
+    }
+    void drag(const PointerEvent&) override { events.push_back("drag"); }
+    void release(const PointerEvent&) override { events.push_back("release"); }
+};
+
 struct PointerFixture : testing::EngineFixture {
     std::vector<std::string> events;
     Object& box(const char* name, Vec2 at, int order) {
@@ -86,6 +98,7 @@ TEST(PointerRouter, InactiveAndDisabledCollidersAreNotHit) {
 
 // A 20:9 phone: the 16:9 view in the middle, a black bar at either side.
 constexpr int kWideW = 2000, kWideH = 900;
+constexpr float kViewHalfWidth = Camera::kWidth / 2;
 
 TEST(PointerRouter, EveryHookIsToldTheScreenAndWorldPointAndTheFrame) {
     PointerFixture f;
@@ -108,7 +121,68 @@ TEST(PointerRouter, EveryHookIsToldTheScreenAndWorldPointAndTheFrame) {
         EXPECT_NEAR(e.screen.y, screen.y, 1e-3);
         EXPECT_EQ(e.frame, frames[i]);
         EXPECT_EQ(e.button, 0);
+        EXPECT_FALSE(e.outside_view);
     }
+}
+
+// The bars show nothing, so nothing there can be pressed: not an object
+// parked off screen behind a bar, not the layers in front of the world.
+TEST(PointerRouter, APressInALetterboxBarReachesNothing) {
+    struct Case {
+        const char* window;
+        int w, h;
+        Vec2 parked;  // inside the window, outside the view
+    };
+    const Case cases[] = {
+        {"wide, right bar", kWideW, kWideH, {kViewHalfWidth + 0.6f, 0.5f}},
+        {"wide, left bar", kWideW, kWideH, {-kViewHalfWidth - 0.6f, -1}},
+        {"square, top bar", 1000, 1000, {1, Camera::kHeight / 2 + 0.7f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        PointerFixture f;
+        f.engine.camera.set_screen(c.w, c.h);
+        f.box("parked", c.parked, 0);
+        Vec2 screen = f.engine.camera.world_to_screen(c.parked);
+        ASSERT_GT(screen.x, 0);
+        ASSERT_LT(screen.x, c.w);
+        ASSERT_GT(screen.y, 0);
+        ASSERT_LT(screen.y, c.h);
+        f.pointer(c.parked, true);
+        f.pointer(c.parked, true);
+        f.pointer(c.parked, false);
+        EXPECT_TRUE(f.events.empty());
+
+        GreedyLayer canvas;
+        f.engine.router.add_layer(&canvas);
+        f.pointer(c.parked, true);
+        f.pointer(c.parked, false);
+        EXPECT_TRUE(canvas.events.empty());
+        f.pointer({0, 0}, true);  // the view itself still takes presses
+        EXPECT_EQ(canvas.events, (std::vector<std::string>{"press"}));
+        f.engine.router.remove_layer(&canvas);
+    }
+}
+
+TEST(PointerRouter, ADragThatLeavesTheViewIsToldTheNearestPointOnItsEdge) {
+    PointerFixture f;
+    f.engine.camera.set_screen(kWideW, kWideH);
+    Probe& probe = *f.box("edge", {kViewHalfWidth - 0.2f, 0}, 0).get<Probe>();
+    f.pointer({kViewHalfWidth - 0.3f, 0}, true);
+    f.pointer({kViewHalfWidth + 1, 3.5f}, true);  // past the right edge, above the window
+    f.pointer({kViewHalfWidth + 0.1f, 0.2f}, false);
+    ASSERT_EQ(f.events, (std::vector<std::string>{"edge:down", "edge:drag", "edge:up"}));
+    const PointerEvent& drag = probe.seen[1];
+    EXPECT_TRUE(drag.outside_view);
+    expect_near(drag.world, {kViewHalfWidth, Camera::kHeight / 2, 0});
+    Rect view = f.engine.camera.viewport();
+    EXPECT_NEAR(drag.screen.x, view.max.x, 1e-3);
+    EXPECT_NEAR(drag.screen.y, view.min.y, 1e-3);
+    // Released in the bar: its nearest edge point is on the box, but the
+    // finger was not, so the release is no click.
+    const PointerEvent& up = probe.seen[2];
+    EXPECT_TRUE(up.outside_view);
+    expect_near(up.world, {kViewHalfWidth, 0.2f, 0});
 }
 
 TEST(Camera, LetterboxKeepsSixUnitsTallAndOffScreenStaysOff) {

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "engine/input/box_collider.h"
 #include "engine/ui/button.h"
 #include "tests/game/spa/spa_screen.h"
 
@@ -78,6 +79,29 @@ TEST(HandSpaSkip, PressedDuringTheCreamStepLeavesForTheModeSelection) {
     s.frame();
     EXPECT_EQ(s.engine.scenes.current_index(), screen::kModeSelection);
     EXPECT_EQ(s.engine.store().get_int(store_key::kSkipSpa), 1);
+}
+
+// On a 20:9 phone the parked Next reaches into the right bar, where the
+// player sees nothing; a tap there must not leave the spa for good.
+TEST(HandSpaNext, ATapInTheLetterboxBarDoesNotPressTheParkedNext) {
+    SpaScreen s;
+    s.engine.camera.set_screen(2000, 900);
+    s.open();
+    ASSERT_TRUE(s.draggable("Soap_Bottle"));
+    lq::Rect next = s.named("Next").get<lq::BoxCollider>()->world_bounds();
+    float window_edge = s.engine.camera.screen_to_world({2000, 0}).x;
+    lq::Vec2 bar{(next.min.x + window_edge) / 2, next.center().y};
+    ASSERT_GT(bar.x, lq::Camera::kWidth / 2);
+    ASSERT_TRUE(next.contains(bar));
+    s.pointer = bar;
+    s.pressed = true;
+    s.frame();
+    EXPECT_FALSE(s.named("Next").get<lq::Button>()->held());
+    s.release();
+    s.seconds(1);
+    EXPECT_EQ(s.engine.scenes.current_index(), 4);
+    EXPECT_FALSE(s.engine.store().has("skip_btn"));
+    EXPECT_TRUE(s.draggable("Soap_Bottle"));
 }
 
 TEST(HandSpaPlaythrough, SixStepsInOrderEachHandedOverOnceThenNext) {
