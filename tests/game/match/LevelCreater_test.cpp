@@ -43,14 +43,14 @@ TEST(LevelCreater, FirstVisitDrawsTwentyLevelsAndStoresEveryKey) {
 
     ASSERT_EQ(s.container->child_count(), 20u);
     for (int i = 0; i < 20; ++i) {
-        EXPECT_EQ(s.tile(i).name(), "Level" + std::to_string(i));
+        EXPECT_EQ(s.tile(i).name(), store_key::level(i));
         EXPECT_EQ(LevelScreen::caption(s.tile(i)), "Level " + std::to_string(i + 1));
     }
     EXPECT_EQ(s.store->values().size(), 644u);
-    EXPECT_EQ(s.store->get_int("Stars"), 20);
-    EXPECT_EQ(s.store->get_int("stars_set"), 1);
-    EXPECT_EQ(s.store->get_int("First"), 1);
-    EXPECT_EQ(s.store->get_int("Levels"), 20);
+    EXPECT_EQ(s.store->get_int(store_key::kStars), 20);
+    EXPECT_EQ(s.store->get_int(store_key::kStarsSet), 1);
+    EXPECT_EQ(s.store->get_int(store_key::kFirst), 1);
+    EXPECT_EQ(s.store->get_int(store_key::kLevels), 20);
     EXPECT_EQ(s.star_text->text, "20");
     // One frame wrote them all, so one commit made them durable together.
     EXPECT_EQ(s.store->written.size(), 644u);
@@ -124,11 +124,13 @@ TEST(LevelCreater, LaterVisitsRebuildTheSameTilesAndWriteNothing) {
 
 TEST(LevelCreater, StarsAreGivenOnceAndShownAsStored) {
     SpriteSet sprites;
-    std::map<std::string, lq::StoreValue> later = {
-        {"stars_set", 1}, {"Stars", 35}, {"First", 1}, {"Levels", 0}};
+    std::map<std::string, lq::StoreValue> later = {{store_key::kStarsSet, 1},
+                                                   {store_key::kStars, 35},
+                                                   {store_key::kFirst, 1},
+                                                   {store_key::kLevels, 0}};
     LevelScreen s(sprites, later);
     s.open();
-    EXPECT_EQ(s.store->get_int("Stars"), 35);
+    EXPECT_EQ(s.store->get_int(store_key::kStars), 35);
     EXPECT_EQ(s.star_text->text, "35");
 }
 
@@ -137,15 +139,15 @@ TEST(LevelCreater, NoLevelsMeansNoTilesNowAndLater) {
     LevelScreen first(sprites, {}, {}, 0);
     first.open();
     EXPECT_EQ(first.container->child_count(), 0u);
-    EXPECT_EQ(first.store->get_int("Levels"), 0);
-    EXPECT_EQ(first.store->get_int("First"), 1);
-    EXPECT_TRUE(first.store->has("Levels"));
+    EXPECT_EQ(first.store->get_int(store_key::kLevels), 0);
+    EXPECT_EQ(first.store->get_int(store_key::kFirst), 1);
+    EXPECT_TRUE(first.store->has(store_key::kLevels));
 
     // A later update that asks for levels does not regenerate them.
     LevelScreen later(sprites, first.store->values(), {}, 20);
     later.open();
     EXPECT_EQ(later.container->child_count(), 0u);
-    EXPECT_EQ(later.store->get_int("Levels"), 0);
+    EXPECT_EQ(later.store->get_int(store_key::kLevels), 0);
 }
 
 // An update shortened the lists: a stored index past the end shows entry 0
@@ -174,15 +176,17 @@ TEST(LevelCreater, AShortenedListFallsBackToItsFirstEntry) {
             if (line.find(key) != std::string::npos) return true;
         return false;
     };
-    EXPECT_TRUE(logged("Level3Hand"));
-    EXPECT_TRUE(logged("Level3Nail_Style"));
+    EXPECT_TRUE(logged(store_key::level_hand(3)));
+    EXPECT_TRUE(logged(store_key::level_nail_style(3)));
     EXPECT_EQ(later.store->written, std::vector<std::string>{});
 }
 
 TEST(LevelCreater, UnknownStoredNamesAndColoursKeepTheTemplateLook) {
     SpriteSet sprites;
-    std::map<std::string, lq::StoreValue> stored = {
-        {"stars_set", 1}, {"Stars", 20}, {"First", 1}, {"Levels", 2}};
+    std::map<std::string, lq::StoreValue> stored = {{store_key::kStarsSet, 1},
+                                                    {store_key::kStars, 20},
+                                                    {store_key::kFirst, 1},
+                                                    {store_key::kLevels, 2}};
     stored[store_key::nail_color(0, 2)] = std::string("RGBA(0.123, 0.456, 0.789, 1.000)");
     stored[store_key::nail_pattern_color(0, 2)] = std::string("rgba(1,1,1,1)");
     stored[store_key::nail_pattern(0, 2)] = std::string("pattern-gone");

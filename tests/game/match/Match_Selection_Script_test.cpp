@@ -32,8 +32,11 @@ struct SelectionScreen : LevelScreen {
 
 TEST(MatchSelection, MarksExactlyTheCompletedLevels) {
     SpriteSet sprites;
-    std::map<std::string, lq::StoreValue> done = {
-        {"Level0", 1}, {"Level5", 1}, {"Level7", 2}, {"Level20", 1}, {"Level21", 1}};
+    std::map<std::string, lq::StoreValue> done = {{store_key::level(0), 1},
+                                                  {store_key::level(5), 1},
+                                                  {store_key::level(7), 2},
+                                                  {store_key::level(20), 1},
+                                                  {store_key::level(21), 1}};
     SelectionScreen s(sprites, done, 22);
     s.open();
     ASSERT_EQ(s.container->child_count(), 22u);
@@ -72,14 +75,14 @@ TEST(MatchSelection, TheFourthTileFillsTheWholeTarget) {
                                     &game.finger2_sticker, &game.finger3_sticker,
                                     &game.finger4_sticker};
     for (int k = 1; k <= 5; ++k) {
-        std::string key = "Level3Nail" + std::to_string(k);
-        EXPECT_EQ(*polish[k - 1], s.store->get_string(key + "_Color")) << k;
-        EXPECT_EQ(*pattern[k - 1], s.store->get_string(key + "_Pattern")) << k;
-        EXPECT_EQ(*pattern_color[k - 1], s.store->get_string(key + "_Pattern_Color")) << k;
-        EXPECT_EQ(*sticker[k - 1], s.store->get_string(key + "_Sticker")) << k;
+        EXPECT_EQ(*polish[k - 1], s.store->get_string(store_key::nail_color(3, k))) << k;
+        EXPECT_EQ(*pattern[k - 1], s.store->get_string(store_key::nail_pattern(3, k))) << k;
+        EXPECT_EQ(*pattern_color[k - 1], s.store->get_string(store_key::nail_pattern_color(3, k)))
+            << k;
+        EXPECT_EQ(*sticker[k - 1], s.store->get_string(store_key::nail_sticker(3, k))) << k;
         EXPECT_TRUE(parse_color_text(*polish[k - 1]));
     }
-    EXPECT_EQ(s.screen(), 7);
+    EXPECT_EQ(s.screen(), screen::kMatchPlay);
     EXPECT_EQ(s.started("Button_Sound1") + s.started("Button_Sound2") + s.started("Button_Sound3"),
               1);
 }
@@ -90,9 +93,9 @@ TEST(MatchSelection, BackGoesThroughTheLoadingScreenToTheModeSelection) {
     s.open();
     s.script->back();
     s.run_for(0.15);
-    EXPECT_EQ(s.screen(), 6);
+    EXPECT_EQ(s.screen(), screen::kMatchSelection);
     s.run_for(0.1);
-    EXPECT_EQ(s.screen(), 3);
+    EXPECT_EQ(s.screen(), screen::kLoading);
     EXPECT_EQ(GameManager::Instance().scene_name, "selection");
 }
 

@@ -79,7 +79,7 @@ struct LevelScreen : shell_test::ShellScreen {
     // sprites must outlive the screen; previous: the store of an earlier visit.
     LevelScreen(SpriteSet& sprites, const std::map<std::string, lq::StoreValue>& previous = {},
                 Lists lists = Lists{}, int level_no = 20)
-        : ShellScreen(6) {
+        : ShellScreen(screen::kMatchSelection) {
         auto recording = std::make_unique<RecordingStore>();
         store = recording.get();
         store->load(previous);

@@ -99,7 +99,7 @@ TEST(HandSpaNext, ATapInTheLetterboxBarDoesNotPressTheParkedNext) {
     EXPECT_FALSE(s.named("Next").get<lq::Button>()->held());
     s.release();
     s.seconds(1);
-    EXPECT_EQ(s.engine.scenes.current_index(), 4);
+    EXPECT_EQ(s.engine.scenes.current_index(), screen::kHandSpa);
     EXPECT_FALSE(s.engine.store().has("skip_btn"));
     EXPECT_TRUE(s.draggable("Soap_Bottle"));
 }
