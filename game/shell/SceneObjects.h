@@ -43,6 +43,13 @@ class SceneLookup {
         return found;
     }
 
+    // The one component T of the loaded scene (the palette, the mode
+    // script); none or several is logged under the script's name.
+    template <class T>
+    T* only() const {
+        return engine_.find_only<T>(script_);
+    }
+
     // A line of the debug log under the script's name.
     void log(const std::string& what) const;
 

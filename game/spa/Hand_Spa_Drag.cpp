@@ -21,7 +21,7 @@ void Hand_Spa_Drag::awake() {
         scene.log("\"" + object().path() + "\" is not a spa tool");
         return;
     }
-    script_ = engine().find_only<Hand_Spa_Script>(kScript);
+    script_ = scene.only<Hand_Spa_Script>();
 
     auto find = [&scene](std::string_view name) { return lq::Ref<lq::Object>(scene.find(name)); };
     blinker_ = find(tool_->blinker);

@@ -65,4 +65,16 @@ TEST(SceneLookup, AChainSaysOnceWhereItBroke) {
     }
 }
 
+TEST(SceneLookup, TheOneComponentOfATypeOrALineNamingTheScript) {
+    Panel s;
+    const SceneLookup scene(s.engine, "Test_Script");
+    EXPECT_EQ(scene.only<lq::SpriteRenderer>(), s.engine.find("Lit")->get<lq::SpriteRenderer>());
+    EXPECT_EQ(s.log_lines(), 0);
+    s.engine.find("Plain")->add<lq::SpriteRenderer>();
+    EXPECT_EQ(scene.only<lq::SpriteRenderer>(), nullptr);
+    ASSERT_EQ(s.log_lines(), 1);
+    EXPECT_NE(s.engine.log.lines().back().find("Test_Script"), std::string::npos)
+        << s.engine.log.lines().back();
+}
+
 }  // namespace
