@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/engine/render/backends.h"
 #include "tests/game/studio/paint_fixture.h"
 
 namespace {
@@ -200,26 +201,28 @@ TEST(RenderTexturePainter, AColourChangeLeavesEarlierPaintAsItWas) {
 // colour, where the finger has passed, however many times.
 TEST(RenderTexturePainter, FullyPaintedTexelsReadBackAsThePaletteColourExactly) {
     const Color palette{204 / 255.0f, 51 / 255.0f, 102 / 255.0f, 1};
-    PaintFixture f;
-    f.painter.penColor(palette);
-    f.painter.Init();
-    f.painter.ClickDraw(f.screen_at({10, 24}), nullptr, nullptr, 1, nullptr, nullptr);
-    for (float x = 10; x <= 54; x += 3.7f)
-        f.painter.Drawing(f.screen_at({x, 24 + (x - 30) / 6}), nullptr, false);
-    for (float x = 54; x >= 10; x -= 5.3f) f.painter.Drawing(f.screen_at({x, 20}), nullptr, false);
-    f.painter.EndDraw();
-    std::vector<std::uint8_t> rgba;
-    ASSERT_TRUE(f.painter.renderTexture()->read_pixels(rgba));
-    int exact = 0;
-    for (int x = 14; x < 50; ++x) {
-        const std::uint8_t* p =
-            rgba.data() + ((PaintFixture::kH - 1 - 22) * PaintFixture::kW + x) * 4;
-        EXPECT_EQ((std::array<int, 4>{p[0], p[1], p[2], p[3]}),
-                  (std::array<int, 4>{204, 51, 102, 255}))
-            << "x " << x;
-        exact++;
+    lq::testing::Backends backends;
+    for (const lq::testing::Backend& b : backends.all()) {
+        SCOPED_TRACE(b.name);
+        PaintFixture f(b.offscreen);
+        f.painter.penColor(palette);
+        f.painter.Init();
+        f.painter.ClickDraw(f.screen_at({10, 24}), nullptr, nullptr, 1, nullptr, nullptr);
+        for (float x = 10; x <= 54; x += 3.7f)
+            f.painter.Drawing(f.screen_at({x, 24 + (x - 30) / 6}), nullptr, false);
+        for (float x = 54; x >= 10; x -= 5.3f)
+            f.painter.Drawing(f.screen_at({x, 20}), nullptr, false);
+        f.painter.EndDraw();
+        std::vector<std::uint8_t> rgba;
+        ASSERT_TRUE(f.painter.renderTexture()->read_pixels(rgba));
+        for (int x = 14; x < 50; ++x) {
+            const std::uint8_t* p =
+                rgba.data() + ((PaintFixture::kH - 1 - 22) * PaintFixture::kW + x) * 4;
+            EXPECT_EQ((std::array<int, 4>{p[0], p[1], p[2], p[3]}),
+                      (std::array<int, 4>{204, 51, 102, 255}))
+                << "x " << x;
+        }
     }
-    EXPECT_EQ(exact, 36);
 }
 
 TEST(RenderTexturePainter, DrawColorfulLineDriftsTowardEachColourInTurnAboutOnceASecond) {
