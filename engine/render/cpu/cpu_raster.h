@@ -79,20 +79,28 @@ void rasterize(const Vertex& v0, const Vertex& v1, const Vertex& v2, int width, 
     int x_hi = std::min(width - 1, static_cast<int>(std::ceil(std::max({a.x, b.x, c.x}))));
     int y_lo = std::max(0, static_cast<int>(std::floor(std::min({a.y, b.y, c.y}))));
     int y_hi = std::min(height - 1, static_cast<int>(std::ceil(std::max({a.y, b.y, c.y}))));
+    // Where each edge crosses a row, x = -w / dx, by multiplication: a thin
+    // triangle spans many rows for the few pixels it covers.
+    float inverse_dx[3];
+    for (int i = 0; i < 3; ++i) inverse_dx[i] = edge[i].dx != 0 ? 1 / edge[i].dx : 0;
     for (int y = y_lo; y <= y_hi; ++y) {
         float cy = y + 0.5f;
         // The row's span from the edges, widened by a pixel against rounding;
         // each pixel is still tested exactly below.
         float left = static_cast<float>(x_lo), right = static_cast<float>(x_hi);
-        for (const raster::Plane& e : edge) {
-            float w = e.at(0.5f, cy);  // at the first pixel centre, x = 0
-            if (e.dx > 0)
-                left = std::max(left, std::floor(-w / e.dx) - 1);
-            else if (e.dx < 0)
-                right = std::min(right, std::ceil(-w / e.dx) + 1);
+        for (int i = 0; i < 3; ++i) {
+            float w = edge[i].at(0.5f, cy);  // at the first pixel centre, x = 0
+            if (edge[i].dx > 0)
+                left = std::max(left, std::floor(-w * inverse_dx[i]) - 1);
+            else if (edge[i].dx < 0)
+                right = std::min(right, std::ceil(-w * inverse_dx[i]) + 1);
             else if (w < 0)
                 right = -1;
         }
+        // An edge nearly along the row crosses it far away; kept in range
+        // so that the conversion to int stays defined.
+        left = std::min(left, static_cast<float>(x_hi) + 1);
+        right = std::max(right, static_cast<float>(x_lo) - 1);
         int x_first = std::max(x_lo, static_cast<int>(left)),
             x_last = std::min(x_hi, static_cast<int>(right));
         for (int x = x_first; x <= x_last; ++x) {
