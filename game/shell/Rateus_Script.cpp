@@ -22,7 +22,11 @@ void Rateus_Script::start() {
     double delay = engine().random.range(kEarliest, kLatest);
     lq::Sequence popup;
     popup.wait(delay)
-        .then([this] { slide_to(-4.5f, lq::Ease::OutBack); })
+        .then([this] {
+            if (lq::Object* d = dim.get()) d->set_active(true);
+            fade_dim(kDimAlpha);
+            slide_to(-4.5f, lq::Ease::OutBack);
+        })
         .wait(0.3)
         .then([this] {
             play_sound(scene(), "PopUp_Sound");
@@ -42,18 +46,36 @@ void Rateus_Script::start() {
 }
 
 void Rateus_Script::rate_btn() {
+    if (closing_) return;
     play_sound(scene(), "Button_Sound1");
     open_web_page(scene(), GameSettings::get(engine()).rate_url);
     wait1();
 }
 
 void Rateus_Script::no_thanks() {
+    if (closing_) return;
     play_sound(scene(), "Button_Sound2");
     wait1();
 }
 
 void Rateus_Script::wait1() {
-    run(lq::Sequence{}.wait(0.4).then([this] { slide_to(518.5f, lq::Ease::InBack); }));
+    closing_ = true;
+    run(lq::Sequence{}
+            .wait(0.4)
+            .then([this] {
+                slide_to(518.5f, lq::Ease::InBack);
+                fade_dim(0);
+            })
+            .wait(0.3)
+            .then([this] {
+                // Away: the screen behind takes presses again.
+                if (lq::Object* d = dim.get()) d->set_active(false);
+                closing_ = false;
+            }));
+}
+
+void Rateus_Script::fade_dim(float alpha) {
+    if (lq::Object* d = dim.get()) engine().tweens.add(lq::tween::fade(*d, alpha).duration(0.3f));
 }
 
 void Rateus_Script::slide_to(float y, lq::Ease ease) {
@@ -66,5 +88,7 @@ void Rateus_Script::scale_star(int number, float scale) {
 }
 
 LQ_REGISTER(Rateus_Script) {
-    r.op("rate_btn", &Rateus_Script::rate_btn).op("no_thanks", &Rateus_Script::no_thanks);
+    r.field("dim", &Rateus_Script::dim)
+        .op("rate_btn", &Rateus_Script::rate_btn)
+        .op("no_thanks", &Rateus_Script::no_thanks);
 }

@@ -3,13 +3,20 @@
 // 120 seconds after its screen opens, pulses its five stars in turn, and
 // leaves again when either button is pressed. Nothing about it is stored, so
 // it comes back on every later visit.
+//
+// While it is up, `dim` (a screen-wide image drawn under the popup) darkens
+// the screen and takes every press that misses the popup, so a tap meant for
+// "No, thanks" never starts a mode behind it; the back key closes it too.
 #include "engine/scene/behaviour.h"
+#include "engine/scene/ref.h"
 #include "engine/tween/ease.h"
 
 class SceneLookup;
 
 class Rateus_Script : public lq::Behaviour {
   public:
+    lq::Ref<lq::Object> dim;
+
     void start() override;
 
     void rate_btn();
@@ -17,6 +24,7 @@ class Rateus_Script : public lq::Behaviour {
 
     static constexpr float kEarliest = 100;
     static constexpr float kLatest = 120;
+    static constexpr float kDimAlpha = 0.55f;
 
   private:
     // This script's lookups of scene content, logged under its name.
@@ -24,4 +32,9 @@ class Rateus_Script : public lq::Behaviour {
     void slide_to(float y, lq::Ease ease);
     void scale_star(int number, float scale);
     void wait1();
+    void fade_dim(float alpha);
+
+    // Set by the first button press, so that a second tap while the popup
+    // leaves neither opens the rate page again nor restarts its exit.
+    bool closing_ = false;
 };
