@@ -96,4 +96,18 @@ TEST(RatePopup, RatingOpensTheRatePageAndTheButtonsSendThePopupAway) {
     }
 }
 
+TEST(RatePopup, ASecondTapWhileItLeavesOpensNothingMore) {
+    RatePopup s;
+    s.time_until_it_moves();
+    s.run_for(2);
+    s.script->rate_btn();
+    s.run_for(0.1);
+    s.script->rate_btn();
+    s.script->no_thanks();
+    EXPECT_EQ(s.browser.opened().size(), 1u);
+    EXPECT_EQ(s.started("Button_Sound2"), 0);
+    s.run_for(0.6);
+    EXPECT_NEAR(s.popup_y(), kAway, 1e-3);
+}
+
 }  // namespace
