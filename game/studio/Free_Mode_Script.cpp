@@ -80,6 +80,10 @@ void Free_Mode_Script::colour_panels_from_palette() {
     }
 }
 
+std::string_view Free_Mode_Script::paint_mode() const {
+    return design_mode::kFree;
+}
+
 void Free_Mode_Script::update() {
     if (!main_helper && thumb_helper && finger1_helper && finger2_helper && finger3_helper &&
         finger4_helper)
@@ -221,6 +225,7 @@ void Free_Mode_Script::fingers_wait() {
                     for (std::size_t c : {0u, 2u})
                         if (lq::Object* piece = b->child(c))
                             if (auto* r = piece->get<lq::SpriteRenderer>()) r->tint = {1, 0, 0, 1};
+                set_painting(child_no2, true);
                 lq::Object* holder = layer(child_no2, rig::kPolishHolder);
                 selected_object = holder ? holder->child(rig::kPolishSurface) : nullptr;
             })
@@ -240,6 +245,7 @@ void Free_Mode_Script::pattern_for() {
             .then([this] {
                 slide("Pattern_Forward", Place::Hidden, 0.3f, false);
                 slide_panel(polish_panel, Place::Hidden);
+                for (int i = 0; i < rig::kNails; ++i) set_painting(i, false);
                 set_follow_pointer(false);
             })
             .wait(0.2)
@@ -273,6 +279,8 @@ void Free_Mode_Script::paint_back() {
                 slide_panel(polish_panel, Place::Shown);
                 slide("Pattern_Forward", Place::Shown, 0.3f, false);
                 play("Entry_Sound");
+                // Only the open nail is active, so only it paints.
+                for (int i = 0; i < rig::kNails; ++i) set_painting(i, true);
                 set_follow_pointer(true);
             }));
 }
@@ -320,6 +328,7 @@ void Free_Mode_Script::pattern_back() {
 }
 
 void Free_Mode_Script::polish_done() {
+    set_painting(child_no2, false);
     set_active(brush, false);
     set_active(polish_panel, false);
     set_active(pattern_panel, true);

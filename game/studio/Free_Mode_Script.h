@@ -64,6 +64,8 @@ class Free_Mode_Script : public NailRig {
     static constexpr lq::Vec3 kPanelShown{0, -4.120102f, 0};
     static constexpr lq::Vec3 kPanelHidden{0, -242, 0};
 
+    std::string_view paint_mode() const override;
+
   protected:
     std::string_view script_name() const override { return "Free_Mode_Script"; }
     void ensure_sticker_drag(lq::Object& sticker) override;

@@ -15,7 +15,9 @@
 #include "game/shell/FlatTweens.h"
 #include "game/shell/GetName.h"
 #include "game/studio/FollowMouse.h"
+#include "game/studio/GameViewController.h"
 #include "game/studio/Pattern_Scaler_Script.h"
+#include "game/studio/RenderTexturePainter.h"
 
 namespace {
 void show_sprite(lq::Object* o, const lq::Sprite* sprite) {
@@ -194,6 +196,7 @@ void NailRig::restore_hand(bool hide_nail_sprites) {
     if (!hand) return;
     for (std::size_t i = 0; i < hand->child_count(); ++i) {
         lq::Object& n = *hand->child(i);
+        set_painting(static_cast<int>(i), false);
         n.set_active(true);
         if (hide_nail_sprites) set_renderer(&n, false);
         set_renderer(n.child(rig::kMarker), false);
@@ -210,6 +213,15 @@ void NailRig::set_polish_colour() {
         return;
     }
     polish_select = image->tint;
+    // After isolation the edited nail's surface is the only one active.
+    for (int i = 0; i < rig::kNails; ++i) {
+        lq::Object* surface = scene().child(layer(i, rig::kPolishHolder), rig::kPolishSurface);
+        if (!surface || !surface->active_in_hierarchy()) continue;
+        if (auto* painter = surface->get<RenderTexturePainter>()) {
+            painter->penColor(polish_select);
+            break;
+        }
+    }
     lq::Object* b = brush.get();
     lq::Object* plate = part("Plate");
     lq::Object* plate_face = plate ? plate->child(0) : nullptr;
@@ -269,6 +281,12 @@ void NailRig::set_sticker() {
             set_renderer(sticker, true);
             show_sprite(layer(child_no2, rig::kStickerGuide), sprite);
         }
+}
+
+void NailRig::set_painting(int i, bool on) {
+    if (auto* controller = scene().component<GameViewController>(layer(i, rig::kPolishHolder),
+                                                                 "GameViewController"))
+        controller->set_enabled(on);
 }
 
 void NailRig::set_follow_pointer(bool on) {

@@ -24,6 +24,7 @@
 #include "engine/scene/behaviour.h"
 #include "engine/scene/ref.h"
 #include "game/shell/SceneObjects.h"
+#include "game/studio/PaintHost.h"
 
 namespace rig {
 constexpr int kNails = 5;
@@ -49,7 +50,7 @@ constexpr lq::Vec3 kZoomScale{2.8f, 2.5f, 1};
 constexpr float kZoomSeconds = 0.5f;
 }  // namespace rig
 
-class NailRig : public lq::Behaviour {
+class NailRig : public lq::Behaviour, public PaintHost {
   public:
     using Sprites = std::vector<const lq::Sprite*>;
     using Textures = std::vector<const lq::Texture*>;
@@ -97,6 +98,10 @@ class NailRig : public lq::Behaviour {
     // The sticker box of nail i, in the nail's local space.
     bool sticker_box(int i, lq::Vec2& low, lq::Vec2& high) const;
 
+    // What the polish surfaces ask of the screen's mode script.
+    lq::Object* paint_brush() const override { return brush.get(); }
+    void set_paint_helper(bool painted) override { paint_helper = painted; }
+
     const Sprites& shape_sprites(int i) const;
     const Textures& shape_textures(int i) const;
     const Sprites& shape_overlays(int i) const;
@@ -129,6 +134,8 @@ class NailRig : public lq::Behaviour {
     void set_pattern_colour();
     void set_sticker();
 
+    // Switches the painting controller on the polish holder of nail i.
+    void set_painting(int i, bool on);
     void set_follow_pointer(bool on);
     void set_tap(lq::Object& o, bool button_on, bool collider_on);
     // The interface object the pressed panel button is.
