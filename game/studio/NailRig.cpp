@@ -112,6 +112,12 @@ void NailRig::change_nail_shape() {
         }
         if (s < shape_overlays(i).size())
             show_sprite(layer(i, rig::kOverlay), shape_overlays(i)[s]);
+        // The surface hands the mask on to the material that shows it.
+        if (s < shape_textures(i).size())
+            if (auto* surface = scene().component<RenderTexturePainter>(
+                    scene().child(layer(i, rig::kPolishHolder), rig::kPolishSurface),
+                    "RenderTexturePainter"))
+                surface->maskTexture(shape_textures(i)[s]);
     }
     nail = nail < rig::kShapes - 1 ? nail + 1 : 0;
     for (int i = 0; i < rig::kNails; ++i)

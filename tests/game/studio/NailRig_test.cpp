@@ -8,6 +8,7 @@
 #include "engine/input/box_collider.h"
 #include "engine/render/sprite_mask.h"
 #include "game/studio/Drag1.h"
+#include "game/studio/RenderTexturePainter.h"
 #include "tests/game/studio/free_screen.h"
 
 namespace {
@@ -27,6 +28,11 @@ TEST(RigShapes, NinePressesCycleTheEightShapesOnAllFiveNails) {
             EXPECT_EQ(shape_layer.child(rig::kShapeMask)->get<lq::SpriteMask>()->sprite, expected);
             EXPECT_EQ(s.sprite(s.layer(i, rig::kOverlay)).sprite,
                       rig.shape_overlays(i)[static_cast<std::size_t>(shape)]);
+            EXPECT_EQ(s.layer(i, rig::kPolishHolder)
+                          .child(rig::kPolishSurface)
+                          ->get<RenderTexturePainter>()
+                          ->m_maskTex,
+                      rig.shape_textures(i)[static_cast<std::size_t>(shape)]);
             EXPECT_TRUE(s.layer(i, rig::kHighlight).get<lq::ParticleSystem>()->is_playing());
         }
         EXPECT_EQ(rig.nail, (shape + 1) % rig::kShapes);
@@ -150,7 +156,7 @@ void to_stickers(FreeScreen& s, int i) {
 }
 
 lq::Object& sticker_button(FreeScreen& s, int j) {
-    return *s.named("Sticker_Panel").child(static_cast<std::size_t>(j));
+    return *s.named("Sticker_Panel").child(static_cast<std::size_t>(j))->child(0);
 }
 
 TEST(RigStickers, ASecondStickerReplacesTheFirstAtItsStartingPlace) {
@@ -235,6 +241,12 @@ TEST(RigPolish, AColourTintsTheBrushAndThePlate) {
     lq::Object& plate = *s.named("Plate").child(0);
     EXPECT_EQ(s.sprite(*plate.child(0)).tint, chosen);
     EXPECT_EQ(s.sprite(*plate.child(2)).tint, chosen);
+    for (int i = 0; i < rig::kNails; ++i) {
+        auto* surface =
+            s.layer(i, rig::kPolishHolder).child(rig::kPolishSurface)->get<RenderTexturePainter>();
+        const lq::Color expected = i == 0 ? chosen : lq::Color{1, 0, 0, 1};
+        EXPECT_EQ(surface->current_pen_color(), expected) << i;
+    }
 }
 
 }  // namespace
