@@ -233,12 +233,12 @@ class CommandParser {
         }
         return "the type must be int, float or string, not \"" + std::string(type) + "\"";
     }
-    std::string op_label() {
-        std::string e = word("CLASS.OP");
+    std::string op_label(const std::string& form = "CLASS.OP") {
+        std::string e = word(form.c_str());
         if (!e.empty()) return e;
         std::size_t dot = c_.text.find('.');
         if (dot == std::string::npos || dot == 0 || dot + 1 == c_.text.size())
-            return "\"" + c_.text + "\" is not of the form CLASS.OP";
+            return "\"" + c_.text + "\" is not of the form " + form;
         return {};
     }
     std::string text(bool required) {
@@ -276,9 +276,11 @@ const std::map<std::string_view, ScriptOp>& commands() {
         {"expect-scale", ScriptOp::expect_scale},
         {"expect-text", ScriptOp::expect_text},
         {"expect-color", ScriptOp::expect_color},
+        {"expect-field", ScriptOp::expect_field},
         {"expect-store", ScriptOp::expect_store},
         {"expect-played", ScriptOp::expect_played},
         {"expect-log", ScriptOp::expect_log},
+        {"await-log", ScriptOp::await_log},
         {"log", ScriptOp::log},
     };
     return table;
@@ -343,6 +345,13 @@ std::string parse_arguments(Words& words, ScriptCommand& c) {
         }
         case ScriptOp::expect_color:
             return p.expected_color();
+        case ScriptOp::expect_field: {
+            std::string e = p.op_label("CLASS.FIELD");
+            if (!e.empty()) return e;
+            c.key = c.text;
+            if (words.done()) return "needs a VALUE (\"\" for the empty text)";
+            return p.text(false);
+        }
         case ScriptOp::expect_store: {
             std::string e = p.key();
             if (!e.empty()) return e;
@@ -352,6 +361,7 @@ std::string parse_arguments(Words& words, ScriptCommand& c) {
         case ScriptOp::expect_played:
             return p.word("SOUND");
         case ScriptOp::expect_log:
+        case ScriptOp::await_log:
             return p.text(true);
         case ScriptOp::log:
             return p.text(false);

@@ -21,9 +21,14 @@
 //   expect-pos NAME X Y [TOL] | expect-scale NAME X Y [TOL]   local values; * = any
 //   expect-text NAME TEXT       the text of its Text
 //   expect-color NAME R G B A [TOL]   the colour of its renderer, image or text (TOL 0.01)
+//   expect-field CLASS.FIELD VALUE          a registered field of the one live CLASS
+//                               (numbers within 1e-4, vectors number by number)
 //   expect-store KEY VALUE      a stored value; missing reads as 0 or ""
 //   expect-played SOUND         audio source SOUND started since the last expect-played
 //   expect-log TEXT             a debug-log line containing TEXT was written
+//   await-log TEXT              play frames until such a line is written (work that
+//                               ends on another thread, such as a saved picture);
+//                               fails after 10 s of real time
 //   log TEXT                    print a line
 //
 // NAME is an object's exact name, optionally followed by child indices:
@@ -66,9 +71,11 @@ enum class ScriptOp {
     expect_scale,
     expect_text,
     expect_color,
+    expect_field,
     expect_store,
     expect_played,
     expect_log,
+    await_log,
     log,
 };
 

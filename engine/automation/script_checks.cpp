@@ -3,11 +3,14 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
+#include <vector>
 
 #include "engine/audio/audio_backend.h"
 #include "engine/automation/object_query.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/runtime/engine.h"
+#include "engine/scene/registry.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 
@@ -108,6 +111,50 @@ std::string check_color(const ScriptCommand& c, const Object& o) {
     return wanted + ", saw " + color_text(seen);
 }
 
+// Both texts as numbers separated by blanks, each pair within 1e-4
+// (relative for large values); otherwise the texts must be equal.
+bool field_holds(const std::string& seen, const std::string& expected) {
+    std::istringstream a(seen), b(expected);
+    std::string x, y;
+    bool any = false;
+    while (true) {
+        bool more_a = static_cast<bool>(a >> x), more_b = static_cast<bool>(b >> y);
+        if (!more_a || !more_b) {
+            if (more_a != more_b) return seen == expected;
+            break;
+        }
+        double u = 0, v = 0;
+        if (!read_number(x, u) || !read_number(y, v)) return seen == expected;
+        if (std::fabs(u - v) > 1e-4 * std::fmax(1.0, std::fabs(v))) return false;
+        any = true;
+    }
+    return any || seen == expected;
+}
+
+std::string check_field(const ScriptCommand& c, Engine& engine) {
+    const std::size_t dot = c.key.find('.');
+    const std::string type_name = c.key.substr(0, dot), field = c.key.substr(dot + 1);
+    const TypeInfo* type = Registry::global().find(type_name);
+    if (!type) return "expected a field of " + type_name + ", which is no registered class";
+    auto info = type->fields.find(field);
+    if (info == type->fields.end() || !info->second.show)
+        return "expected " + c.key + ", but " + type_name + " registers no readable field " +
+               in_quotes(field);
+    std::vector<const Component*> live;
+    engine.for_each_live_object([&](Object& o) {
+        for (auto& component : o.components())
+            if (!component->destroyed() && type->is(*component)) live.push_back(component.get());
+    });
+    if (live.size() != 1)
+        return "expected one live " + type_name + " for " + c.key + ", saw " +
+               std::to_string(live.size());
+    std::string seen;
+    if (!info->second.show(*live.front(), seen))
+        return "expected " + c.key + " to be readable as text, it is not";
+    if (field_holds(seen, c.text)) return {};
+    return "expected " + c.key + " = " + in_quotes(c.text) + ", saw " + in_quotes(seen);
+}
+
 std::string check_visible(const ScriptCommand& c, const Object& o) {
     const Component* drawn[] = {o.get<SpriteRenderer>(), o.get<UiImage>(), o.get<RawImage>(),
                                 o.get<Text>()};
@@ -190,6 +237,8 @@ std::string check_expectation(const ScriptCommand& c, Engine& engine, CheckState
         }
         case ScriptOp::expect_store:
             return check_store(c, engine);
+        case ScriptOp::expect_field:
+            return check_field(c, engine);
         case ScriptOp::expect_played:
             return check_played(c, engine, state);
         case ScriptOp::expect_log:

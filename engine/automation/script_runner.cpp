@@ -1,10 +1,12 @@
 #include "engine/automation/script_runner.h"
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <sstream>
+#include <thread>
 
 #include "engine/automation/object_query.h"
 #include "engine/automation/script_checks.h"
@@ -113,6 +115,20 @@ void ScriptRunner::dump_store() {
     out_.flush();
 }
 
+std::string ScriptRunner::await_log(const std::string& text) {
+    // Bounded in real time: what it waits for is done by another thread at
+    // its own pace, however fast a headless run plays its frames.
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    Engine& engine = host_.engine();
+    while (!engine.log.contains(text)) {
+        if (std::chrono::steady_clock::now() > give_up || host_.quit_requested())
+            return "expected a log line containing \"" + text + "\" within 10 s, saw none";
+        frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return {};
+}
+
 std::string ScriptRunner::execute(const ScriptCommand& c) {
     Engine& engine = host_.engine();
     std::string error;
@@ -170,6 +186,8 @@ std::string ScriptRunner::execute(const ScriptCommand& c) {
             if (!host_.save_screenshot(c.text, error))
                 return "cannot save screenshot " + c.text + ": " + error;
             return {};
+        case ScriptOp::await_log:
+            return await_log(c.text);
         case ScriptOp::log:
             out_ << c.text << "\n";
             out_.flush();

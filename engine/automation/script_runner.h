@@ -34,6 +34,7 @@ class ScriptRunner {
     std::string press_on(const ScriptCommand& c, Object* target);
     void glide(Vec2 to, int frames);
     std::string set_slider(const ScriptCommand& c);
+    std::string await_log(const std::string& text);
     void set_store(const ScriptCommand& c);
     void dump_store();
     void frame();

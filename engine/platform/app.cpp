@@ -31,7 +31,10 @@ int App::play_script() {
         return read.exit_code;
     }
     bool pixels = !options_.headless;
-    for (const ScriptCommand& c : script) pixels = pixels || c.op == ScriptOp::screenshot;
+    // A script that waits for a log line may be waiting for a saved
+    // picture, which needs drawn frames as much as a screenshot does.
+    for (const ScriptCommand& c : script)
+        pixels = pixels || c.op == ScriptOp::screenshot || c.op == ScriptOp::await_log;
     std::string error;
     if (!start(pixels, error)) {
         std::fprintf(stderr, "lacquer: %s\n", error.c_str());

@@ -18,6 +18,7 @@
 #include "engine/scene/binding.h"
 #include "engine/scene/clone_map.h"
 #include "engine/scene/field_codec.h"
+#include "engine/scene/field_text.h"
 #include "engine/scene/object.h"
 
 namespace lq {
@@ -26,6 +27,8 @@ struct FieldInfo {
     std::function<bool(Component&, const FieldValue&, LoadContext&, std::string& error)> set;
     // Turns the references of a freshly cloned component into its subtree.
     std::function<void(Component&, const CloneMap&)> remap;
+    // The field's value as text (field_text.h); false for a kind that has none.
+    std::function<bool(const Component&, std::string& out)> show;
 };
 
 // Checks that args is a list of arity values and decodes each with decode.
@@ -87,6 +90,9 @@ class TypeBuilder {
         };
         info.remap = [member](Component& c, const CloneMap& map) {
             FieldRemap<V>::remap(static_cast<T&>(c).*member, map);
+        };
+        info.show = [member](const Component& c, std::string& out) {
+            return FieldText<V>::show(static_cast<const T&>(c).*member, out);
         };
         return *this;
     }

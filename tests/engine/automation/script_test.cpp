@@ -173,6 +173,10 @@ TEST(ScriptParser, RefusesBadLinesNamingTheLineAndTheFault) {
         {"expect-store k", "line 1: expect-store: needs a VALUE (\"\" for the empty text)"},
         {"expect-played", "line 1: expect-played: needs SOUND"},
         {"expect-log   # nothing to look for", "line 1: expect-log: needs a TEXT"},
+        {"await-log", "line 1: await-log: needs a TEXT"},
+        {"expect-field Free_Mode_Script true",
+         "line 1: expect-field: \"Free_Mode_Script\" is not of the form CLASS.FIELD"},
+        {"expect-field A.b", "line 1: expect-field: needs a VALUE (\"\" for the empty text)"},
     };
     for (const Case& c : cases) {
         ParsedScript s = parse_script(c.text);

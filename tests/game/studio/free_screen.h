@@ -16,6 +16,7 @@
 #include "engine/audio/audio_backend.h"
 #include "engine/automation/object_query.h"
 #include "engine/platform/browser.h"
+#include "engine/platform/photo_album.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/runtime/engine.h"
 #include "engine/ui/button.h"
@@ -38,8 +39,10 @@ struct FreeScreen {
     lq::Vec2 pointer{0, 0};
     bool pressed = false;
 
-    FreeScreen() {
+    // album: the photo album the run offers, if any.
+    explicit FreeScreen(lq::PhotoAlbum* album = nullptr) {
         engine.log.set_echo(false);
+        if (album) engine.provide<lq::PhotoAlbum>(album);
         engine.random.seed(7);
         engine.provide<lq::AssetLibrary>(&assets);
         engine.provide<lq::AudioBackend>(&audio);
@@ -114,6 +117,15 @@ struct FreeScreen {
     }
     void back_to_hand() {
         tap("Hand_Back_Button");
+        seconds(1.0);
+    }
+    // Opens every nail once, then goes on to the final screen.
+    void to_final_screen() {
+        for (int i = 0; i < 5; ++i) {
+            open_nail(i);
+            back_to_hand();
+        }
+        tap("Next");
         seconds(1.0);
     }
 };

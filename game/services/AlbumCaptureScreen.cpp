@@ -1,0 +1,88 @@
+#include "game/services/AlbumCaptureScreen.h"
+
+#include "engine/scene/registry.h"
+#include "engine/tween/tween.h"
+#include "game/shell/SceneObjects.h"
+#include "game/shell/ShellSounds.h"
+
+namespace {
+constexpr const char* kScript = "AlbumCaptureScreen";
+constexpr float kFlashAlpha = 0.85f;
+constexpr float kFlashIn = 0.05f;
+constexpr float kFlashOut = 0.3f;
+// The picture is read back from the frame in which it was asked for; the
+// feedback starts in the frame after it.
+constexpr double kAfterTheCapture = 0.01;
+}  // namespace
+
+void AlbumCaptureScreen::start() {
+    snapShot = engine().service<lq::PhotoAlbum>();
+    if (!snapShot) SceneLookup(engine(), kScript).log("this run has no photo album");
+}
+
+void AlbumCaptureScreen::on_enable() {
+    if (!success_)
+        success_ = lq::PhotoAlbum::on_success().subscribe(
+            [this](const std::string& message) { OnSuccess(message); });
+    if (!error_)
+        error_ = lq::PhotoAlbum::on_error().subscribe(
+            [this](const std::string& message) { OnError(message); });
+}
+
+void AlbumCaptureScreen::on_disable() {
+    lq::PhotoAlbum::on_success().unsubscribe(success_);
+    lq::PhotoAlbum::on_error().unsubscribe(error_);
+    success_ = error_ = 0;
+}
+
+void AlbumCaptureScreen::on_destroy() {
+    on_disable();
+}
+
+void AlbumCaptureScreen::camera1() {
+    wait1();
+}
+
+void AlbumCaptureScreen::wait1() {
+    run(lq::Sequence{}
+            .wait(0.2)
+            .then([this] { show_buttons(false); })
+            .wait(0.1)
+            .then([this] {
+                if (snapShot) snapShot->capture_screen();
+            })
+            .wait(kAfterTheCapture)
+            .then([this] { shutter_feedback(); })
+            .wait(0.5 - kAfterTheCapture)
+            .then([this] { show_buttons(true); }));
+}
+
+void AlbumCaptureScreen::show_buttons(bool shown) {
+    for (const lq::Ref<lq::Object>& button : buttons)
+        if (lq::Object* o = button.get()) o->set_active(shown);
+}
+
+void AlbumCaptureScreen::shutter_feedback() {
+    play_sound(SceneLookup(engine(), kScript), "Camera_Sound");
+    lq::Object* white = flash.get();
+    if (!white) return;
+    engine().tweens.add(lq::tween::fade(*white, kFlashAlpha).duration(kFlashIn));
+    engine().tweens.add(lq::tween::fade(*white, 0).delay(kFlashIn).duration(kFlashOut));
+}
+
+void AlbumCaptureScreen::OnSuccess(const std::string& message) {
+    log += "\n" + message;
+    engine().log.line("Success : " + message);
+}
+
+void AlbumCaptureScreen::OnError(const std::string& message) {
+    log += "\n" + message;
+    engine().log.line("Error : " + message);
+}
+
+LQ_REGISTER(AlbumCaptureScreen) {
+    r.field("buttons", &AlbumCaptureScreen::buttons)
+        .field("log", &AlbumCaptureScreen::log)
+        .field("flash", &AlbumCaptureScreen::flash)
+        .op("camera1", &AlbumCaptureScreen::camera1);
+}
