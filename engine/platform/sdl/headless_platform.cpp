@@ -23,7 +23,8 @@ class HeadlessPlatform final : public Platform {
   public:
     HeadlessPlatform(const PlatformConfig& config, Engine& engine, AssetLibrary& assets)
         : no_frames_reason_(
-              "this headless run draws nothing (only scripts with a screenshot or await-log line draw)"),
+              "this headless run draws nothing (only scripts with a screenshot or await-log line "
+              "draw)"),
           surface_(config.pixels ? SdlHeadlessWindow::open(config.options.width,
                                                            config.options.height, no_frames_reason_)
                                  : nullptr),
