@@ -16,6 +16,13 @@
 // The canvas persists, with every stroke, for the life of the scene: a new
 // nail shape only changes the mask, so old paint shows through the new
 // outline.
+//
+// The mode scripts give a surface its mask when the shape changes
+// (maskTexture; the quad's MeshRenderer shows canvasMat, whose "_MaskTex"
+// that sets) and its pen colour when a polish colour is chosen (penColor);
+// they enable the nail's GameViewController while its polish page is open.
+// While a stroke is drawn the surface shows the brush of the PaintHost that
+// serves GameManager's mode and sets its paint_helper.
 #include <memory>
 #include <string>
 #include <vector>
