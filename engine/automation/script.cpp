@@ -263,6 +263,8 @@ const std::map<std::string_view, ScriptOp>& commands() {
         {"up", ScriptOp::up},
         {"down-on", ScriptOp::down_on},
         {"move-to", ScriptOp::move_to},
+        {"drag", ScriptOp::drag},
+        {"wheel", ScriptOp::wheel},
         {"slider", ScriptOp::slider},
         {"back", ScriptOp::back},
         {"set-store", ScriptOp::set_store},
@@ -313,6 +315,15 @@ std::string parse_arguments(Words& words, ScriptCommand& c) {
             std::string e = p.name();
             return e.empty() ? p.whole("FRAMES", 1, c.count, true) : e;
         }
+        case ScriptOp::drag: {
+            c.count = 10;
+            std::string e = p.point();
+            if (e.empty()) e = p.number("X2", c.to.x);
+            if (e.empty()) e = p.number("Y2", c.to.y);
+            return e.empty() ? p.whole("FRAMES", 1, c.count, true) : e;
+        }
+        case ScriptOp::wheel:
+            return p.number("N", c.number);
         case ScriptOp::up:
         case ScriptOp::back:
         case ScriptOp::dump_store:

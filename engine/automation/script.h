@@ -9,6 +9,10 @@
 //   tap-op CLASS.OP             tap the one active button or tap target bound to CLASS.OP
 //   down X Y | move X Y [FRAMES] | up       the pointer at world point (X, Y)
 //   down-on NAME | move-to NAME [FRAMES]    the same at NAME's centre
+//   drag X1 Y1 X2 Y2 [FRAMES]   down at (X1, Y1), glide to (X2, Y2) over FRAMES
+//                               frames (default 10), up on the next frame: a swipe
+//   wheel N                     the mouse wheel turns N notches (away from the player
+//                               positive) in one frame, the pointer where it is
 //   slider NAME V               set a slider as its handle's drag would, then release
 //   back                        the phone's back key (Esc), then one frame
 //   set-store KEY int|float|string VALUE    before play when it comes before time moves
@@ -58,6 +62,8 @@ enum class ScriptOp {
     up,
     down_on,
     move_to,
+    drag,
+    wheel,
     slider,
     back,
     set_store,
@@ -94,7 +100,8 @@ struct ScriptCommand {
     std::string key;            // set-store, expect-store
     double number = 0;          // wait seconds, slider value
     int count = 0;              // frames, move frames, expect-scene
-    Vec2 point;                 // down, move
+    Vec2 point;                 // down, move, drag's start
+    Vec2 to;                    // drag's end
     Color color;                // expect-color
     std::optional<float> x, y;  // expect-pos / expect-scale; empty = any
     float tolerance = 0.01f;

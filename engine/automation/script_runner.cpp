@@ -40,6 +40,8 @@ ScriptOutcome ScriptRunner::run(const std::vector<ScriptCommand>& commands) {
 void ScriptRunner::frame() {
     Engine& engine = host_.engine();
     engine.pointer.feed(engine.camera.world_to_screen(pointer_), pressed_);
+    engine.pointer.feed_wheel(wheel_);
+    wheel_ = 0;
     host_.run_frame();
 }
 
@@ -168,6 +170,18 @@ std::string ScriptRunner::execute(const ScriptCommand& c) {
         }
         case ScriptOp::up:
             pressed_ = false;
+            frame();
+            return {};
+        case ScriptOp::drag:
+            pointer_ = c.point;
+            pressed_ = true;
+            frame();
+            glide(c.to, c.count);
+            pressed_ = false;
+            frame();
+            return {};
+        case ScriptOp::wheel:
+            wheel_ = static_cast<float>(c.number);
             frame();
             return {};
         case ScriptOp::slider:

@@ -45,6 +45,7 @@ class ScriptRunner {
     CheckState checks_;
     Vec2 pointer_{};  // world units
     bool pressed_ = false;
+    float wheel_ = 0;  // notches for the next frame only
     bool scene_open_ = false;
 };
 

@@ -14,6 +14,11 @@ class Pointer {
         held_ = pressed;
         screen_ = screen;
     }
+    // Notches the mouse wheel turned since the last frame, away from the
+    // player positive; the platform (or the driver) reports it every frame.
+    void feed_wheel(float notches) { wheel_ = notches; }
+    float wheel() const { return wheel_; }
+
     bool went_down() const { return went_down_; }
     bool held() const { return held_; }
     bool released() const { return released_; }
@@ -28,6 +33,7 @@ class Pointer {
     bool went_down_ = false;
     bool released_ = false;
     bool cursor_visible_ = true;
+    float wheel_ = 0;
 };
 
 }  // namespace lq

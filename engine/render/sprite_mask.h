@@ -14,6 +14,12 @@ class SpriteMask : public Component {
   public:
     const Sprite* sprite = nullptr;
     float alpha_cutoff = 0.2f;
+    // Where the outline lies in the object's own space. Empty (the default):
+    // the sprite's own rectangle. An interface mask sets the rectangle its
+    // image is drawn at, which is in canvas units.
+    Rect outline{{0, 0}, {0, 0}};
+
+    Rect local_rect() const;
 
     // The mask sprite as world-space triangles, uv into its texture.
     std::vector<Vertex> world_quad() const;

@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/ui_clip.h"
 #include "engine/ui/ui_geometry.h"
 #include "engine/ui/ui_image.h"
 
@@ -15,6 +16,8 @@ bool on(const Component* c) {
 }
 
 bool takes_presses_at(const Object& o, Vec2 world) {
+    // Cut away by a scroll view's edge: not there to be pressed.
+    if (std::optional<Rect> clip = ui_clip_rect(o); clip && !clip->contains(world)) return false;
     const auto* image = o.get<UiImage>();
     const auto* button = o.get<Button>();
     const auto* slider = o.get<Slider>();
@@ -62,6 +65,13 @@ void EventSystem::drag(const PointerEvent& event) {
     Object* target = pressed_.get();
     if (!target || target->destroyed()) return;
     PointerRouter::tell(*target, &Component::on_pointer_drag, event);
+}
+
+void EventSystem::cancel_press(const PointerEvent& event) {
+    Object* target = pressed_.get();
+    pressed_ = Ref<Object>();
+    if (!target || target->destroyed()) return;
+    PointerRouter::tell(*target, &Component::on_pointer_up, event);
 }
 
 void EventSystem::release(const PointerEvent& event) {

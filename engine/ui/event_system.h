@@ -26,6 +26,11 @@ class EventSystem : public PointerLayer {
     void drag(const PointerEvent& event) override;
     void release(const PointerEvent& event) override;
 
+    // Lets go of the press in progress without a click: the pressed object
+    // gets up, and the release that follows goes nowhere (a list that
+    // started to scroll under the finger).
+    void cancel_press(const PointerEvent& event);
+
     Object* selected() const { return selected_.get(); }
     void set_selected(Object* o) { selected_ = Ref<Object>(o); }
 

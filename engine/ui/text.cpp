@@ -8,6 +8,7 @@
 #include "engine/scene/field_value.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/ui_clip.h"
 
 namespace lq {
 
@@ -101,7 +102,8 @@ void Text::collect(DrawList& list) const {
     item.vertices = DrawList::quad(object().transform().world_matrix(),
                                    {{left, -size.y / 2}, {left + size.x, size.y / 2}},
                                    {{0, 0}, {1, 1}}, {1, 1, 1, tint.a});
-    list.add(std::move(item));
+    clip_to_viewport(item, object());
+    if (!item.vertices.empty()) list.add(std::move(item));
 }
 
 bool FieldCodec<TextAlign>::decode(const FieldValue& v, TextAlign& out, LoadContext&,

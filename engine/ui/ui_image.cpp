@@ -4,6 +4,8 @@
 #include "engine/scene/object.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/ui_clip.h"
+#include "engine/ui/ui_mask.h"
 
 namespace lq {
 namespace {
@@ -13,8 +15,10 @@ void add_quad(DrawList& list, const Object& object, const Texture* texture, Rect
     DrawItem item;
     item.texture = texture;
     item.ui = true;
+    item.mask = clipping_mask(object);
     item.vertices = DrawList::quad(object.transform().world_matrix(), local, uv, tint);
-    list.add(std::move(item));
+    clip_to_viewport(item, object);
+    if (!item.vertices.empty()) list.add(std::move(item));
 }
 
 }  // namespace
@@ -35,6 +39,7 @@ Rect UiImage::world_bounds() const {
 }
 
 void UiImage::collect(DrawList& list) const {
+    if (auto* mask = object().get<UiMask>()) mask->follow(*this);
     if (!enabled()) return;
     if (!sprite) {
         add_quad(list, object(), nullptr, local_rect(), {{0, 0}, {1, 1}}, tint);

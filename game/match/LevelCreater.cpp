@@ -98,10 +98,8 @@ lq::Object* LevelCreater::make_tile(lq::Object& container, int level) {
 void LevelCreater::show_shape(lq::Object& tile, int shape, const std::string& key) {
     const SceneLookup scene(engine(), kScript);
     for (int nail = 1; nail <= kNailCount; ++nail) {
-        // The polish image is the nail's own outline in the polish colour.
-        const lq::Sprite* outline = entry(shapes(nail), kShapeLists[nail - 1], shape, key);
-        show(image_of(scene, scene.child(&tile, static_cast<std::size_t>(nail))), outline);
-        show(image_of(scene, nail_layer(scene, tile, nail, kPolish)), outline);
+        show(image_of(scene, scene.child(&tile, static_cast<std::size_t>(nail))),
+             entry(shapes(nail), kShapeLists[nail - 1], shape, key));
         show(image_of(scene, nail_layer(scene, tile, nail, kOverlay)),
              entry(overlays(nail), kOverlayLists[nail - 1], shape, key));
     }

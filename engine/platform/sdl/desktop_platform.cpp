@@ -53,6 +53,7 @@ class DesktopPlatform final : public Platform {
         if (!player_input) return;
         PointerSample s = pointer_.sample();
         engine.pointer.feed(s.screen, s.pressed);
+        engine.pointer.feed_wheel(events.wheel);
         if (events.back) press_back_key(engine);
     }
     void draw(Engine& engine) override {

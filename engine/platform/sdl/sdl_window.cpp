@@ -103,6 +103,10 @@ WindowEvents SdlWindow::poll(PointerSampler& pointer) {
                     pointer.move(window_to_drawable(static_cast<float>(e.motion.x),
                                                     static_cast<float>(e.motion.y)));
                 break;
+            case SDL_MOUSEWHEEL:
+                out.wheel += static_cast<float>(
+                    e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y);
+                break;
             case SDL_MOUSEBUTTONUP:
                 if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
                     pointer.up(window_to_drawable(static_cast<float>(e.button.x),

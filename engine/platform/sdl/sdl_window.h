@@ -24,6 +24,7 @@ struct WindowSettings {
 struct WindowEvents {
     bool quit = false;
     bool back = false;
+    float wheel = 0;  // notches, away from the player positive
 };
 
 class SdlWindow {
