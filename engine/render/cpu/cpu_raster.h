@@ -79,38 +79,58 @@ void rasterize(const Vertex& v0, const Vertex& v1, const Vertex& v2, int width, 
     int x_hi = std::min(width - 1, static_cast<int>(std::ceil(std::max({a.x, b.x, c.x}))));
     int y_lo = std::max(0, static_cast<int>(std::floor(std::min({a.y, b.y, c.y}))));
     int y_hi = std::min(height - 1, static_cast<int>(std::ceil(std::max({a.y, b.y, c.y}))));
-    // Where each edge crosses a row, x = -w / dx, by multiplication: a thin
-    // triangle spans many rows for the few pixels it covers.
-    float inverse_dx[3];
-    for (int i = 0; i < 3; ++i) inverse_dx[i] = edge[i].dx != 0 ? 1 / edge[i].dx : 0;
+    // Where each edge crosses a row, x = -w / dx, by multiplication; a thin
+    // triangle spans many rows for the few pixels it covers, so the work per
+    // row counts. Crossings are clamped near the box before they become
+    // whole numbers (an edge nearly along the row crosses it far away), and
+    // rounded without std::floor, a call without SSE4.
+    float inverse_dx[3], margin[3];
+    for (int i = 0; i < 3; ++i) {
+        inverse_dx[i] = edge[i].dx != 0 ? 1 / edge[i].dx : 0;
+        margin[i] = std::max(std::abs(edge[i].dx), std::abs(edge[i].dy));
+    }
+    const float lo_limit = static_cast<float>(x_lo) - 2, hi_limit = static_cast<float>(x_hi) + 2;
+    auto whole_below = [&](float v) {
+        v = std::clamp(v, lo_limit, hi_limit);
+        int i = static_cast<int>(v);
+        return i - (v < static_cast<float>(i));
+    };
+    auto whole_above = [&](float v) {
+        v = std::clamp(v, lo_limit, hi_limit);
+        int i = static_cast<int>(v);
+        return i + (v > static_cast<float>(i));
+    };
     for (int y = y_lo; y <= y_hi; ++y) {
         float cy = y + 0.5f;
         // The row's span from the edges, widened by a pixel against rounding;
-        // each pixel is still tested exactly below.
-        float left = static_cast<float>(x_lo), right = static_cast<float>(x_hi);
+        // each pixel there is tested exactly, except those at least a pixel's
+        // worth inside every edge, which are inside whatever the rounding.
+        int x_first = x_lo, x_last = x_hi;
+        int sure_first = x_lo, sure_last = x_hi;
         for (int i = 0; i < 3; ++i) {
             float w = edge[i].at(0.5f, cy);  // at the first pixel centre, x = 0
-            if (edge[i].dx > 0)
-                left = std::max(left, std::floor(-w * inverse_dx[i]) - 1);
-            else if (edge[i].dx < 0)
-                right = std::min(right, std::ceil(-w * inverse_dx[i]) + 1);
-            else if (w < 0)
-                right = -1;
+            if (edge[i].dx > 0) {
+                x_first = std::max(x_first, whole_below(-w * inverse_dx[i]) - 1);
+                sure_first = std::max(sure_first, whole_above((margin[i] - w) * inverse_dx[i]));
+            } else if (edge[i].dx < 0) {
+                x_last = std::min(x_last, whole_above(-w * inverse_dx[i]) + 1);
+                sure_last = std::min(sure_last, whole_below((margin[i] - w) * inverse_dx[i]));
+            } else {
+                if (w < 0) x_last = x_first - 1;
+                if (w < margin[i]) sure_last = sure_first - 1;
+            }
         }
-        // An edge nearly along the row crosses it far away; kept in range
-        // so that the conversion to int stays defined.
-        left = std::min(left, static_cast<float>(x_hi) + 1);
-        right = std::max(right, static_cast<float>(x_lo) - 1);
-        int x_first = std::max(x_lo, static_cast<int>(left)),
-            x_last = std::min(x_hi, static_cast<int>(right));
         for (int x = x_first; x <= x_last; ++x) {
             float cx = x + 0.5f;
+            bool inside = x >= sure_first && x <= sure_last;
             // Without branches: which edges a pixel passes is hard to
             // predict along the rim of thin triangles.
-            bool inside = true;
-            for (int i = 0; i < 3; ++i) {
-                float w = edge[i].at(cx, cy);
-                inside &= (w > 0) | ((w == 0) & ties[i]);
+            if (!inside) {
+                inside = true;
+                for (int i = 0; i < 3; ++i) {
+                    float w = edge[i].at(cx, cy);
+                    inside &= (w > 0) | ((w == 0) & ties[i]);
+                }
             }
             if (!inside) continue;
             shade(RasterPixel{x, y, u.at(cx, cy), vv.at(cx, cy), r.at(cx, cy), g.at(cx, cy),
