@@ -112,6 +112,25 @@ void Free_Mode_Script::slide(std::string_view button, Place place, float seconds
     scene().log("no places for button \"" + std::string(button) + "\"");
 }
 
+void Free_Mode_Script::place(std::string_view button, Place where) {
+    for (const Place2& b : kButtons)
+        if (button == b.name) {
+            lq::Vec2 to = where == Place::Shown ? b.shown : b.hidden;
+            if (lq::Object* o = part(button)) {
+                // A slide still under way would carry it off again.
+                engine().tweens.cancel(*o);
+                o->transform().set_local_position({to.x, to.y, 0});
+            }
+        }
+}
+
+void Free_Mode_Script::place_panel(const lq::Ref<lq::Object>& panel) {
+    if (lq::Object* o = panel.get()) {
+        engine().tweens.cancel(*o);
+        o->transform().set_local_position(kPanelShown);
+    }
+}
+
 void Free_Mode_Script::slide_panel(const lq::Ref<lq::Object>& panel, Place place) {
     if (lq::Object* o = panel.get())
         engine().tweens.add(
@@ -327,12 +346,19 @@ void Free_Mode_Script::pattern_back() {
             }));
 }
 
+// The Done buttons change page without sliding. The page they open is put in
+// its place at once, with the arrows of that page: a panel that was put away
+// by the last return to the hand would otherwise open out of sight.
 void Free_Mode_Script::polish_done() {
     set_painting(child_no2, false);
     set_active(brush, false);
     set_active(polish_panel, false);
     set_active(pattern_panel, true);
     set_active(pattern_color_panel, true);
+    place_panel(pattern_panel);
+    place("Pattern_Forward", Place::Hidden);
+    place("Paint_Backward", Place::Shown);
+    place("Sticker_Forward", Place::Shown);
     run(lq::Sequence{}.wait(0.5).then([this] { set_active(pattern_scaler, true); }));
 }
 
@@ -343,6 +369,10 @@ void Free_Mode_Script::pattern_done() {
     set_active(pattern_color_panel, false);
     set_active(pattern_panel, false);
     set_active(sticker_panel, true);
+    place_panel(sticker_panel);
+    place("Paint_Backward", Place::Hidden);
+    place("Sticker_Forward", Place::Hidden);
+    place("Pattern_Backward", Place::Shown);
 }
 
 void Free_Mode_Script::all_done() {

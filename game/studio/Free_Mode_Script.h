@@ -79,6 +79,9 @@ class Free_Mode_Script : public NailRig {
     // Slides a navigation button of the screen to one of its two places.
     void slide(std::string_view button, Place place, float seconds, bool linear);
     void slide_panel(const lq::Ref<lq::Object>& panel, Place place);
+    // The same at once, for the pages that open without sliding.
+    void place(std::string_view button, Place where);
+    void place_panel(const lq::Ref<lq::Object>& panel);
     void set_active(const lq::Ref<lq::Object>& o, bool on);
     void show_sprite(std::string_view name, bool on);
     void set_nail_taps(bool on);

@@ -5,6 +5,7 @@
 #include "engine/input/box_collider.h"
 #include "game/shell/GameKeys.h"
 #include "game/studio/FollowMouse.h"
+#include "game/studio/Pattern_Scaler_Script.h"
 #include "tests/game/studio/free_screen.h"
 
 namespace {
@@ -93,6 +94,32 @@ TEST(FreeModeReturn, FromTheStickerPageEverythingIsPutAway) {
     for (std::size_t j = 0; j < panel.child_count(); ++j)
         if (lq::Object* cover = panel.child(j)->child(0))
             EXPECT_TRUE(cover->get<lq::UiImage>()->enabled()) << "polish button " << j;
+}
+
+TEST(FreeModeDone, TheDoneButtonsOpenTheNextPageInPlaceWithItsArrows) {
+    FreeScreen s;
+    s.open_nail(1);
+    s.back_to_hand();  // every panel is now put away below the screen
+    s.open_nail(2);
+    s.tap("Polish_Done");
+    EXPECT_FALSE(s.named("Polish_Panel").active_self());
+    EXPECT_TRUE(s.named("Pattern_Panel").active_self());
+    EXPECT_NEAR(s.local("Pattern_Panel").y, Free_Mode_Script::kPanelShown.y, 1e-4);
+    EXPECT_NEAR(s.local("Pattern_Forward").x, 5.66f, 1e-4);
+    EXPECT_NEAR(s.local("Paint_Backward").x, -2.76f, 1e-4);
+    EXPECT_NEAR(s.local("Sticker_Forward").x, 3.808f, 1e-4);
+    EXPECT_FALSE(s.named("Pattern_Scaler").active_self());
+    s.seconds(0.5);
+    EXPECT_TRUE(s.named("Pattern_Scaler").active_self());
+    EXPECT_EQ(s.started("Entry_Sound"), 2);  // only the two polish pages slid in
+
+    s.tap("Pattern_Done");
+    EXPECT_TRUE(s.named("Sticker_Panel").active_self());
+    EXPECT_NEAR(s.local("Sticker_Panel").y, Free_Mode_Script::kPanelShown.y, 1e-4);
+    EXPECT_NEAR(s.local("Pattern_Backward").x, -3.5f, 1e-4);
+    EXPECT_NEAR(s.local("Sticker_Forward").x, 6.32f, 1e-4);
+    EXPECT_FALSE(s.named("Pattern_Panel").active_self());
+    EXPECT_FALSE(s.named("PatternScaleCheck").get<Pattern_Scaler_Script>()->enabled());
 }
 
 TEST(FreeModeAllDone, TheBigStarComesAndGoesThenTheNailsStarGrows) {
