@@ -1,6 +1,7 @@
 #pragma once
-// Opens a web page in the device's browser. Only http(s) addresses are
-// opened; the platform provides the real one, tests a recording one.
+// Opens a web page in the device's browser: an http(s) address, or a page
+// shipped with the game as a file:// address. The platform provides the
+// real one, tests a recording one.
 #include <string>
 #include <vector>
 
@@ -9,7 +10,8 @@ namespace lq {
 class Browser {
   public:
     virtual ~Browser() = default;
-    // False (and nothing opened) for anything that is not http:// or https://.
+    // False (and nothing opened) for anything that is not http://, https://
+    // or file:/// followed by an absolute path.
     bool open(const std::string& url);
     const std::vector<std::string>& opened() const { return opened_; }
 
@@ -25,5 +27,10 @@ class RecordingBrowser final : public Browser {
   protected:
     void open_url(const std::string&) override {}
 };
+
+// The file:// address of an absolute path, with every byte outside the
+// letters, digits and "/-._~" percent-encoded, so that a folder with a
+// blank or a quote in its name still makes one clean address.
+std::string file_url(const std::string& absolute_path);
 
 }  // namespace lq

@@ -1,10 +1,12 @@
 #include "game/shell/GameSettings.h"
 
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "engine/assets/asset_library.h"
+#include "engine/platform/browser.h"
 
 namespace {
 using nlohmann::json;
@@ -24,6 +26,20 @@ struct Reader {
         }
         log.line(file + ": " + section + "." + key + ": expected a string");
     }
+
+    void page(const char* key, std::string& out) const {
+        text("web", key, out);
+        if (out.empty() || out.rfind("https://", 0) == 0 || out.rfind("http://", 0) == 0) return;
+        namespace fs = std::filesystem;
+        std::error_code error;
+        fs::path where = fs::absolute(fs::path(file).parent_path() / out, error).lexically_normal();
+        if (error || !fs::is_regular_file(where, error)) {
+            log.line(file + ": web." + key + ": no page at " + where.string());
+            out.clear();
+            return;
+        }
+        out = lq::file_url(where.string());
+    }
 };
 }  // namespace
 
@@ -35,9 +51,9 @@ GameSettings GameSettings::parse(const std::string& text, const std::string& fil
         return settings;
     }
     Reader read{doc, file, log};
-    read.text("web", "privacy_policy", settings.privacy_policy_url);
-    read.text("web", "rate", settings.rate_url);
-    read.text("web", "more_games", settings.more_games_url);
+    read.page("privacy_policy", settings.privacy_policy_url);
+    read.page("rate", settings.rate_url);
+    read.page("more_games", settings.more_games_url);
     read.text("ads", "app_id", settings.ad_app_id);
     read.text("ads", "native_unit_id", settings.native_ad_unit_id);
     read.text("ads", "rewarded_native_network_id", settings.rewarded_native_network_id);

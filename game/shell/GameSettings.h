@@ -3,6 +3,11 @@
 // assets/settings.json: the three web pages the shell opens and the
 // advertising identifiers. A missing or malformed entry stays empty (and is
 // logged), which leaves the feature that needs it doing nothing.
+//
+// A web page is either an http(s) address or a page shipped with the game,
+// named by its path from the settings file's folder ("web/privacy.html");
+// such a page is kept as the file:// address of the file, and a page that is
+// not there is logged with the path that was looked for.
 #include <string>
 
 #include "engine/core/log.h"

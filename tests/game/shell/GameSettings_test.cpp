@@ -2,10 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "engine/platform/browser.h"
+
 namespace {
 
-bool web_address(const std::string& url) {
-    return url.rfind("https://", 0) == 0 && url.size() > 8;
+// One of the game's own pages: a file:// address of a file that is there.
+bool shipped_page(const std::string& url) {
+    const std::string scheme = "file://";
+    return url.rfind(scheme, 0) == 0 && std::filesystem::is_regular_file(url.substr(scheme.size()));
 }
 
 TEST(GameSettings, TheShippedFileHasEveryAddressAndIdentifier) {
@@ -13,9 +20,9 @@ TEST(GameSettings, TheShippedFileHasEveryAddressAndIdentifier) {
     log.set_echo(false);
     GameSettings s = GameSettings::load(std::string(LACQUER_ASSET_DIR) + "/settings.json", log);
     EXPECT_TRUE(log.lines().empty()) << log.lines().front();
-    EXPECT_TRUE(web_address(s.privacy_policy_url)) << s.privacy_policy_url;
-    EXPECT_TRUE(web_address(s.rate_url)) << s.rate_url;
-    EXPECT_TRUE(web_address(s.more_games_url)) << s.more_games_url;
+    EXPECT_TRUE(shipped_page(s.privacy_policy_url)) << s.privacy_policy_url;
+    EXPECT_TRUE(shipped_page(s.rate_url)) << s.rate_url;
+    EXPECT_TRUE(shipped_page(s.more_games_url)) << s.more_games_url;
     EXPECT_NE(s.privacy_policy_url, s.rate_url);
     EXPECT_NE(s.rate_url, s.more_games_url);
     EXPECT_FALSE(s.ad_app_id.empty());
@@ -62,6 +69,27 @@ TEST(GameSettings, AMissingFileIsLogged) {
     GameSettings s = GameSettings::load("/nonexistent/settings.json", log);
     EXPECT_TRUE(log.contains("/nonexistent/settings.json: cannot read the settings"));
     EXPECT_EQ(s.privacy_policy_url, "");
+}
+
+TEST(GameSettings, APageIsAWebAddressOrAPageBesideTheSettings) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("settings_" + std::to_string(::getpid()));
+    fs::create_directories(dir / "web");
+    std::ofstream(dir / "web" / "rate.html") << "<p>rate</p>";
+    std::string file = (dir / "settings.json").string();
+
+    lq::Log log;
+    log.set_echo(false);
+    GameSettings s = GameSettings::parse(
+        R"({"web": {"rate": "web/rate.html", "privacy_policy": "https://p.example/x",)"
+        R"( "more_games": "web/missing.html"}})",
+        file, log);
+    EXPECT_EQ(s.rate_url, lq::file_url((dir / "web" / "rate.html").string()));
+    EXPECT_EQ(s.privacy_policy_url, "https://p.example/x");
+    EXPECT_EQ(s.more_games_url, "");
+    EXPECT_TRUE(log.contains(file + ": web.more_games: no page at " +
+                             (dir / "web" / "missing.html").string()));
+    fs::remove_all(dir);
 }
 
 }  // namespace
