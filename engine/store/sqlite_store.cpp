@@ -1,7 +1,9 @@
 #include "engine/store/sqlite_store.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <climits>
 #include <ctime>
 #include <filesystem>
 #include <memory>
@@ -79,6 +81,14 @@ void bind_value(sqlite3_stmt* s, const StoreValue& value) {
     }
 }
 
+// Only a file or folder this run may not write is read without writing;
+// a file that is merely busy (another copy of the game) is left alone.
+bool cannot_write(const std::string& path) {
+    fs::path folder = fs::path(path).parent_path();
+    if (folder.empty()) folder = ".";
+    return access(path.c_str(), W_OK) != 0 || access(folder.c_str(), W_OK) != 0;
+}
+
 // <path>.broken-YYYYMMDD-HHMMSS, with -2, -3... when that is taken, so an
 // earlier damaged file is never overwritten.
 std::string aside_path(const std::string& path) {
@@ -100,9 +110,37 @@ SqliteStore::SqliteStore(std::string path, Log& log) : path_(std::move(path)), l
     std::string reason;
     Opened opened = open_file(reason);
     if (opened == Opened::damaged && move_aside(reason)) opened = open_file(reason);
+    if (opened == Opened::unavailable && cannot_write(path_) && open_read_only()) return;
     if (opened != Opened::ok)
         log_.line("store: cannot use " + path_ + " (" + reason +
                   "); this run's progress stays in memory");
+}
+
+// A read-only mount or a data folder the player may not write: what was
+// saved (consent, progress) still counts for this run. A store in WAL mode
+// cannot be read through its -shm index where that cannot be made, so the
+// second try reads the file as it stands, as immutable.
+bool SqliteStore::open_read_only() {
+    std::error_code ec;
+    if (!fs::is_regular_file(path_, ec)) return false;
+    const std::string tries[] = {"file:" + path_ + "?mode=ro",
+                                 "file:" + path_ + "?mode=ro&immutable=1"};
+    for (const std::string& uri : tries) {
+        std::string reason;
+        if (sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) ==
+                SQLITE_OK &&
+            load(reason, false) == Opened::ok) {
+            sqlite3_close(db_);
+            db_ = nullptr;
+            read_only_ = true;
+            log_.line("store: " + path_ +
+                      " cannot be written; this run's progress will not be saved");
+            return true;
+        }
+        close();
+        values_.clear();
+    }
+    return false;
 }
 
 SqliteStore::~SqliteStore() {
@@ -128,13 +166,18 @@ SqliteStore::Opened SqliteStore::open_file(std::string& reason) {
         close();
         return Opened::unavailable;
     }
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+        reason = "the file cannot be written";
+        close();
+        return Opened::unavailable;
+    }
     sqlite3_busy_timeout(db_, busy_wait_ms);
     // Closing folds the -wal file into the main one. Until the file is known
     // to be ours and sound it must not be written, so that a file set aside
     // is exactly what was found.
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     Opened opened = prepare_schema(reason);
-    if (opened == Opened::ok) opened = load(reason);
+    if (opened == Opened::ok) opened = load(reason, true);
     if (opened != Opened::ok) {
         close();
         values_.clear();
@@ -189,14 +232,22 @@ SqliteStore::Opened SqliteStore::prepare_schema(std::string& reason) {
     return rc == SQLITE_OK ? Opened::ok : failure(rc);
 }
 
-SqliteStore::Opened SqliteStore::load(std::string& reason) {
+SqliteStore::Opened SqliteStore::load(std::string& reason, bool writable) {
     int unknown = 0;
     int rc = each_row(db_, "SELECT key, type, value FROM kv", reason, [&](sqlite3_stmt* s) {
         std::string key = text(s, 0);
         switch (sqlite3_column_int(s, 1)) {
-            case kind_int:
-                values_[key] = sqlite3_column_int(s, 2);
+            case kind_int: {
+                // Read whole: a value that does not fit is not some other number.
+                sqlite3_int64 v = sqlite3_column_int64(s, 2);
+                if (v < INT_MIN || v > INT_MAX) {
+                    log_.line("store: " + path_ + ": \"" + key + "\" holds " + std::to_string(v) +
+                              ", too wide for an int; it reads as missing");
+                    break;
+                }
+                values_[key] = static_cast<int>(v);
                 break;
+            }
             case kind_float:
                 values_[key] = static_cast<float>(sqlite3_column_double(s, 2));
                 break;
@@ -208,6 +259,7 @@ SqliteStore::Opened SqliteStore::load(std::string& reason) {
         }
     });
     if (rc != SQLITE_OK) return failure(rc);
+    if (!writable) return Opened::ok;
     rc = sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO kv(key, type, value) VALUES(?, ?, ?)", -1,
                             &upsert_, nullptr);
     if (rc != SQLITE_OK) {
@@ -248,6 +300,10 @@ bool SqliteStore::move_aside(std::string& reason) {
 
 void SqliteStore::commit() {
     if (pending_.empty()) return;
+    if (read_only_) {
+        pending_.clear();  // kept in values_ for the rest of the run; said once at opening
+        return;
+    }
     if (!db_) {
         if (!warned_) log_.line("store: not saving, " + path_ + " could not be opened");
         warned_ = true;

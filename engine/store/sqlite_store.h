@@ -4,7 +4,9 @@
 // but refusing to start is worse: a file that is damaged or not ours is moved
 // aside and the game starts empty, and a file that cannot be opened at all
 // (unwritable folder, locked by another copy of the game) leaves the game
-// running from memory for this run.
+// running from memory for this run. A file that can be read but not written
+// (a read-only mount or folder) gives what it holds, and the run's writes
+// stay in memory.
 #include <string>
 
 #include "engine/store/store.h"
@@ -30,6 +32,8 @@ class SqliteStore final : public Store {
 
     // False when this run keeps its progress in memory only.
     bool on_disk() const { return db_ != nullptr; }
+    // The file was read but cannot be written: nothing of this run is saved.
+    bool read_only() const { return read_only_; }
 
   private:
     enum class Opened { ok, damaged, unavailable };
@@ -37,7 +41,8 @@ class SqliteStore final : public Store {
     static Opened failure(int sqlite_code);
     Opened open_file(std::string& reason);
     Opened prepare_schema(std::string& reason);
-    Opened load(std::string& reason);
+    Opened load(std::string& reason, bool writable);
+    bool open_read_only();
     bool move_aside(std::string& reason);
     bool write_pending(std::string& error);
     void close();
@@ -48,6 +53,7 @@ class SqliteStore final : public Store {
     sqlite3_stmt* upsert_ = nullptr;
     // One log line per run of failing commits, not one per frame.
     bool warned_ = false;
+    bool read_only_ = false;
 };
 
 }  // namespace lq
