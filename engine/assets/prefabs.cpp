@@ -1,6 +1,7 @@
 #include "engine/assets/prefabs.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace lq {
 namespace {
@@ -23,8 +24,10 @@ json* find_part(json& node, const std::string& path) {
         json* next = nullptr;
         bool numeric = !part.empty() && part.find_first_not_of("0123456789") == std::string::npos;
         if (numeric) {
-            std::size_t i = std::stoul(part);
-            if (i < children.size()) next = &children[i];
+            // An index too large for any number names no part, like any too large.
+            std::size_t i = 0;
+            auto read = std::from_chars(part.data(), part.data() + part.size(), i);
+            if (read.ec == std::errc() && i < children.size()) next = &children[i];
         } else {
             for (json& child : children)
                 if (!next && Prefabs::name_of(child) == part) next = &child;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 
 #include "engine/assets/prefabs.h"
@@ -29,6 +30,37 @@ struct ScopeGuard {
     ScopeGuard(const ScopeGuard&) = delete;
     ScopeGuard& operator=(const ScopeGuard&) = delete;
 };
+
+// Building a scene, expanding prefabs and copying their JSON all recurse,
+// so a file nested without end would end the game on its stack. Real
+// screens nest a dozen levels; the limit is far above any of them.
+constexpr int kMaxNesting = 200;
+
+// The place (the names of the objects on the way) where the document nests
+// deeper than kMaxNesting, or nothing. A walk of its own, without recursion.
+std::optional<std::string> too_deep(const json& doc) {
+    struct Level {
+        const json* node;
+        int depth;
+        std::string place;
+    };
+    std::vector<Level> todo{{&doc, 1, ""}};
+    while (!todo.empty()) {
+        Level at = std::move(todo.back());
+        todo.pop_back();
+        if (!at.node->is_structured()) continue;
+        if (at.depth > kMaxNesting) return at.place.empty() ? std::string("objects") : at.place;
+        std::string place = at.place;
+        if (at.node->is_object()) {
+            auto name = at.node->find("name");
+            if (name != at.node->end() && name->is_string())
+                place += (place.empty() ? "" : "/") + name->get<std::string>();
+        }
+        for (const json& child : *at.node)
+            if (child.is_structured()) todo.push_back({&child, at.depth + 1, place});
+    }
+    return std::nullopt;
+}
 
 struct Builder {
     LoadContext ctx;
@@ -172,6 +204,11 @@ SceneLoadResult load_scene_json(const json& doc, const std::string& file, int bu
         result.error = file + ": expected {\"objects\": [...]}";
         return result;
     }
+    if (std::optional<std::string> place = too_deep(doc)) {
+        result.error = file + ": " + *place + ": nested deeper than " +
+                       std::to_string(kMaxNesting) + " levels";
+        return result;
+    }
     std::string name = doc.contains("name") && doc["name"].is_string()
                            ? doc["name"].get<std::string>()
                            : std::filesystem::path(file).stem().string();
@@ -234,6 +271,9 @@ SceneLoadResult load_scene_text(const std::string& text, const std::string& file
 }
 
 SceneLoadResult load_scene_file(const std::string& path, int build_index, Engine& engine) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec))
+        return {nullptr, path + ": is a folder, not a file"};
     std::ifstream in(path, std::ios::binary);
     if (!in) return {nullptr, path + ": cannot read the file"};
     std::stringstream text;

@@ -1,5 +1,7 @@
 #include "engine/scene/field_codec.h"
 
+#include <charconv>
+
 #include "engine/scene/field_value.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
@@ -45,7 +47,14 @@ Object* LoadContext::resolve(const std::string& path, const LoadScopes& in) cons
         std::string part = path.substr(
             slash + 1, next == std::string::npos ? std::string::npos : next - slash - 1);
         bool numeric = !part.empty() && part.find_first_not_of("0123456789") == std::string::npos;
-        o = numeric ? o->child(std::stoul(part)) : o->find_child(part);
+        if (numeric) {
+            // An index too large for any number names no child, like any too large.
+            std::size_t i = 0;
+            auto read = std::from_chars(part.data(), part.data() + part.size(), i);
+            o = read.ec == std::errc() ? o->child(i) : nullptr;
+        } else {
+            o = o->find_child(part);
+        }
         slash = next;
     }
     return o;

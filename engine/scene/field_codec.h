@@ -8,6 +8,7 @@
 // JSON library stays out of their compilation.
 #include <cstddef>
 #include <functional>
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <typeinfo>
@@ -76,6 +77,15 @@ struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v
     static bool decode(const FieldValue& v, T& out, LoadContext&, std::string& error) {
         double number = 0;
         if (!decode_number(v, number, std::is_integral_v<T>, error)) return false;
+        // Converting a number the type cannot hold is undefined, not clamped.
+        const double lowest = static_cast<double>(std::numeric_limits<T>::lowest());
+        const double highest = static_cast<double>(std::numeric_limits<T>::max());
+        bool fits = std::is_integral_v<T> ? number >= lowest && number < highest + 1.0
+                                          : number >= lowest && number <= highest;
+        if (!fits) {
+            error = "the number is too large for this field";
+            return false;
+        }
         out = static_cast<T>(number);
         return true;
     }

@@ -9,6 +9,12 @@
 namespace lq {
 
 bool SceneManager::load_build_table(const std::string& file, Log& log) {
+    // A folder opens as a stream on some systems and throws on the first read.
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec) && !std::filesystem::is_regular_file(file, ec)) {
+        log.line("scenes: the build table " + file + " is not a file");
+        return false;
+    }
     std::ifstream in(file);
     if (!in) {
         log.line("scenes: cannot read build table " + file);

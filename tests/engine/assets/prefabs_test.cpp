@@ -147,6 +147,8 @@ TEST(Prefabs, ErrorsNameTheFileAndTheCopysPath) {
          "s.json: S1: overrides: prefab \"Slot\" has no part \"Lid\""},
         {R"("objects": [{"prefab": "Slot", "name": "S1", "overrides": {"Lit/0": {"active": true}}}]})",
          "s.json: S1: overrides: prefab \"Slot\" has no part \"Lit/0\""},
+        {R"("objects": [{"prefab": "Slot", "name": "S1", "overrides": {"99999999999999999999": {"active": true}}}]})",
+         "s.json: S1: overrides: prefab \"Slot\" has no part \"99999999999999999999\""},
         {R"("objects": [{"prefab": "Slot", "name": "S1", "fields": {"BoxCollider.size": [1, 1]}}]})",
          "s.json: S1: fields: prefab \"Slot\" has no BoxCollider here to set BoxCollider.size"},
         {R"("objects": [{"prefab": "Slot", "name": "S1", "fields": {"order": 1}}]})",

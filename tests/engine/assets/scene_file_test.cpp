@@ -72,6 +72,36 @@ struct Bad {
     const char* error;
 };
 
+// {"name": "N", "children": [ ... ]} with `levels` objects in a line.
+std::string nested_object(int levels) {
+    std::string text;
+    for (int i = 0; i < levels; ++i) text += "{\"name\": \"N\", \"children\": [";
+    for (int i = 0; i < levels; ++i) text += "]}";
+    return text;
+}
+
+std::string nested(int levels) {
+    return "{\"objects\": [" + nested_object(levels) + "]}";
+}
+
+// Building recurses, so nesting without end must stop at a limit with a
+// message instead of at the end of the stack; screens as deep as real ones load.
+TEST(SceneFile, NestingDeeperThanTheLimitIsRefusedNamingThePlace) {
+    testing::EngineFixture f;
+    EXPECT_EQ(load_scene_text(nested(60), "t.json", 0, f.engine).error, "");
+    for (int levels : {150, 10000}) {
+        SceneLoadResult deep = load_scene_text(nested(levels), "t.json", 0, f.engine);
+        EXPECT_EQ(deep.scene, nullptr);
+        std::string place;
+        for (int i = 0; i < 99; ++i) place += i ? "/N" : "N";
+        EXPECT_EQ(deep.error, "t.json: " + place + ": nested deeper than 200 levels");
+    }
+    SceneLoadResult in_prefab = load_scene_text(
+        "{\"prefabs\": [" + nested_object(10000) + "], \"objects\": []}", "t.json", 0, f.engine);
+    EXPECT_NE(in_prefab.error.find("nested deeper than 200 levels"), std::string::npos)
+        << in_prefab.error;
+}
+
 TEST(SceneFile, ErrorsNameTheFileTheObjectAndTheField) {
     const Bad cases[] = {
         {"{not json", "t.json: not valid JSON"},
@@ -92,6 +122,9 @@ TEST(SceneFile, ErrorsNameTheFileTheObjectAndTheField) {
          "t.json: binding SceneFileProbe.hello: takes 2 argument(s)"},
         {R"({"objects": [{"name": "A", "position": [1]}]})",
          "t.json: A: position: expected a list of 2 to 3 numbers"},
+        {R"({"objects": [{"name": "A", "children": [{"name": "B"}]}, {"name": "P", "components": [
+             {"type": "SceneFileProbe", "friend": "A/99999999999999999999"}]}]})",
+         "t.json: no object \"A/99999999999999999999\" in the scene"},
     };
     for (const Bad& c : cases) {
         SCOPED_TRACE(c.text);
