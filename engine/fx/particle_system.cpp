@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/runtime/engine.h"
 #include "engine/scene/registry.h"
@@ -12,7 +13,28 @@ void ParticleSystem::awake() {
     if (play_on_awake) play();
 }
 
+// Fields are written by scene files and scripts alike, so they are checked
+// where they take effect: an emitter asked for millions of particles would
+// take the memory, and a rate beyond an int's range overflows the count.
+void ParticleSystem::keep_in_bounds() {
+    std::string changed;
+    if (burst > kMaxBurst) {
+        changed += " burst " + std::to_string(burst) + " to " + std::to_string(kMaxBurst) + ";";
+        burst = kMaxBurst;
+    }
+    if (!(rate <= kMaxRate)) {
+        changed += " rate " + std::to_string(rate) + " to " + std::to_string(kMaxRate) + ";";
+        rate = kMaxRate;
+    }
+    if (changed.empty() || told_bounds_) return;
+    told_bounds_ = true;
+    changed.pop_back();
+    engine().log.line("particles: " + object().path() + ": more than an emitter may ask for;" +
+                      " lowered" + changed);
+}
+
 void ParticleSystem::play() {
+    keep_in_bounds();
     emitting_ = true;
     emit_time_ = 0;
     emit_carry_ = 0;
@@ -31,6 +53,8 @@ void ParticleSystem::emit(int count) {
     if (!object().live()) return;
     Random& random = engine().random;
     Vec3 origin = object().transform().position();
+    count = static_cast<int>(
+        std::min<std::size_t>(count, kMaxLive - std::min(kMaxLive, particles_.size())));
     for (int i = 0; i < count; ++i) {
         Particle p;
         p.position = {origin.x + random.range(-emit_box.x / 2, emit_box.x / 2),
@@ -60,8 +84,9 @@ void ParticleSystem::update() {
     std::erase_if(particles_, [](const Particle& p) { return p.age >= p.life; });
     if (!emitting_) return;
     emit_time_ += dt;
+    keep_in_bounds();
     if (rate > 0) {
-        emit_carry_ += rate * dt;
+        emit_carry_ = std::min(emit_carry_ + rate * dt, static_cast<float>(kMaxLive));
         int n = static_cast<int>(emit_carry_);
         emit_carry_ -= static_cast<float>(n);
         emit(n);

@@ -12,6 +12,12 @@ namespace lq {
 
 class ParticleSystem : public Component, public Drawable {
   public:
+    // What one emitter may ask for. A scene may write more; the emitter
+    // keeps to these and says so once in the log, naming its object.
+    static constexpr int kMaxBurst = 1000;
+    static constexpr float kMaxRate = 1000;
+    static constexpr std::size_t kMaxLive = 4000;
+
     std::vector<const Sprite*> sprites;  // one is picked per particle
     bool looping = false;                // steady stream while playing
     float rate = 20;                     // particles per second when looping
@@ -37,6 +43,7 @@ class ParticleSystem : public Component, public Drawable {
     void play();
     void stop();
     bool is_playing() const;
+    std::size_t live_particles() const { return particles_.size(); }
 
     void awake() override;
     void update() override;
@@ -55,10 +62,12 @@ class ParticleSystem : public Component, public Drawable {
         const Sprite* sprite;
     };
     void emit(int count);
+    void keep_in_bounds();
     std::vector<Particle> particles_;
     bool emitting_ = false;
     float emit_time_ = 0;
     float emit_carry_ = 0;
+    bool told_bounds_ = false;
 };
 
 }  // namespace lq
