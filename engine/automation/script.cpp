@@ -70,6 +70,15 @@ class Words {
     std::string_view rest_;
 };
 
+// A word of the script echoed in a message, in quotes; a long one is cut,
+// so that a runaway line does not become a runaway message.
+std::string quoted(std::string_view word) {
+    constexpr std::size_t kLongestEcho = 60;
+    if (word.size() <= kLongestEcho) return "\"" + std::string(word) + "\"";
+    return "\"" + std::string(word.substr(0, kLongestEcho)) + "...\" (" +
+           std::to_string(word.size()) + " characters)";
+}
+
 bool parse_number(std::string_view word, double& out) {
     if (word.empty() || word.size() > 64) return false;
     std::string copy(word);
@@ -122,15 +131,13 @@ class CommandParser {
         std::string_view w;
         if (!words_.next(w)) return "needs an object NAME";
         if (!parse_object_path(w, c_.target))
-            return "\"" + std::string(w) +
-                   "\" is not NAME or NAME/child/child... with child indices";
+            return quoted(w) + " is not NAME or NAME/child/child... with child indices";
         return {};
     }
     std::string number(const char* what, double& out) {
         std::string_view w;
         if (!words_.next(w)) return std::string("needs ") + what;
-        if (!parse_number(w, out))
-            return std::string(what) + " must be a number, not \"" + std::string(w) + "\"";
+        if (!parse_number(w, out)) return std::string(what) + " must be a number, not " + quoted(w);
         return {};
     }
     std::string number(const char* what, float& out) {
@@ -142,9 +149,9 @@ class CommandParser {
     std::string whole(const char* what, int min, int& out, bool optional = false) {
         std::string_view w;
         if (!words_.next(w)) return optional ? std::string() : std::string("needs ") + what;
-        if (!parse_int(w, min, 1000000000, out))
+        if (!parse_int(w, min, kMostFrames, out))
             return std::string(what) + " must be a whole number of at least " +
-                   std::to_string(min) + ", not \"" + std::string(w) + "\"";
+                   std::to_string(min) + ", not " + quoted(w);
         return {};
     }
     std::string point() {
@@ -154,8 +161,7 @@ class CommandParser {
     std::string flag() {
         std::string_view w;
         if (!words_.next(w)) return "needs true or false";
-        if (w != "true" && w != "false")
-            return "expected true or false, not \"" + std::string(w) + "\"";
+        if (w != "true" && w != "false") return "expected true or false, not " + quoted(w);
         c_.flag = w == "true";
         return {};
     }
@@ -174,7 +180,7 @@ class CommandParser {
         }
         double v = 0;
         if (!parse_number(w, v))
-            return std::string(what) + " must be a number or *, not \"" + std::string(w) + "\"";
+            return std::string(what) + " must be a number or *, not " + quoted(w);
         out = static_cast<float>(v);
         return {};
     }
@@ -219,26 +225,25 @@ class CommandParser {
         if (type == "int") {
             int v = 0;
             if (!words_.next(w)) return "needs an int VALUE";
-            if (!parse_int(w, -2147483648LL, 2147483647LL, v))
-                return "\"" + std::string(w) + "\" is not an int";
+            if (!parse_int(w, -2147483648LL, 2147483647LL, v)) return quoted(w) + " is not an int";
             c_.value = v;
             return {};
         }
         if (type == "float") {
             double v = 0;
             if (!words_.next(w)) return "needs a float VALUE";
-            if (!parse_number(w, v)) return "\"" + std::string(w) + "\" is not a float";
+            if (!parse_number(w, v)) return quoted(w) + " is not a float";
             c_.value = static_cast<float>(v);
             return {};
         }
-        return "the type must be int, float or string, not \"" + std::string(type) + "\"";
+        return "the type must be int, float or string, not " + quoted(type);
     }
     std::string op_label(const std::string& form = "CLASS.OP") {
         std::string e = word(form.c_str());
         if (!e.empty()) return e;
         std::size_t dot = c_.text.find('.');
         if (dot == std::string::npos || dot == 0 || dot + 1 == c_.text.size())
-            return "\"" + c_.text + "\" is not of the form " + form;
+            return quoted(c_.text) + " is not of the form " + form;
         return {};
     }
     std::string text(bool required) {
@@ -294,6 +299,10 @@ std::string parse_arguments(Words& words, ScriptCommand& c) {
         case ScriptOp::wait: {
             std::string e = p.number("S", c.number);
             if (e.empty() && c.number < 0) e = "S must not be negative";
+            // As long as the longest `frames` at 60 frames a second.
+            if (e.empty() && c.number > kLongestWait)
+                e = "S must be at most " + std::to_string(static_cast<int>(kLongestWait)) +
+                    " seconds";
             return e;
         }
         case ScriptOp::frames:
@@ -384,6 +393,8 @@ std::string parse_arguments(Words& words, ScriptCommand& c) {
 
 ParsedScript parse_script(std::string_view text) {
     ParsedScript result;
+    // Editors on some systems start a UTF-8 file with a byte-order mark.
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
     int index = 0;
     for (std::size_t start = 0; start <= text.size(); ++index) {
         std::size_t end = std::min(text.find('\n', start), text.size());
@@ -395,17 +406,20 @@ ParsedScript parse_script(std::string_view text) {
             result.error = "line " + std::to_string(index + 1) + ": " + std::move(message);
             return result;
         };
+        if (line.size() > kLongestScriptLine)
+            return fail("longer than " + std::to_string(kLongestScriptLine) +
+                        " characters; is this a script?");
         Words words(strip_comment(line));
         std::string_view name;
         if (!words.next(name)) continue;
         auto op = commands().find(name);
-        if (op == commands().end()) return fail("unknown command \"" + std::string(name) + "\"");
+        if (op == commands().end()) return fail("unknown command " + quoted(name));
         ScriptCommand c;
         c.line = index + 1;
         c.op = op->second;
         std::string error = parse_arguments(words, c);
         if (error.empty() && !words.done())
-            error = "unexpected \"" + words.take_text() + "\" at the end";
+            error = "unexpected " + quoted(words.take_text()) + " at the end";
         if (!error.empty()) return fail(std::string(name) + ": " + error);
         result.commands.push_back(std::move(c));
     }

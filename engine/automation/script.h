@@ -41,6 +41,7 @@
 //
 // Parsing is a pure function of the text, so it can be fuzzed and a bad
 // script is refused before anything plays.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -120,6 +121,13 @@ struct ParsedScript {
     std::string error;
 };
 
+// What a script may hold; a file past these is refused before it plays.
+constexpr std::size_t kLongestScript = 1 << 20;      // bytes
+constexpr std::size_t kLongestScriptLine = 4096;     // characters
+constexpr int kMostFrames = 1000000000;              // frames N
+constexpr double kLongestWait = kMostFrames / 60.0;  // wait S, in seconds
+
+// A UTF-8 byte-order mark at the start is skipped.
 ParsedScript parse_script(std::string_view text);
 
 }  // namespace lq

@@ -1,5 +1,6 @@
 #include "engine/automation/script_runner.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -137,7 +138,8 @@ std::string ScriptRunner::execute(const ScriptCommand& c) {
     switch (c.op) {
         case ScriptOp::wait:
             // Exact multiples of the step must not gain a frame from rounding.
-            frames(static_cast<int>(std::ceil(c.number / host_.frame_seconds() - 1e-6)));
+            frames(static_cast<int>(
+                std::min(std::ceil(c.number / host_.frame_seconds() - 1e-6), double{kMostFrames})));
             return {};
         case ScriptOp::frames:
             frames(c.count);
@@ -214,9 +216,15 @@ std::string ScriptRunner::execute(const ScriptCommand& c) {
 ScriptOutcome read_script(const std::string& path, std::vector<ScriptCommand>& commands) {
     std::ifstream in(path, std::ios::binary);
     if (!in || std::filesystem::is_directory(path)) return {2, "cannot read script " + path};
-    std::ostringstream text;
-    text << in.rdbuf();
-    ParsedScript script = parse_script(text.str());
+    // Read no more than a script may hold: /dev/zero or a wrong file given by
+    // mistake would otherwise be read until memory runs out.
+    std::string text(kLongestScript + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > kLongestScript)
+        return {2, path + ": longer than " + std::to_string(kLongestScript) +
+                       " bytes; is this a script?"};
+    ParsedScript script = parse_script(text);
     if (!script.error.empty()) return {2, path + ": " + script.error};
     commands = std::move(script.commands);
     return {};

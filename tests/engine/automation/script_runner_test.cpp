@@ -349,5 +349,15 @@ TEST_F(ScriptRunnerTest, DumpStorePrintsLinesThatSetTheSameStore) {
               "string \"\"\n");
 }
 
+// A file given by mistake, or one that never ends, is refused after at most
+// a script's worth of reading.
+TEST(ReadScript, AFileLongerThanAScriptIsRefusedWithoutReadingItAll) {
+    std::vector<ScriptCommand> commands;
+    ScriptOutcome zero = read_script("/dev/zero", commands);
+    EXPECT_EQ(zero.exit_code, 2);
+    EXPECT_EQ(zero.message, "/dev/zero: longer than 1048576 bytes; is this a script?");
+    EXPECT_TRUE(commands.empty());
+}
+
 }  // namespace
 }  // namespace lq

@@ -177,12 +177,37 @@ TEST(ScriptParser, RefusesBadLinesNamingTheLineAndTheFault) {
         {"expect-field Free_Mode_Script true",
          "line 1: expect-field: \"Free_Mode_Script\" is not of the form CLASS.FIELD"},
         {"expect-field A.b", "line 1: expect-field: needs a VALUE (\"\" for the empty text)"},
+        // More frames than an int holds would play none, and the next expect would pass.
+        {"wait 40000000", "line 1: wait: S must be at most 16666666 seconds"},
+        {"wait 16666667", "line 1: wait: S must be at most 16666666 seconds"},
     };
     for (const Case& c : cases) {
         ParsedScript s = parse_script(c.text);
         EXPECT_EQ(s.error, c.error) << c.text;
         EXPECT_TRUE(s.commands.empty()) << c.text << ": a bad script plays nothing";
     }
+}
+
+TEST(ScriptParser, AByteOrderMarkIsSkipped) {
+    ParsedScript s = parse_script("\xEF\xBB\xBFwait 1\nexpect-scene 0\n");
+    EXPECT_EQ(s.error, "");
+    ASSERT_EQ(s.commands.size(), 2u);
+    EXPECT_EQ(s.commands[0].op, ScriptOp::wait);
+    EXPECT_EQ(s.commands[0].number, 1.0);
+}
+
+// A runaway line is refused and never echoed whole into the message.
+TEST(ScriptParser, LongLinesAreRefusedAndLongWordsAreCutInMessages) {
+    ParsedScript huge = parse_script("wait 1\nlog " + std::string(10 << 20, 'x'));
+    EXPECT_EQ(huge.error, "line 2: longer than 4096 characters; is this a script?");
+    EXPECT_TRUE(huge.commands.empty());
+    EXPECT_EQ(parse_script("log " + std::string(4092, 'x')).error, "");
+
+    ParsedScript word = parse_script(std::string(3000, 'j'));
+    EXPECT_EQ(word.error,
+              "line 1: unknown command \"" + std::string(60, 'j') + "...\" (3000 characters)");
+    ParsedScript tail = parse_script("tap A " + std::string(2000, 'b'));
+    EXPECT_LT(tail.error.size(), 200u) << tail.error;
 }
 
 TEST(ScriptParser, ReportsTheLineNumberOfTheFirstBadLine) {
