@@ -130,6 +130,9 @@ TEST_F(TextTest, UnknownFontLogsAndDrawsNothing) {
     for (const auto& line : engine.log.lines())
         if (line.find("text: Canvas/Title") != std::string::npos) ++reports;
     EXPECT_EQ(reports, 1);
+    EXPECT_TRUE(engine.log.contains("text: Canvas/Title: no font \"No-Such-Font\" (" +
+                                    std::string(LACQUER_ASSET_DIR) +
+                                    "/fonts/No-Such-Font.ttf is missing)"));
 }
 
 TEST(TextWithoutRasterizer, MeasuresNothingAndDrawsNothing) {
