@@ -6,9 +6,24 @@
 
 namespace lq {
 
+namespace {
+const char* kRunHeadless =
+    "; to play without a window, run headless: lacquer --headless --script FILE";
+}  // namespace
+
 std::unique_ptr<SdlWindow> SdlWindow::open(const WindowSettings& settings, std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        error = std::string("no video: ") + SDL_GetError();
+        error = std::string("no display was found (") + SDL_GetError() + ")" + kRunHeadless;
+        return nullptr;
+    }
+    // With no display SDL may settle on a driver that shows nothing, and the
+    // game would run on with no window and no word. Those are for headless runs.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string name = driver ? driver : "";
+    if (name == "offscreen" || name == "dummy") {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        error =
+            "no display was found (SDL offers only its " + name + " video driver)" + kRunHeadless;
         return nullptr;
     }
     std::unique_ptr<SdlWindow> w(new SdlWindow());

@@ -100,6 +100,20 @@ TEST_F(LacquerCli, AHeadlessScriptCanSaveTheFrameAsAPictureOfItsSize) {
     EXPECT_EQ(png_size(data.read("shots/first.png")), (std::pair<int, int>{320, 180}));
 }
 
+// Without a display the game must not run on invisibly: it says so and
+// how to run headless, and fails.
+TEST_F(LacquerCli, WithoutADisplayAWindowedRunSaysHowToRunHeadlessAndExitsOne) {
+    for (const char* driver : {"offscreen", "dummy"}) {
+        SCOPED_TRACE(driver);
+        GameRun run = testing::run_game({"--data-dir", data.path()},
+                                        {"LACQUER_ASSETS=" LACQUER_TEST_DIR "/fixtures/automation",
+                                         std::string("SDL_VIDEODRIVER=") + driver});
+        EXPECT_EQ(run.exit_code, 1);
+        EXPECT_NE(run.err.find("no display was found"), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("lacquer --headless --script FILE"), std::string::npos) << run.err;
+    }
+}
+
 TEST_F(LacquerCli, RefusesBadArgumentsWithUsageAndExitCodeTwo) {
     GameRun run = testing::run_game({"--size", "huge"});
     EXPECT_EQ(run.exit_code, 2);
