@@ -10,7 +10,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/fx/particle_system.h"
 #include "engine/input/box_collider.h"
-#include "engine/input/drag_behaviour.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/registry.h"
@@ -18,19 +17,12 @@
 #include "game/shell/GameSettings.h"
 #include "game/shell/ScaleBtnEffect.h"
 #include "tests/game/shell/shell_screen.h"
+#include "tests/game/sticker_drag_stand_in.h"
 
 namespace {
 using nlohmann::json;
 using shell_test::kFrame;
 using shell_test::ShellScreen;
-
-// Stands in for the match-play sticker drag where the game is built without
-// it, so that AddDrag can be seen attaching by name either way.
-class StandInDrag : public lq::DragBehaviour {};
-
-void register_sticker_drag() {
-    if (!lq::Registry::global().find("Drag")) lq::Registry::global().type<StandInDrag>("Drag");
-}
 
 // A screen as a scene file writes it: a Helper, the objects its operations
 // name, and a button per call, bound the way a scene designer binds them.
@@ -41,7 +33,7 @@ struct HelperScreen : ShellScreen {
     // buttons: {"Button": [["Operation", [arguments]], ...], ...}
     explicit HelperScreen(const std::string& buttons, const std::string& helper_fields = "{}")
         : ShellScreen(screen::kMainMenu) {
-        register_sticker_drag();
+        sticker_drag::type();
         json helper_component = json::parse(helper_fields);
         helper_component["type"] = "Helper";
         json objects = json::parse(R"([
@@ -287,17 +279,11 @@ TEST(Helper, TheAtOnceOperationsActBeforeTheNextFrame) {
 
 TEST(Helper, AddDragAttachesTheStickerDragByItsNameAfterItsDelay) {
     HelperScreen s(R"({"Drag": [["AddDrag", ["Card", 0.5]]]})");
-    const lq::TypeInfo* drag = lq::Registry::global().find("Drag");
-    auto has_drag = [&] {
-        for (const auto& c : s.object("Card").components())
-            if (!c->destroyed() && drag->is(*c)) return true;
-        return false;
-    };
     s.press("Drag");
     s.run_for(0.5 - kFrame);
-    EXPECT_FALSE(has_drag());
+    EXPECT_FALSE(sticker_drag::on(s.object("Card")));
     s.frame();
-    EXPECT_TRUE(has_drag());
+    EXPECT_TRUE(sticker_drag::on(s.object("Card")));
 }
 
 TEST(Helper, ANameThatFindsNothingIsLoggedAndTheOthersCarryOn) {

@@ -1,0 +1,165 @@
+#include "game/spa/BowlMixingAnimation.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/sprite_renderer.h"
+#include "tests/game/shell/shell_screen.h"
+#include "tests/game/sticker_drag_stand_in.h"
+
+namespace {
+using shell_test::kFrame;
+using shell_test::ShellScreen;
+
+// A bowl of three pictures, a quarter of a second apart, shown on "Bowl",
+// which starts transparent; "Done" is the finished object that carries the
+// sticker drag and "Next" the one that comes in. Times are seconds since
+// the screen opened.
+struct Bowl : ShellScreen {
+    lq::Sprite a, b, c;
+    BowlMixingAnimation* mixing;
+    lq::SpriteRenderer* shown;
+
+    Bowl() : ShellScreen(screen::kHandSpa) {
+        a.name = "A";
+        b.name = "B";
+        c.name = "C";
+        lq::Object& bowl = add("Bowl");
+        shown = &bowl.add<lq::SpriteRenderer>();
+        shown->set_color({1, 1, 1, 0});
+        lq::Object& done = add("Done", nullptr, {3, -1, 0.5f});
+        sticker_drag::type().create(done);
+        lq::Object& holder = add("Holder", nullptr, {1, 1, 0});
+        add("Next", &holder, {-6, 0, 0.25f});
+        mixing = &add("Mixer").add<BowlMixingAnimation>();
+        mixing->animArray = {&a, &b, &c};
+        mixing->waitInSeconds = 0.25f;
+        mixing->NameOfSprite = "Bowl";
+        mixing->limit = 99;
+        mixing->counterOfLimit = 5;
+        mixing->Flag = false;
+        open();
+    }
+    std::string picture() const { return shown->sprite_name(); }
+};
+
+TEST(BowlMixingAnimation, TheScreenOpensReadyWithTheLimitOfItsPictures) {
+    Bowl s;
+    EXPECT_EQ(s.mixing->limit, 3);
+    EXPECT_EQ(s.mixing->counterOfLimit, 0);
+    EXPECT_TRUE(s.mixing->Flag);
+}
+
+TEST(BowlMixingAnimation, StartingShowsEachPictureOnTheTimerAndFadesTheBowlIn) {
+    Bowl s;
+    s.mixing->StartAnimation();
+    EXPECT_FALSE(s.mixing->Flag);
+    s.run_for(0.25 - kFrame);
+    EXPECT_EQ(s.picture(), "");
+    EXPECT_GT(s.shown->color().a, 0.5f) << "fading in, default easing";
+    s.frame();
+    EXPECT_EQ(s.picture(), "A");
+    s.run_for(0.25);
+    EXPECT_EQ(s.picture(), "B");
+    EXPECT_FLOAT_EQ(s.shown->color().a, 1);
+}
+
+TEST(BowlMixingAnimation, StartingTwiceRunsOneTimer) {
+    Bowl s;
+    s.mixing->StartAnimation();
+    s.mixing->StartAnimation();
+    s.run_for(0.25);
+    EXPECT_EQ(s.mixing->counterOfLimit, 1);
+    s.run_for(0.25);
+    EXPECT_EQ(s.mixing->counterOfLimit, 2);
+}
+
+TEST(BowlMixingAnimation, AnimatePastTheLastPictureIdles) {
+    Bowl s;
+    for (int i = 0; i < 5; ++i) s.mixing->Animate();
+    EXPECT_EQ(s.picture(), "C");
+    EXPECT_EQ(s.mixing->counterOfLimit, 3);
+    s.mixing->StartAnimation();
+    s.run_for(1);
+    EXPECT_EQ(s.picture(), "C") << "the timer runs on and shows nothing more";
+    EXPECT_FALSE(s.mixing->Flag);
+}
+
+TEST(BowlMixingAnimation, AStopKeepsThePlaceAndTheNextStartShowsTheNextPicture) {
+    Bowl s;
+    s.mixing->StartAnimation();
+    s.run_for(0.5);
+    EXPECT_EQ(s.picture(), "B");
+    s.mixing->StopAnimation();
+    EXPECT_TRUE(s.mixing->Flag);
+    s.run_for(1);
+    EXPECT_EQ(s.mixing->counterOfLimit, 2) << "stopped";
+    s.mixing->StartAnimation();
+    s.run_for(0.25);
+    EXPECT_EQ(s.picture(), "C");
+}
+
+TEST(BowlMixingAnimation, APictureMirrorsForHalfASecondAfterHalfASecond) {
+    Bowl s;
+    s.mixing->Animate();
+    s.run_for(0.5 - kFrame);
+    EXPECT_FALSE(s.shown->flip_x);
+    s.frame();
+    EXPECT_TRUE(s.shown->flip_x);
+    s.run_for(0.5 - kFrame);
+    EXPECT_TRUE(s.shown->flip_x);
+    s.frame();
+    EXPECT_FALSE(s.shown->flip_x);
+
+    s.mixing->ShakeLayer();
+    s.run_for(0.5);
+    EXPECT_TRUE(s.shown->flip_x) << "a shake on its own";
+    EXPECT_EQ(s.mixing->counterOfLimit, 1);
+}
+
+TEST(BowlMixingAnimation, CompleteDoesNothingBeforeTheLastPicture) {
+    Bowl s;
+    s.mixing->Animate();
+    s.mixing->Animate();
+    s.mixing->CompleteAnimation("Done", "Next", 0.5f, -0.5f, 1);
+    s.run_for(5);
+    EXPECT_TRUE(sticker_drag::on(*s.engine.find("Done")));
+    EXPECT_FLOAT_EQ(s.x("Done"), 3);
+    EXPECT_FLOAT_EQ(s.x("Next"), -6);
+}
+
+TEST(BowlMixingAnimation, CompleteHandsOverAfterTwoAndTwoAndAHalfSeconds) {
+    Bowl s;
+    for (int i = 0; i < 3; ++i) s.mixing->Animate();
+    s.engine.find("Done")->transform().set_position({3, -1.5f, 0.5f});
+    s.mixing->CompleteAnimation("Done", "Next", 0.5f, -0.5f, 1);
+    s.engine.find("Done")->transform().set_position({3, -1, 0.5f});
+    EXPECT_FALSE(sticker_drag::on(*s.engine.find("Done"))) << "its drag goes at once";
+
+    s.run_for(2);
+    EXPECT_FLOAT_EQ(s.x("Done"), 3) << "leaves after 2 s";
+    s.run_for(0.5);
+    EXPECT_GT(s.x("Done"), 3);
+    EXPECT_FLOAT_EQ(s.x("Next"), -6) << "comes in after 2.5 s";
+    s.run_for(0.5);
+    lq::Vec3 gone = s.engine.find("Done")->transform().position();
+    EXPECT_NEAR(gone.x, 20, 1e-4);
+    EXPECT_NEAR(gone.y, -1.5f, 1e-4) << "at the height it had when called";
+    EXPECT_NEAR(gone.z, 0, 1e-4);
+    s.run_for(0.5);
+    EXPECT_NEAR(s.x("Next"), 0.5f, 1e-4);
+    EXPECT_NEAR(s.y("Next"), -0.5f, 1e-4);
+    EXPECT_NEAR(s.engine.find("Next")->transform().local_position().z, 0.25f, 1e-4);
+}
+
+TEST(BowlMixingAnimation, AfterItsObjectWasSwitchedOffItCanStartAgain) {
+    Bowl s;
+    s.mixing->StartAnimation();
+    s.run_for(0.25);
+    s.engine.find("Mixer")->set_active(false);
+    s.engine.find("Mixer")->set_active(true);
+    s.mixing->StartAnimation();
+    s.run_for(0.25);
+    EXPECT_EQ(s.picture(), "B");
+}
+
+}  // namespace
