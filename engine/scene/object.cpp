@@ -132,7 +132,10 @@ Engine* Object::engine() const {
     return w ? &w->engine() : nullptr;
 }
 bool Object::live() const {
-    return scene_ && scene_->live() && !destroyed_;
+    if (!scene_ || !scene_->live() || destroyed_) return false;
+    const Object* root = this;
+    while (root->parent_) root = root->parent_;
+    return !root->template_;
 }
 
 }  // namespace lq

@@ -87,7 +87,9 @@ class Object : public Trackable {
     // an object in no opened scene.
     World* world() const;
     Engine* engine() const;
-    // In a loaded, running scene: the lifecycle hooks are called.
+    // In a loaded, running scene and not part of a template: the lifecycle
+    // hooks are called. A template is only ever cloned; its own components
+    // never wake, whatever a script changes on it.
     bool live() const;
     bool destroyed() const { return destroyed_; }
 
@@ -103,6 +105,7 @@ class Object : public Trackable {
     Transform transform_{*this};
     bool active_ = true;
     bool destroyed_ = false;
+    bool template_ = false;
     Object* parent_ = nullptr;
     Scene* scene_ = nullptr;
     std::vector<std::unique_ptr<Object>> children_;

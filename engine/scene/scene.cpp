@@ -47,6 +47,7 @@ void Scene::for_each(const std::function<void(Object&)>& fn) const {
 }
 
 void Scene::add_template(std::unique_ptr<Object> object) {
+    object->template_ = true;
     object->set_scene(this);
     templates_.push_back(std::move(object));
 }
