@@ -90,4 +90,15 @@ void SdlMixerAudio::stop(int channel) {
     }
 }
 
+void SdlMixerAudio::set_paused(bool paused) {
+    if (state_ != Device::open) return;
+    if (paused) {
+        Mix_Pause(-1);
+        Mix_PauseMusic();
+    } else {
+        Mix_Resume(-1);
+        Mix_ResumeMusic();
+    }
+}
+
 }  // namespace lq

@@ -20,6 +20,9 @@ class SdlMixerAudio final : public AudioBackend {
 
     int play(const std::string& clip, bool loop, float volume) override;
     void stop(int channel) override;
+    // The game went to the background (or came back): music and effects
+    // hold where they are.
+    void set_paused(bool paused);
 
   private:
     // Channel id handed out for the music track, apart from mixer channels.

@@ -112,7 +112,27 @@ bool App::open_first_scene(std::string& error) {
 }
 
 bool App::frame() {
-    step_frame(platform_->frame_seconds());
+    if (platform_->in_background()) {
+        // Only the window's events, to learn of the return; the game's clock
+        // stands still, and the time away is not owed on return.
+        platform_->poll(*engine_, false);
+        platform_->wait(kBackgroundPoll);
+        platform_->frame_seconds();
+        fixed_step_.reset();
+        return !platform_->quit_requested();
+    }
+    int steps = fixed_step_.advance(platform_->frame_seconds());
+    if (steps == 0) {
+        platform_->wait(fixed_step_.until_next());
+        return !platform_->quit_requested();
+    }
+    // Each step takes the input of its moment; only the last one is drawn.
+    for (int i = 0; i < steps; ++i) {
+        platform_->poll(*engine_, !scripted_);
+        engine_->step(FixedStep::kStep);
+        if (i + 1 == steps) platform_->draw(*engine_);
+        engine_->end_frame();
+    }
     return !platform_->quit_requested();
 }
 

@@ -3,16 +3,18 @@
 // platform (every backend, built by the platform's factory), and runs
 // frames, interactively or under an automation script.
 //
-// One frame (frame()): the platform polls (window events, the pointer),
+// One step of 1/60 s: the platform polls (window events, the pointer),
 // engine.step(dt) runs the work posted from other threads, input, update,
 // sequences and tweens, the platform draws (and the photo album reads the
-// frame back) and presents, engine.end_frame(). The desktop loop calls
-// frame() until it returns false; a browser build calls it from
+// frame back) and presents, engine.end_frame(). A display frame (frame())
+// runs the steps that fell due and draws the last; the desktop loop calls
+// it until it returns false; a browser build calls it from
 // emscripten_set_main_loop instead.
 #include <memory>
 #include <string>
 
 #include "engine/automation/script_host.h"
+#include "engine/platform/fixed_step.h"
 #include "engine/platform/options.h"
 #include "engine/platform/paths.h"
 
@@ -36,8 +38,10 @@ class App final : public ScriptHost {
     // Builds everything but opens no scene. `pixels`: headless runs draw
     // only when asked (a script that takes screenshots). False with why not.
     bool start(bool pixels, std::string& error);
-    // One frame at the platform's pace; false once the player has closed
-    // the window (nothing more to run).
+    // One display frame: the fixed steps of game time that fell due (see
+    // FixedStep), drawn once, or a wait when none did; nothing while the
+    // window is in the background. False once the player has closed the
+    // window (nothing more to run).
     bool frame();
 
     Engine& engine() override { return *engine_; }
@@ -53,7 +57,11 @@ class App final : public ScriptHost {
     int play();
     void step_frame(double dt);
 
+    // How often a window in the background looks for its return.
+    static constexpr double kBackgroundPoll = 0.1;
+
     Options options_;
+    FixedStep fixed_step_;
     Paths paths_;
     AssetDirs asset_dirs_;
     bool scripted_ = false;

@@ -54,6 +54,11 @@ class Platform {
     virtual double frame_seconds() = 0;
     // The window was closed.
     virtual bool quit_requested() const = 0;
+    // Minimised, hidden or without focus: nothing is stepped or drawn and
+    // the sound holds until the window comes back.
+    virtual bool in_background() const { return false; }
+    // Sleeps instead of drawing a frame nobody asked for; headless runs never wait.
+    virtual void wait(double seconds) { (void)seconds; }
 
     // Where drawn frames are read back (screenshots); null when this run
     // draws nothing, with the reason.

@@ -1,5 +1,7 @@
 // The desktop: an SDL window with vsync, the GPU renderer drawing into it,
 // SDL_mixer sound, the system's browser, pictures into the pictures folder.
+#include <SDL.h>
+
 #include "engine/assets/asset_library.h"
 #include "engine/audio/sdl_mixer_audio.h"
 #include "engine/input/back_key.h"
@@ -45,6 +47,10 @@ class DesktopPlatform final : public Platform {
     void poll(Engine& engine, bool player_input) override {
         WindowEvents events = window_->poll(pointer_);
         quit_ = quit_ || events.quit;
+        if (window_->in_background() != paused_) {
+            paused_ = window_->in_background();
+            audio_.set_paused(paused_);
+        }
         int w = 0, h = 0;
         window_->drawable_size(w, h);
         engine.camera.set_screen(w, h);
@@ -63,6 +69,11 @@ class DesktopPlatform final : public Platform {
     }
     double frame_seconds() override { return window_->frame_seconds(); }
     bool quit_requested() const override { return quit_; }
+    bool in_background() const override { return paused_; }
+    void wait(double seconds) override {
+        // Whole milliseconds, rounded down: the step falls due a little early anyway.
+        if (seconds >= 0.001) SDL_Delay(static_cast<Uint32>(seconds * 1000));
+    }
 
     Renderer* frames() override { return &renderer_; }
     const std::string& no_frames_reason() const override { return no_reason_; }
@@ -77,6 +88,7 @@ class DesktopPlatform final : public Platform {
     Reachability reachability_;
     FolderAlbum album_;  // reads renderer_ back
     bool quit_ = false;
+    bool paused_ = false;
     const std::string no_reason_;
 };
 

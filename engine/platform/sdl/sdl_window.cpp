@@ -41,9 +41,6 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowSettings& settings, std::
         error = std::string("no renderer: ") + SDL_GetError();
         return nullptr;
     }
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(w->renderer_, &info);
-    w->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     // Decoding the icon waits until the first frame is up: nobody sees it sooner.
     w->icon_png_ = settings.icon_png;
     return w;
@@ -100,6 +97,37 @@ WindowEvents SdlWindow::poll(PointerSampler& pointer) {
         switch (e.type) {
             case SDL_QUIT:
                 out.quit = true;
+                break;
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        minimised_ = true;
+                        break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_MAXIMIZED:
+                        minimised_ = false;
+                        break;
+                    case SDL_WINDOWEVENT_HIDDEN:
+                        hidden_ = true;
+                        break;
+                    case SDL_WINDOWEVENT_SHOWN:
+                        hidden_ = false;
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        focused_ = false;
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        focused_ = true;
+                        break;
+                    default:
+                        break;
+                }
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                hidden_ = true;
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                hidden_ = false;
                 break;
             case SDL_KEYDOWN:
                 if (e.key.repeat) break;
@@ -162,14 +190,6 @@ void SdlWindow::present() {
         set_icon(icon_png_);
         icon_png_.clear();
     }
-    if (vsync_) return;
-    // No vsync (some drivers, some compositors): keep to about 60 frames a second.
-    const std::uint64_t frequency = SDL_GetPerformanceFrequency();
-    const std::uint64_t frame = frequency / 60;
-    std::uint64_t now = SDL_GetPerformanceCounter();
-    if (last_present_ != 0 && now - last_present_ < frame)
-        SDL_Delay(static_cast<Uint32>((frame - (now - last_present_)) * 1000 / frequency));
-    last_present_ = SDL_GetPerformanceCounter();
 }
 
 double SdlWindow::frame_seconds() {

@@ -2,7 +2,8 @@
 // The game's window on SDL2: resizable, HiDPI (the game draws at the
 // drawable size, not the window's point size), F11 for full screen, Esc as
 // the phone's back key, mouse and first touch as one pointer, 60 frames a
-// second on vsync. (Headless runs that want pixels use SdlHeadlessWindow.)
+// second on vsync, and told when it goes to the background. (Headless runs that want pixels use
+// SdlHeadlessWindow.)
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -40,8 +41,9 @@ class SdlWindow {
     WindowEvents poll(PointerSampler& pointer);
     void drawable_size(int& width, int& height) const;
     void set_cursor_visible(bool visible);
-    // Shows the frame; without vsync, waits out the rest of a 60 Hz frame.
     void present();
+    // Minimised, hidden or without focus: a phone's app in the background.
+    bool in_background() const { return minimised_ || hidden_ || !focused_; }
     // Real seconds since the previous frame, clamped (see FrameClock).
     double frame_seconds();
 
@@ -54,7 +56,6 @@ class SdlWindow {
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    bool vsync_ = false;
     bool cursor_visible_ = true;
     bool full_screen_ = false;
     // The finger that is the primary pointer while it is down; -1 for none.
@@ -62,7 +63,7 @@ class SdlWindow {
     // The icon still to be set, after the first frame is shown; "" once done.
     std::string icon_png_;
     FrameClock clock_;
-    std::uint64_t last_present_ = 0;
+    bool minimised_ = false, hidden_ = false, focused_ = true;
 };
 
 }  // namespace lq
