@@ -12,17 +12,17 @@ FONT = os.path.join(ROOT, "assets", "fonts", "LeckerliOne-Regular.ttf")
 
 def logo():
     w, h = 1000, 420
-    word, advance = glyphs.word_path(FONT, "Lacquer", 250, baseline=0, tracking=-4)
-    # The word sits tilted a little upwards, centred on the left part; the
-    # bottle leans on its last letter.
-    place = f"translate({460 - advance / 2:.1f} 290) rotate(-5 {advance / 2:.1f} -80)"
+    word, advance = glyphs.word_path(FONT, "Lacquer", 226, baseline=0, tracking=-4)
+    # The word sits tilted a little upwards on the left part; the bottle
+    # stands clear of its last letter, so that no screen reads "Lacquen".
+    place = f"translate({412 - advance / 2:.1f} 290) rotate(-5 {advance / 2:.1f} -80)"
     defs = (linear("word", [(0, "#fff0f7"), (0.22, PINK["hi"]), (0.46, PINK["light"]), (0.5, PINK["main"]),
                             (1, PINK["deep"])], user=(0, -170, 0, 30))
             + drop_shadow("logo-shadow", 7, 10, 0.38)
             + drop_shadow("small-shadow", 4, 6, 0.3)
             + decor.bottle_defs("lb-", {"mint": MINT})
             + decor.twinkle_defs())
-    stars = [(66, 92, 36), (936, 70, 28), (892, 128, 16), (150, 36, 16)]
+    stars = [(58, 96, 36), (948, 64, 28), (826, 92, 16), (150, 40, 16)]
     body = (
         f'<g transform="{place}">'
         f'<g filter="url(#logo-shadow)"><path d="{word}" fill="#6b1f4f" stroke="#6b1f4f" stroke-width="40" '
@@ -30,7 +30,7 @@ def logo():
         f'<path d="{word}" fill="#ffffff" stroke="#ffffff" stroke-width="16" stroke-linejoin="round"/>'
         f'<path d="{word}" fill="url(#word)"/>'
         f'</g>'
-        + decor.bottle("lb-", "mint", MINT, 828, 150, 0.7, 18, "small-shadow")
+        + decor.bottle("lb-", "mint", MINT, 840, 128, 0.7, 16, "small-shadow")
         + "".join(f'<path d="{twinkle_path(x, y, r)}" fill="url(#twinkle)" stroke="#b35c00" stroke-width="3" '
                   f'stroke-linejoin="round"/>' for x, y, r in stars)
     )
