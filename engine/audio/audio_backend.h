@@ -21,14 +21,25 @@ class AudioBackend {
     virtual int play(const std::string& clip, bool loop, float volume) = 0;
     virtual void stop(int channel) = 0;
 
+    // Silences music and effects at once, or gives them back. Sounds go on
+    // starting and keep their timing while muted, so a game that turns its
+    // sound back on hears the music where it would be.
+    void set_muted(bool muted) {
+        muted_ = muted;
+        apply_muted(muted);
+    }
+    bool muted() const { return muted_; }
+
     // The audio source object names started, in order.
     void record(const std::string& source_name) { started_.push_back(source_name); }
     const std::vector<std::string>& started() const { return started_; }
 
   protected:
     std::string path_of(const std::string& clip) const;
+    virtual void apply_muted(bool) {}
 
   private:
+    bool muted_ = false;
     const AssetLibrary* assets_;
     std::map<std::string, double> lengths_;
     std::vector<std::string> started_;

@@ -31,7 +31,16 @@ bool SdlMixerAudio::open_device() {
     }
     Mix_AllocateChannels(32);
     state_ = Device::open;
+    apply_muted(muted());
     return true;
+}
+
+// The master volume covers every effect channel, playing or still to come;
+// the music has a volume of its own.
+void SdlMixerAudio::apply_muted(bool muted) {
+    if (state_ != Device::open) return;
+    Mix_MasterVolume(muted ? 0 : MIX_MAX_VOLUME);
+    Mix_VolumeMusic(muted ? 0 : music_volume_);
 }
 
 SdlMixerAudio::~SdlMixerAudio() {
@@ -62,7 +71,8 @@ int SdlMixerAudio::play(const std::string& clip, bool loop, float volume) {
             it = music_.emplace(clip, m).first;
         }
         if (!it->second) return -1;
-        Mix_VolumeMusic(mix_volume);
+        music_volume_ = mix_volume;
+        Mix_VolumeMusic(muted() ? 0 : mix_volume);
         Mix_PlayMusic(static_cast<Mix_Music*>(it->second), loop ? -1 : 0);
         playing_music_ = clip;
         return kMusicChannel;

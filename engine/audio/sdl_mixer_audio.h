@@ -24,6 +24,9 @@ class SdlMixerAudio final : public AudioBackend {
     // hold where they are.
     void set_paused(bool paused);
 
+  protected:
+    void apply_muted(bool muted) override;
+
   private:
     // Channel id handed out for the music track, apart from mixer channels.
     static constexpr int kMusicChannel = 1000;
@@ -36,6 +39,7 @@ class SdlMixerAudio final : public AudioBackend {
     std::map<std::string, void*> chunks_;
     std::map<std::string, void*> music_;
     std::string playing_music_;
+    int music_volume_ = 128;  // the music's own volume (full), kept while muted
 };
 
 }  // namespace lq

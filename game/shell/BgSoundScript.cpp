@@ -4,6 +4,7 @@
 #include "engine/runtime/engine.h"
 #include "engine/scene/registry.h"
 #include "game/shell/SceneObjects.h"
+#include "game/shell/SoundSetting.h"
 
 namespace {
 constexpr const char* kScript = "BgSoundScript";
@@ -15,6 +16,7 @@ SceneLookup BgSoundScript::scene() const {
 
 void BgSoundScript::start() {
     engine().keep_across_loads(object());
+    apply_sound_setting(engine());
     auto* music = scene().component<lq::AudioSource>(scene().find("Sound"), "AudioSource");
     if (music && !music->is_playing()) music->play();
 }

@@ -29,6 +29,9 @@ namespace store_key {
 
 // 1 once the player has accepted the consent panel.
 inline constexpr const char* kConsent = "consent";
+// 1 while the player has the game's sound (music and effects) turned off;
+// missing, as on a first launch, means the sound is on.
+inline constexpr const char* kSoundOff = "sound_off";
 // 1 once the player has left the hand spa by its next button.
 inline constexpr const char* kSkipSpa = "skip_btn";
 // The star balance.

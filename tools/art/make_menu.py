@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Round world buttons of the main menu and the mode selection."""
 from buttons import round_button
-from svgkit import GOLD, MINT, PINK, PURPLE, star_path
+from svgkit import CORAL, GOLD, MINT, PINK, PURPLE, star_path
 
 MAKER = "make_menu.py"
 
@@ -14,6 +14,13 @@ SHIELD = ('<path d="M100 50 L140 64 L140 96 C140 122 122 140 100 148 C78 140 60 
           'stroke-width="8" stroke-linejoin="round"/>')
 HOUSE = ('<path d="M100 52 L148 94 L134 94 L134 140 L66 140 L66 94 L52 94 Z" stroke-width="10" '
          'stroke-linejoin="round"/><rect x="120" y="56" width="14" height="26" rx="3" stroke="none"/>')
+# A speaker: box and cone on the left, waves or a cross on the right.
+SPEAKER = ('<path d="M54 80 L74 80 L100 58 L100 134 L74 112 L54 112 Z" stroke-width="10" '
+           'stroke-linejoin="round"/>')
+WAVES = ('<path d="M116 78 A26 26 0 0 1 116 114" fill="none" stroke-width="10" stroke-linecap="round"/>'
+         '<path d="M130 64 A46 46 0 0 1 130 128" fill="none" stroke-width="10" stroke-linecap="round"/>')
+CROSS = ('<path d="M118 80 L146 112 M146 80 L118 112" fill="none" stroke-width="11" '
+         'stroke-linecap="round"/>')
 
 
 def lock(hue):
@@ -36,6 +43,8 @@ def main():
     round_button("shell", "Button_Rate", 200, GOLD, STAR, MAKER)
     round_button("shell", "Button_Privacy", 200, MINT, SHIELD + lock(MINT), MAKER)
     round_button("shell", "Button_Home", 200, PINK, HOUSE + door(PINK), MAKER)
+    round_button("shell", "Button_Sound_On", 200, CORAL, SPEAKER + WAVES, MAKER)
+    round_button("shell", "Button_Sound_Off", 200, CORAL, SPEAKER + CROSS, MAKER)
 
 
 if __name__ == "__main__":

@@ -13,6 +13,7 @@
 #include "engine/runtime/engine.h"
 #include "engine/scene/binding.h"
 #include "engine/scene/registry.h"
+#include "engine/ui/sdl_text_rasterizer.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "game/shell/BgSoundScript.h"
@@ -207,6 +208,54 @@ TEST(ShellScenes, TheConsentPanelIsTheOneTheSplashHides) {
     ASSERT_EQ(scripts.size(), 1u);
     EXPECT_EQ(scripts[0]->Consent.get(), s.find("Consent"));
     EXPECT_TRUE(s.find("Consent")->active_self());
+}
+
+// Once landed, the three small buttons of the main menu sit centred along
+// the bottom, each with its label under it and clear of the screen's edge.
+TEST(ShellScenes, TheMainMenuBottomRowIsCentredAndLabelled) {
+    LoadedScene menu("menu.json", screen::kMainMenu);
+    ASSERT_NE(menu.scene, nullptr) << menu.error;
+    const char* row[] = {"More", "Rate", "Privacy"};
+    const float landed_x[] = {0.9f, 2.43f, 3.93f};
+    float left = 1e9f, right = -1e9f;
+    for (int i = 0; i < 3; ++i) {
+        lq::Object* button = menu.find(row[i]);
+        ASSERT_NE(button, nullptr) << row[i];
+        button->transform().set_local_position({landed_x[i], -2.69f, 0});
+        lq::Rect r = button->get<lq::SpriteRenderer>()->world_bounds();
+        left = std::min(left, r.min.x);
+        right = std::max(right, r.max.x);
+        EXPECT_GT(r.min.y, -3 + 0.3f) << row[i] << " leaves room for its label";
+        lq::Object* label = button->find_child("Label");
+        ASSERT_NE(label, nullptr) << row[i];
+        auto* text = label->get<lq::Text>();
+        ASSERT_NE(text, nullptr) << row[i];
+        EXPECT_FALSE(text->text.empty()) << row[i];
+        EXPECT_GT(label->transform().position().y, -3 + 0.15f) << row[i];
+        EXPECT_LT(label->transform().position().y, r.min.y) << row[i];
+    }
+    EXPECT_NEAR(left, -right, 0.05f) << "the row is centred on the screen";
+}
+
+// The card subtitles fit inside the cards' text band with a margin, at the
+// size the text is drawn.
+TEST(ShellScenes, ModeCardSubtitlesFitTheirCards) {
+    LoadedScene selection("selection.json", screen::kModeSelection);
+    ASSERT_NE(selection.scene, nullptr) << selection.error;
+    lq::SdlTextRasterizer rasterizer{selection.engine.log};
+    selection.engine.provide<lq::TextRasterizer>(&rasterizer);
+    selection.engine.open_scene(std::move(selection.scene));
+    for (const char* card : {"Match_Button", "Free_Button"}) {
+        lq::Object* button = selection.engine.find(card);
+        ASSERT_NE(button, nullptr) << card;
+        float card_width = button->get<lq::UiImage>()->drawn_size().x;
+        for (const char* line : {"Title", "Subtitle"}) {
+            auto* text = button->find_child(line)->get<lq::Text>();
+            ASSERT_NE(text, nullptr) << card << "/" << line;
+            // The card's outline and white rim take about 6 % of each side.
+            EXPECT_LT(text->rendered_size().x, card_width * 0.86f) << card << "/" << line;
+        }
+    }
 }
 
 }  // namespace
