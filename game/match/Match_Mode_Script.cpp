@@ -1,0 +1,705 @@
+#include "game/match/Match_Mode_Script.h"
+
+#include <string>
+
+#include "engine/fx/particle_system.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/registry.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/button.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_image.h"
+#include "game/match/Drag.h"
+#include "game/match/MatchHint.h"
+#include "game/match/PolishCheck.h"
+#include "game/match/StarAward.h"
+#include "game/shell/ColorText.h"
+#include "game/shell/FlatTweens.h"
+#include "game/shell/GameKeys.h"
+#include "game/shell/GameManager.h"
+#include "game/shell/GameSettings.h"
+#include "game/shell/ShellSounds.h"
+#include "game/shell/WebPage.h"
+#include "game/studio/Color_Manager.h"
+#include "game/studio/GameViewController.h"
+#include "game/studio/Pattern_Scaler_Script.h"
+#include "game/studio/RenderTexturePainter.h"
+#include "game/studio/RigFields.h"
+
+namespace {
+
+// Where the buttons of the whole hand go while a nail is open, and where
+// they come back to.
+struct Slide {
+    const char* name;
+    lq::Vec2 to;
+};
+constexpr Slide kAwayForNail[] = {{"Hand_Button", {-6.3f, -0.62f}},
+                                  {"Nails_Button", {-6.3f, 0.71f}},
+                                  {"Bg_Button", {-6.3f, -1.93f}},
+                                  {"Home", {-6.56f, 2.59f}}};
+constexpr Slide kBackFromNail[] = {{"Hand_Button", {-4.03f, -0.62f}},
+                                   {"Nails_Button", {-4.03f, 0.71f}},
+                                   {"Bg_Button", {-4.03f, -1.93f}},
+                                   {"Home", {-4.29f, 2.59f}},
+                                   {"Done", {-5.45f, 0.96f}}};
+constexpr Slide kFinishing[] = {{"More", {-4.22f, -1.034f}},
+                                {"Rate", {-4.22f, -2.128f}},
+                                {"Camera_btn", {3.88f, 0}},
+                                {"Next", {3.88f, -1.07f}}};
+constexpr lq::Vec2 kDoneShown{-4.2f, 0.96f};
+constexpr lq::Vec2 kDoneAway{-6.06f, 0.96f};
+constexpr lq::Vec2 kHandBackAway{-5.87f, 2.57f};
+constexpr lq::Vec2 kPopUpShown{5.75f, 0.9499969f};
+constexpr lq::Vec2 kPopUpHidden{5.75f, 573.05f};
+constexpr lq::Vec2 kCrossShown{0, -0.52f};
+constexpr lq::Vec2 kTickShown{0.523f, 0};
+constexpr float kPatternSliderStart = 0.1f;
+
+lq::Color red() {
+    return {1, 0, 0, 1};
+}
+
+}  // namespace
+
+void Match_Mode_Script::start() {
+    target_ = MatchTarget::from(GameManager::Instance());
+    set_up_screen();
+}
+
+void Match_Mode_Script::set_up_screen() {
+    if (lq::Object* caption = part("Level_Text"))
+        if (auto* text = caption->get<lq::Text>()) text->text = GameManager::Instance().current_level;
+    Color_Manager* palette = Color_Manager::find(engine(), script_name());
+    colour_panels_from_palette(palette);
+    if (lq::Object* h = main_hand_hint.get()) hint::dress(*h, target_, *this, palette);
+    if (lq::Object* view = hand_hint2.get()) {
+        for (std::size_t i = 0; i < view->child_count(); ++i) view->child(i)->set_active(false);
+        view->set_active(false);
+    }
+    for (int i = 0; i < rig::kNails; ++i) {
+        if (lq::Object* n = rig_nail(i)) set_tap(*n, false, false);
+        set_nail_sparkle(i, false);
+    }
+}
+
+void Match_Mode_Script::update() {
+    if (!main_pattern_helper && pattern_design && pattern_design_color) {
+        main_pattern_helper = true;
+        pattern_done();
+    }
+    check_level_complete();
+}
+
+// --- sounds and small moves ------------------------------------------------
+
+void Match_Mode_Script::button_sound() {
+    play_button_sound(scene());
+}
+
+void Match_Mode_Script::win_sound_play() {
+    play(("Win_Sound" + std::to_string(engine().random.range_inclusive(1, 4))).c_str());
+}
+
+void Match_Mode_Script::play(const char* sound) {
+    play_sound(scene(), sound);
+}
+
+void Match_Mode_Script::play_particles(std::string_view name) {
+    if (lq::Object* o = part(name))
+        if (auto* particles = o->get_in_children<lq::ParticleSystem>()) particles->play();
+}
+
+void Match_Mode_Script::slide(std::string_view name, lq::Vec2 to, float seconds, bool linear) {
+    lq::Object* o = part(name);
+    if (!o) return;
+    lq::Tween t = move_local_keeping_z(*o, to).duration(seconds);
+    if (linear) t.ease(lq::Ease::Linear);
+    engine().tweens.add(std::move(t));
+}
+
+void Match_Mode_Script::slide_panel(const lq::Ref<lq::Object>& panel, lq::Vec3 to, float seconds) {
+    if (lq::Object* o = panel.get())
+        engine().tweens.add(lq::tween::move_local(*o, to).duration(seconds));
+}
+
+void Match_Mode_Script::set_active(const lq::Ref<lq::Object>& o, bool on) {
+    if (lq::Object* object = o.get()) object->set_active(on);
+}
+
+void Match_Mode_Script::show_sprite(lq::Object* o, bool on) {
+    if (!o) return;
+    if (auto* r = o->get<lq::SpriteRenderer>()) r->set_enabled(on);
+    if (auto* image = o->get<lq::UiImage>()) image->set_enabled(on);
+}
+
+void Match_Mode_Script::scale_hint(lq::Vec2 to, float seconds) {
+    if (lq::Object* h = main_hand_hint.get())
+        engine().tweens.add(scale_keeping_z(*h, to).duration(seconds));
+}
+
+void Match_Mode_Script::set_nail_sparkle(int i, bool on) {
+    if (lq::Object* sparkle = layer(i, rig::kHighlight))
+        if (auto* particles = sparkle->get<lq::ParticleSystem>()) on ? particles->play() : particles->stop();
+}
+
+lq::Object* Match_Mode_Script::single_view_nail(int i) {
+    return hint::single_nail(hand_hint2.get(), i);
+}
+
+lq::Object* Match_Mode_Script::hint_star(int i) {
+    lq::Object* h = main_hand_hint.get();
+    lq::Object* whole = h ? h->child(hint::kWholeHand) : nullptr;
+    return whole ? whole->child(hint::kFirstStar + static_cast<std::size_t>(i)) : nullptr;
+}
+
+std::string Match_Mode_Script::target_sticker() const {
+    lq::Object* nail = hint::single_nail(hand_hint2.get(), child_no);
+    return hint::sprite_name_of(hint::layer(nail, hint::kSticker));
+}
+
+// --- judging ---------------------------------------------------------------
+
+void Match_Mode_Script::judge(bool right, lq::Object* pressed) {
+    play(right ? "Right_Sound" : "Wrong_Sound");
+    if (pressed) answer_visibly(*pressed, right);
+}
+
+// A right choice nods (a quick swell), a wrong one shakes its head, so the
+// answer is seen on the button itself even with the sound off.
+void Match_Mode_Script::answer_visibly(lq::Object& button, bool right) {
+    lq::Vec3 rest = button.transform().local_scale();
+    bool known = false;
+    for (auto& [ref, scale] : rest_scales_)
+        if (ref.get() == &button) {
+            rest = scale;
+            known = true;
+        }
+    if (!known) rest_scales_.emplace_back(&button, rest);
+    if (right) {
+        engine().tweens.add(lq::tween::scale(button, {rest.x * 1.18f, rest.y * 1.18f, rest.z})
+                                .duration(0.1f)
+                                .ease(lq::Ease::OutQuad));
+        engine().tweens.add(
+            lq::tween::scale(button, rest).duration(0.25f).delay(0.1f).ease(lq::Ease::OutBack));
+        return;
+    }
+    const float angles[] = {12, -10, 6, 0};
+    float delay = 0;
+    for (float z : angles) {
+        engine().tweens.add(
+            lq::tween::rotate_local_z(button, z).duration(0.06f).delay(delay).ease(lq::Ease::Linear));
+        delay += 0.06f;
+    }
+}
+
+void Match_Mode_Script::_hand_btn() {
+    change_hand();
+    lq::Object* hand = part("Main_Hand");
+    auto* renderer = hand ? hand->get<lq::SpriteRenderer>() : nullptr;
+    judge(renderer && renderer->sprite_name() == target_.hand, part("Hand_Button"));
+}
+
+void Match_Mode_Script::nail_change_btn() {
+    change_nail_shape(false);
+    lq::Object* hint_thumb = hint::whole_hand_nail(main_hand_hint.get(), 0);
+    const std::string shown = hint::sprite_name_of(layer(0, rig::kShape));
+    const bool right = !shown.empty() && shown == hint::sprite_name_of(hint_thumb);
+    for (int i = 0; i < rig::kNails; ++i) {
+        const bool open = right && !nails_done[static_cast<std::size_t>(i)];
+        set_nail_sparkle(i, open);
+        if (lq::Object* n = rig_nail(i)) set_tap(*n, open, open);
+    }
+    lq::Object* shape_button = part("Nails_Button");
+    judge(right, shape_button);
+    // The shape is fixed for the rest of the level once it is right.
+    if (right && shape_button)
+        if (auto* button = shape_button->get<lq::Button>()) button->set_enabled(false);
+}
+
+void Match_Mode_Script::_bg_btn() {
+    button_sound();
+    change_background();
+}
+
+void Match_Mode_Script::big_size_big() {
+    button_sound();
+    if (a == 1) {
+        scale_hint(hint::kSmall, 0.3f);
+        a = 0;
+        return;
+    }
+    scale_hint(hint::kLarge, 0.3f);
+    a = 1;
+    run(lq::Sequence{}.wait(1).then([this] {
+        scale_hint(hint::kSmall, 0.3f);
+        a = 0;
+    }));
+}
+
+// --- opening a nail --------------------------------------------------------
+
+void Match_Mode_Script::fingers_btn() {
+    const int before = child_no2;
+    if (!choose_tapped_nail()) return;
+    // A finished nail stays finished: between the hand coming back and its
+    // star lighting, the nails are tappable again for a moment.
+    if (nails_done[static_cast<std::size_t>(child_no2)]) {
+        child_no2 = before;
+        return;
+    }
+    button_sound();
+    polish_finished_ = false;
+    zoom_onto_nail();
+    fingers_wait();
+}
+
+void Match_Mode_Script::fingers_wait() {
+    run(lq::Sequence{}
+            .then([this] { set_active(brush, false); })
+            .wait(0.2)
+            .then([this] {
+                for (int i = 0; i < rig::kNails; ++i)
+                    if (i != child_no2) show_sprite(layer(i, rig::kMarker), false);
+                isolate_nail();
+                set_nail_sparkle(child_no, false);
+                if (lq::Object* marker = layer(child_no, rig::kMarker)) {
+                    marker->set_active(true);
+                    show_sprite(marker, true);
+                }
+                for (const Slide& s : kAwayForNail) slide(s.name, s.to, 0.3f, true);
+                slide("Done", kDoneShown, 0.3f, false);
+            })
+            .wait(0.3)
+            .then([this] {
+                show_sprite(part("Main_Hand"), false);
+                if (lq::Object* h = main_hand_hint.get())
+                    if (lq::Object* whole = h->child(hint::kWholeHand)) whole->set_active(false);
+                if (lq::Object* view = hand_hint2.get()) {
+                    view->set_active(true);
+                    if (lq::Object* n = view->child(static_cast<std::size_t>(child_no)))
+                        n->set_active(true);
+                }
+                set_active(main_panel, true);
+            })
+            .wait(0.2)
+            .then([this] {
+                set_active(polish_panel, true);
+                mark_polish_buttons(nullptr);
+                if (lq::Object* b = brush.get())
+                    for (std::size_t c : {0u, 2u}) hint::set_colour(b->child(c), red());
+                set_painting(child_no2, true);
+                lq::Object* holder = layer(child_no2, rig::kPolishHolder);
+                selected_object = holder ? holder->child(rig::kPolishSurface) : nullptr;
+                scale_hint(hint::kLarge, 0.5f);
+            })
+            .wait(0.8)
+            .then([this] {
+                lq::Object* nail = single_view_nail(child_no);
+                for (int l = hint::kPattern; l <= hint::kMask; ++l)
+                    if (lq::Object* o = hint::layer(nail, l)) o->set_active(false);
+                for (int l : {hint::kPolish, hint::kOverlay, hint::kMask})
+                    if (lq::Object* o = hint::layer(nail, l)) o->set_active(true);
+                if (lq::Object* view = hand_hint2.get())
+                    if (lq::Object* extra = view->child(hint::kSingleNailExtra))
+                        extra->set_active(true);
+            })
+            .wait(0.7)
+            .then([this] {
+                scale_hint(hint::kSmall, 0.5f);
+                slide_panel(polish_panel, kPanelShown, 0.3f);
+                set_follow_pointer(true);
+                play("Entry_Sound");
+            }));
+}
+
+// --- polish ----------------------------------------------------------------
+
+void Match_Mode_Script::polish_color() {
+    lq::Object* pressed = pressed_button();
+    mark_polish_buttons(pressed);
+    set_polish_colour();
+    set_pen_colour(child_no2, polish_select);
+    engine().log.line("here");
+    const bool right = color_text(polish_select) ==
+                       target_.nails[static_cast<std::size_t>(child_no)].polish_color;
+    engine().log.line(right ? "right" : "wrong");
+    judge(right, pressed);
+}
+
+void Match_Mode_Script::done_btn() {
+    if (polish_finished_) return;
+    lq::Object* surface = selected_object.get();
+    auto* painter = surface ? surface->get<RenderTexturePainter>() : nullptr;
+    const lq::RenderTexture* canvas = painter ? painter->renderTexture() : nullptr;
+    if (!canvas) {
+        scene().log("the open nail has no painted canvas to check");
+        return;
+    }
+    // A copy of the canvas as it is now, read back in 8-bit channels: the
+    // same texels the player sees, whatever the canvas's own format.
+    auto* offscreen = engine().service<lq::Offscreen>();
+    if (!offscreen) return;
+    lq::RenderTexture copy(*offscreen, canvas->width(), canvas->height(), "polish check");
+    lq::Material opaque;
+    opaque.blend_src = lq::BlendFactor::One;
+    opaque.blend_dst = lq::BlendFactor::Zero;
+    copy.clear({0, 0, 0, 0});
+    copy.draw_texture({0, 0, static_cast<float>(canvas->width()), static_cast<float>(canvas->height())},
+                      canvas->texture(), opaque);
+    std::vector<std::uint8_t> rgba;
+    if (!copy.read_pixels(rgba)) {
+        scene().log("the polish canvas could not be read back");
+        return;
+    }
+    pixels.resize(rgba.size() / 4);
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = {rgba[4 * i] / 255.f, rgba[4 * i + 1] / 255.f, rgba[4 * i + 2] / 255.f,
+                     rgba[4 * i + 3] / 255.f};
+    lq::Color wanted;
+    if (!hint::colour_of(hint::layer(single_view_nail(child_no), hint::kPolish), wanted)) return;
+    // The colour chosen last must be the target's, whatever was painted.
+    if (!same_color(wanted, polish_select)) return;
+    if (!polish_covers(pixels, wanted)) return;
+    polish_finished_ = true;
+    polish_done();
+}
+
+void Match_Mode_Script::polish_done() {
+    slide("Done", kDoneAway, 0.3f, true);
+    set_painting(child_no2, false);
+    set_active(brush, false);
+    set_active(polish_panel, false);
+    set_active(pattern_panel, true);
+    win_sound_play();
+    play_particles("Sparkles");
+    set_active(pattern_color_panel, true);
+    slide_panel(polish_panel, kPanelParked, 0.3f);
+    slide_panel(pattern_panel, kPanelShown, 0.3f);
+    play("Entry_Sound");
+    if (lq::Object* pattern = hint::layer(single_view_nail(child_no), hint::kPattern))
+        pattern->set_active(true);
+    wait1();
+}
+
+void Match_Mode_Script::wait1() {
+    run(lq::Sequence{}
+            .wait(0.5)
+            .then([this] { scale_hint(hint::kLarge, 0.5f); })
+            .wait(2)
+            .then([this] { scale_hint(hint::kSmall, 0.5f); })
+            .wait(0.5)
+            .then([this] {
+                set_active(pattern_scaler, true);
+                if (lq::Object* scaler = pattern_scaler.get())
+                    if (auto* slider = scaler->get_in_children<lq::Slider>())
+                        slider->set_value(kPatternSliderStart);
+                pattern_design = false;
+                pattern_design_color = false;
+                main_pattern_helper = false;
+            }));
+}
+
+// --- pattern ---------------------------------------------------------------
+
+void Match_Mode_Script::pattern_btn() {
+    lq::Object* pressed = pressed_button();
+    set_pattern();
+    const std::string chosen = hint::sprite_name_of(pressed ? pressed->child(0) : nullptr);
+    judge(chosen == target_.nails[static_cast<std::size_t>(child_no)].pattern, pressed);
+}
+
+void Match_Mode_Script::pattern_color_btn() {
+    lq::Object* pressed = pressed_button();
+    set_pattern_colour();
+    lq::Color chosen;
+    const bool read = hint::colour_of(pressed ? pressed->child(1) : nullptr, chosen);
+    judge(read && color_text(chosen) ==
+                      target_.nails[static_cast<std::size_t>(child_no)].pattern_color,
+          pressed);
+    lq::Color on_nail, on_hint;
+    pattern_design_color =
+        hint::colour_of(layer(child_no2, rig::kPattern), on_nail) &&
+        hint::colour_of(hint::layer(single_view_nail(child_no), hint::kPattern), on_hint) &&
+        same_color(on_nail, on_hint);
+    if (pattern_design_color) engine().log.line("done2");
+}
+
+void Match_Mode_Script::pattern_size_judged(bool right) {
+    pattern_design = right;
+    if (right) engine().log.line("d");
+}
+
+void Match_Mode_Script::pattern_done() {
+    if (lq::Object* check = part("PatternScaleCheck"))
+        if (auto* sizing = check->get<Pattern_Scaler_Script>()) sizing->set_enabled(false);
+    set_active(pattern_scaler, false);
+    set_active(pattern_color_panel, false);
+    set_active(pattern_panel, false);
+    win_sound_play();
+    play_particles("Sparkles");
+    slide_panel(pattern_panel, kPanelParked, 0.3f);
+    set_active(sticker_panel, true);
+    slide_panel(sticker_panel, kPanelShown, 0.3f);
+    play("Entry_Sound");
+    wait2();
+}
+
+void Match_Mode_Script::wait2() {
+    run(lq::Sequence{}
+            .wait(0.5)
+            .then([this] {
+                if (lq::Object* sticker = hint::layer(single_view_nail(child_no), hint::kSticker))
+                    sticker->set_active(true);
+                scale_hint(hint::kLarge, 0.5f);
+            })
+            .wait(2)
+            .then([this] { scale_hint(hint::kSmall, 0.5f); })
+            .wait(0.5));
+}
+
+// --- sticker ---------------------------------------------------------------
+
+void Match_Mode_Script::sticker_btn() {
+    lq::Object* pressed = pressed_button();
+    set_sticker();
+    judge(hint::sprite_name_of(pressed) ==
+              target_.nails[static_cast<std::size_t>(child_no)].sticker,
+          pressed);
+}
+
+void Match_Mode_Script::ensure_sticker_drag(lq::Object& sticker) {
+    if (!sticker.get<Drag>()) sticker.add<Drag>();
+}
+
+// --- a finished nail and the finished level ----------------------------------
+
+void Match_Mode_Script::all_done() {
+    run(lq::Sequence{}
+            .then([this] {
+                win_sound_play();
+                play_particles("Sparkles");
+            })
+            .wait(0.5)
+            .then([this] {
+                nails_done[static_cast<std::size_t>(child_no)] = true;
+                hand_back_btn();
+            })
+            .wait(1)
+            .then([this] { show_sprite(part("Big_Star"), true); })
+            .wait(1)
+            .then([this] {
+                show_sprite(part("Big_Star"), false);
+                auto i = static_cast<std::size_t>(child_no);
+                if (lq::Object* star = i < nail_stars.size() ? nail_stars[i].get() : nullptr) {
+                    show_sprite(star, true);
+                    engine().tweens.add(
+                        scale_keeping_z(*star, {0.7f, 0.7f}).duration(0.3f).ease(lq::Ease::Linear));
+                }
+                for (int n = 0; n < rig::kNails; ++n) {
+                    const bool open = !nails_done[static_cast<std::size_t>(n)];
+                    set_nail_sparkle(n, open);
+                    if (lq::Object* nail = rig_nail(n)) set_tap(*nail, open, open);
+                }
+            }));
+}
+
+void Match_Mode_Script::hand_back_btn() {
+    button_sound();
+    zoom_back();
+    hand_back_wait();
+}
+
+void Match_Mode_Script::hand_back_wait() {
+    run(lq::Sequence{}
+            .wait(0.2)
+            .then([this] {
+                set_active(brush, false);
+                show_sprite(part("Main_Hand"), true);
+                slide("Hand_Back_Button", kHandBackAway, 0.3f, true);
+                for (const auto* panel :
+                     {&main_panel, &polish_panel, &pattern_panel, &sticker_panel, &pattern_scaler})
+                    set_active(*panel, false);
+                for (const auto* panel : {&sticker_panel, &pattern_panel, &polish_panel})
+                    slide_panel(*panel, kPanelHidden, 0.2f);
+                play("Entry_Sound");
+                set_active(pattern_color_panel, false);
+                finish_nail_view();
+            })
+            .wait(0.3)
+            .then([this] {
+                restore_hand(false);
+                for (int n = 0; n < rig::kNails; ++n)
+                    if (nails_done[static_cast<std::size_t>(n)])
+                        if (lq::Object* nail = rig_nail(n)) set_tap(*nail, false, false);
+                for (const Slide& s : kBackFromNail) slide(s.name, s.to, 0.3f, true);
+            }));
+}
+
+void Match_Mode_Script::finish_nail_view() {
+    if (lq::Object* view = hand_hint2.get()) {
+        for (std::size_t i = 0; i < view->child_count(); ++i) view->child(i)->set_active(false);
+        view->set_active(false);
+    }
+    if (lq::Object* h = main_hand_hint.get())
+        if (lq::Object* whole = h->child(hint::kWholeHand)) whole->set_active(true);
+}
+
+void Match_Mode_Script::check_level_complete() {
+    if (all_nail_main_helper) return;
+    for (int i = 0; i < rig::kNails; ++i) {
+        lq::Object* star = hint_star(i);
+        auto* r = star ? star->get<lq::SpriteRenderer>() : nullptr;
+        auto* image = star ? star->get<lq::UiImage>() : nullptr;
+        const bool shown = (r && r->enabled()) || (image && image->enabled());
+        if (!shown) return;
+    }
+    all_nail_main_helper = true;
+    for (int i = 0; i < rig::kNails; ++i)
+        if (lq::Object* n = rig_nail(i)) set_tap(*n, false, false);
+    for (const Slide& s : kAwayForNail)
+        if (std::string_view(s.name) != "Home") slide(s.name, s.to, 0.3f, true);
+    for (const auto* panel :
+         {&main_panel, &polish_panel, &pattern_panel, &sticker_panel, &pattern_scaler,
+          &main_hand_hint})
+        set_active(*panel, false);
+    for (const auto* panel : {&sticker_panel, &pattern_panel, &polish_panel})
+        slide_panel(*panel, kPanelHidden, 0.2f);
+    set_active(pattern_color_panel, false);
+    for (const Slide& s : kFinishing) slide(s.name, s.to, 0.3f, true);
+    // The mark and the award are written in this one frame, so the store
+    // commits both or neither.
+    const std::string& level_name = GameManager::Instance().current_level_name;
+    lq::Store& store = engine().store();
+    store.set_int(level_name, 1);
+    store.set_int(store_key::kStars,
+                  store.get_int(store_key::kStars) + stars_for_level(level_name));
+    play("Win_Sound5");
+    play_particles("ConfettiExplosionMix");
+}
+
+// --- leaving ---------------------------------------------------------------
+
+void Match_Mode_Script::next() {
+    button_sound();
+    GameManager::Instance().scene_name = destination::kSelection;
+    GameManager::Instance().select_show = true;
+    engine().scenes.load(screen::kLoading);
+}
+
+void Match_Mode_Script::_more() {
+    open_web_page(scene(), GameSettings::get(engine()).more_games_url);
+}
+
+void Match_Mode_Script::_rate() {
+    open_web_page(scene(), GameSettings::get(engine()).rate_url);
+}
+
+void Match_Mode_Script::home() {
+    run(lq::Sequence{}
+            .then([this] { button_sound(); })
+            .wait(0.2)
+            .then([this] {
+                if (lq::Object* h = part("Home"))
+                    if (auto* button = h->get<lq::Button>()) button->set_enabled(false);
+                slide("Cross", kCrossShown, 0.3f, false);
+                slide("Tick", kTickShown, 0.3f, false);
+            })
+            .wait(0.1)
+            .then([this] {
+                show_sprite(part("Cross"), true);
+                show_sprite(part("Tick"), true);
+            })
+            .wait(0.2)
+            .then([this] {
+                for (const char* answer : {"Cross", "Tick"})
+                    if (lq::Object* o = part(answer)) set_tap(*o, true, true);
+            }));
+}
+
+void Match_Mode_Script::cross_btn() {
+    run(lq::Sequence{}
+            .then([this] { button_sound(); })
+            .wait(0.2)
+            .then([this] {
+                for (const char* answer : {"Cross", "Tick"})
+                    if (lq::Object* o = part(answer)) set_tap(*o, false, false);
+                slide("Cross", {0, 0}, 0.3f, false);
+                slide("Tick", {0, 0}, 0.3f, false);
+            })
+            .wait(0.08)
+            .then([this] {
+                show_sprite(part("Cross"), false);
+                show_sprite(part("Tick"), false);
+            })
+            .wait(0.22)
+            .then([this] {
+                if (lq::Object* h = part("Home"))
+                    if (auto* button = h->get<lq::Button>()) button->set_enabled(true);
+            }));
+}
+
+void Match_Mode_Script::tick_btn() {
+    run(lq::Sequence{}
+            .then([this] { button_sound(); })
+            .wait(0.2)
+            .then([this] {
+                if (lq::Object* panel = part("Home_Panel"))
+                    engine().tweens.add(lq::tween::fade(*panel, 0.6f).duration(0.5f));
+            })
+            .wait(0.5)
+            .then([this] {
+                if (lq::Object* popup = part("Home_PopUp"))
+                    engine().tweens.add(move_local_keeping_z(*popup, kPopUpShown)
+                                            .duration(0.3f)
+                                            .ease(lq::Ease::OutBack));
+            }));
+}
+
+void Match_Mode_Script::yes() {
+    button_sound();
+    engine().scenes.load(screen::kModeSelection);
+}
+
+void Match_Mode_Script::no() {
+    cross_btn();
+    if (lq::Object* popup = part("Home_PopUp"))
+        engine().tweens.add(
+            move_local_keeping_z(*popup, kPopUpHidden).duration(0.3f).ease(lq::Ease::OutBack));
+    if (lq::Object* panel = part("Home_Panel"))
+        engine().tweens.add(lq::tween::fade(*panel, 0).duration(0.5f));
+}
+
+LQ_REGISTER(Match_Mode_Script) {
+    register_rig_fields(r);
+    r.field("main_hand_hint", &Match_Mode_Script::main_hand_hint)
+        .field("hand_hint2", &Match_Mode_Script::hand_hint2)
+        .field("a", &Match_Mode_Script::a)
+        .field("sticker_rot", &Match_Mode_Script::sticker_rot)
+        .field("pattern_design_color", &Match_Mode_Script::pattern_design_color)
+        .field("main_pattern_helper", &Match_Mode_Script::main_pattern_helper)
+        .field("all_nail_main_helper", &Match_Mode_Script::all_nail_main_helper)
+        .op("_hand_btn", &Match_Mode_Script::_hand_btn)
+        .op("nail_change_btn", &Match_Mode_Script::nail_change_btn)
+        .op("_bg_btn", &Match_Mode_Script::_bg_btn)
+        .op("fingers_btn", &Match_Mode_Script::fingers_btn)
+        .op("polish_color", &Match_Mode_Script::polish_color)
+        .op("done_btn", &Match_Mode_Script::done_btn)
+        .op("pattern_btn", &Match_Mode_Script::pattern_btn)
+        .op("pattern_color_btn", &Match_Mode_Script::pattern_color_btn)
+        .op("sticker_btn", &Match_Mode_Script::sticker_btn)
+        .op("big_size_big", &Match_Mode_Script::big_size_big)
+        .op("hand_back_btn", &Match_Mode_Script::hand_back_btn)
+        .op("next", &Match_Mode_Script::next)
+        .op("_more", &Match_Mode_Script::_more)
+        .op("_rate", &Match_Mode_Script::_rate)
+        .op("home", &Match_Mode_Script::home)
+        .op("cross_btn", &Match_Mode_Script::cross_btn)
+        .op("tick_btn", &Match_Mode_Script::tick_btn)
+        .op("yes", &Match_Mode_Script::yes)
+        .op("no", &Match_Mode_Script::no)
+        .op("button_sound", &Match_Mode_Script::button_sound);
+}

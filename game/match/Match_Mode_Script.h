@@ -1,0 +1,114 @@
+#pragma once
+// Match play: the player rebuilds the chosen level's target nail by nail on
+// the hand-and-nail rig. The target is shown in the hint; every choice is
+// answered "Right_Sound" or "Wrong_Sound" (and a nod or a shake of the
+// pressed button), and a nail's steps only move on when the target is met:
+//
+//   whole hand: the right shape makes the unfinished nails tappable
+//   polish:     the hint's colour painted over enough of the nail, "Done"
+//   pattern:    the hint's pattern colour at a size from 0.2 to 0.3
+//   sticker:    the right sticker dropped inside its guide
+//
+// A placed sticker finishes the nail: its star lights and the hand comes
+// back. Five stars complete the level once: it is marked in the store and
+// earns its stars in the same frame, so one store transaction holds both.
+//
+// The rig and its operations are NailRig's, shared with free mode; this
+// class adds the judging, the hint and the sequences around them.
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "game/match/MatchTarget.h"
+#include "game/studio/NailRig.h"
+
+class Match_Mode_Script : public NailRig {
+  public:
+    std::vector<lq::Color> pixels;  // the canvas as the last "Done" read it
+    lq::Ref<lq::Object> main_hand_hint;
+    lq::Ref<lq::Object> hand_hint2;
+    int a = 0;  // hint size: 0 small, 1 enlarged
+    std::vector<lq::Vec3> sticker_rot;
+    bool pattern_design_color = false;
+    bool main_pattern_helper = false;
+    std::array<bool, rig::kNails> nails_done{};
+    bool all_nail_main_helper = false;
+
+    void start() override;
+    void update() override;
+
+    void _hand_btn();
+    void nail_change_btn();
+    void _bg_btn();
+    void fingers_btn();
+    void polish_color();
+    void done_btn();
+    void pattern_btn();
+    void pattern_color_btn();
+    void sticker_btn();
+    void big_size_big();
+
+    void polish_done();
+    void pattern_done();
+    // The sticker is on its guide: the nail is finished.
+    void all_done();
+    void hand_back_btn();
+
+    void next();
+    void _more();
+    void _rate();
+    void home();
+    void cross_btn();
+    void tick_btn();
+    void yes();
+    void no();
+
+    void button_sound();
+    void win_sound_play();
+
+    // What the sticker drag judges by: the sticker the hint shows on the
+    // open nail, and its guide.
+    std::string target_sticker() const;
+    const MatchTarget& target() const { return target_; }
+
+    // Interface panels rest here when shown and slide here to go away.
+    static constexpr lq::Vec3 kPanelShown{0, -4.120102f, 0};
+    static constexpr lq::Vec3 kPanelParked{0, -269, 0};
+    static constexpr lq::Vec3 kPanelHidden{0, -242, 0};
+
+  protected:
+    std::string_view script_name() const override { return "Match_Mode_Script"; }
+    void ensure_sticker_drag(lq::Object& sticker) override;
+    void pattern_size_judged(bool right) override;
+
+  private:
+    void set_up_screen();
+    void fingers_wait();
+    void hand_back_wait();
+    void wait1();
+    void wait2();
+    void check_level_complete();
+    void finish_nail_view();
+
+    // "Right_Sound" or "Wrong_Sound", and the pressed button nods or shakes.
+    void judge(bool right, lq::Object* pressed);
+    void answer_visibly(lq::Object& button, bool right);
+
+    void play(const char* sound);
+    void slide(std::string_view name, lq::Vec2 to, float seconds, bool linear);
+    void slide_panel(const lq::Ref<lq::Object>& panel, lq::Vec3 to, float seconds);
+    void set_active(const lq::Ref<lq::Object>& o, bool on);
+    void show_sprite(lq::Object* o, bool on);
+    void scale_hint(lq::Vec2 to, float seconds);
+    void set_nail_sparkle(int i, bool on);
+    void play_particles(std::string_view name);
+
+    lq::Object* single_view_nail(int i);
+    lq::Object* hint_star(int i);
+
+    MatchTarget target_;
+    // Buttons keep the scale they rest at, so a nod never compounds.
+    std::vector<std::pair<lq::Ref<lq::Object>, lq::Vec3>> rest_scales_;
+    bool polish_finished_ = false;
+};
