@@ -5,7 +5,7 @@
 #include "engine/fx/particle_system.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/scene/engine.h"
+#include "engine/runtime/engine.h"
 #include "engine/scene/registry.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
@@ -322,7 +322,6 @@ void Match_Mode_Script::polish_color() {
     lq::Object* pressed = pressed_button();
     mark_polish_buttons(pressed);
     set_polish_colour();
-    set_pen_colour(child_no2, polish_select);
     engine().log.line("here");
     const bool right = color_text(polish_select) ==
                        target_.nails[static_cast<std::size_t>(child_no)].polish_color;

@@ -14,6 +14,7 @@
 #include "engine/ui/ui_image.h"
 #include "game/shell/FlatTweens.h"
 #include "game/shell/GetName.h"
+#include "game/studio/Color_Manager.h"
 #include "game/studio/FollowMouse.h"
 #include "game/studio/GameViewController.h"
 #include "game/studio/Pattern_Scaler_Script.h"
@@ -100,7 +101,7 @@ void NailRig::change_hand() {
         if (k < pieces[f]->size()) show_sprite(part(piece_names[f]), (*pieces[f])[k]);
 }
 
-void NailRig::change_nail_shape() {
+void NailRig::change_nail_shape(bool sparkle) {
     const auto s = static_cast<std::size_t>(nail);
     for (int i = 0; i < rig::kNails; ++i) {
         lq::Object* shape = layer(i, rig::kShape);
@@ -120,6 +121,7 @@ void NailRig::change_nail_shape() {
                 surface->maskTexture(shape_textures(i)[s]);
     }
     nail = nail < rig::kShapes - 1 ? nail + 1 : 0;
+    if (!sparkle) return;
     for (int i = 0; i < rig::kNails; ++i)
         if (lq::Object* sparkle = layer(i, rig::kHighlight))
             if (auto* particles = sparkle->get<lq::ParticleSystem>()) particles->play();
@@ -293,6 +295,35 @@ void NailRig::set_painting(int i, bool on) {
     if (auto* controller = scene().component<GameViewController>(layer(i, rig::kPolishHolder),
                                                                  "GameViewController"))
         controller->set_enabled(on);
+}
+
+void NailRig::colour_panels_from_palette(const Color_Manager* palette) {
+    lq::Object* polish = polish_panel.get();
+    if (!palette || !polish) return;
+    lq::Object* colour_buttons = pattern_color_panel ? pattern_color_panel->child(0) : nullptr;
+    for (std::size_t j = 0; j < polish->child_count(); ++j) {
+        lq::Object* button = polish->child(j);
+        // A child without a swatch (the panel's done button) is no colour.
+        if (!button->child(1)) continue;
+        if (j >= palette->nail_color.size()) {
+            scene().log("the palette has no colour for polish button " + std::to_string(j));
+            continue;
+        }
+        const lq::Color c = palette->nail_color[j];
+        tint(button->child(0), c);
+        tint(button->child(1), c);
+        if (colour_buttons) tint(scene().child(colour_buttons->child(j), 1), c);
+    }
+}
+
+void NailRig::mark_polish_buttons(const lq::Object* selected) {
+    lq::Object* panel = polish_panel.get();
+    if (!panel) return;
+    for (std::size_t j = 0; j < panel->child_count(); ++j) {
+        lq::Object* button = panel->child(j);
+        if (lq::Object* cover = button->child(0))
+            if (auto* image = cover->get<lq::UiImage>()) image->set_enabled(button != selected);
+    }
 }
 
 void NailRig::set_follow_pointer(bool on) {

@@ -50,6 +50,8 @@ constexpr lq::Vec3 kZoomScale{2.8f, 2.5f, 1};
 constexpr float kZoomSeconds = 0.5f;
 }  // namespace rig
 
+class Color_Manager;
+
 class NailRig : public lq::Behaviour, public PaintHost {
   public:
     using Sprites = std::vector<const lq::Sprite*>;
@@ -101,6 +103,8 @@ class NailRig : public lq::Behaviour, public PaintHost {
     // What the polish surfaces ask of the screen's mode script.
     lq::Object* paint_brush() const override { return brush.get(); }
     void set_paint_helper(bool painted) override { paint_helper = painted; }
+    // The sizing logic's verdict at a pointer release.
+    virtual void pattern_size_judged(bool right) { pattern_design = right; }
 
     const Sprites& shape_sprites(int i) const;
     const Textures& shape_textures(int i) const;
@@ -119,7 +123,8 @@ class NailRig : public lq::Behaviour, public PaintHost {
 
     // The operations, without the sounds and judging of the modes.
     void change_hand();
-    void change_nail_shape();
+    // The sparkles greet a new shape; match play judges it instead.
+    void change_nail_shape(bool sparkle = true);
     void change_background();
     // Which nail clickedCardName names; false (child_no2 kept) for none.
     bool choose_tapped_nail();
@@ -136,6 +141,11 @@ class NailRig : public lq::Behaviour, public PaintHost {
 
     // Switches the painting controller on the polish holder of nail i.
     void set_painting(int i, bool on);
+    // Polish button j and pattern-colour button j show palette colour j.
+    void colour_panels_from_palette(const Color_Manager* palette);
+    // Every polish button shows its cover but the selected one.
+    void mark_polish_buttons(const lq::Object* selected);
+
     void set_follow_pointer(bool on);
     void set_tap(lq::Object& o, bool button_on, bool collider_on);
     // The interface object the pressed panel button is.

@@ -22,7 +22,7 @@ void Pattern_Scaler_Script::update() {
     auto* rig = static_cast<NailRig*>(rig_.get());
     if (!rig) return;
     const float v = slider->value;
-    if (engine().pointer.released()) rig->pattern_design = right_size(v);
+    if (engine().pointer.released()) rig->pattern_size_judged(right_size(v));
     if (lq::Object* pattern = rig->layer(rig->child_no2, rig::kPattern))
         pattern->transform().set_local_scale({v, v, pattern->transform().local_scale().z});
 }
