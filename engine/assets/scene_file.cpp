@@ -195,6 +195,40 @@ struct Builder {
         return o;
     }
 };
+// The prefabs of a shared file beside the scene file, for screens that
+// place the same objects (the design screens' hand and panels).
+bool read_prefab_file(const std::string& scene_file, const json& entry, Prefabs& prefabs,
+                      std::string& error) {
+    if (!entry.is_string()) {
+        error = scene_file + ": prefab_files: expected file names";
+        return false;
+    }
+    const std::string name = entry.get<std::string>();
+    // A name, not a path: the shared files live beside the scenes.
+    if (name.empty() || name.find('/') != std::string::npos ||
+        name.find('\\') != std::string::npos || name == "..") {
+        error = scene_file + ": prefab_files: \"" + name + "\" is not a file name";
+        return false;
+    }
+    const std::string path = (std::filesystem::path(scene_file).parent_path() / name).string();
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = scene_file + ": prefab_files: cannot read " + path;
+        return false;
+    }
+    json doc = json::parse(in, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object() || !doc.contains("prefabs")) {
+        error = path + ": expected {\"prefabs\": [...]}";
+        return false;
+    }
+    std::string why;
+    if (!prefabs.read(doc["prefabs"], why)) {
+        error = path + ": " + why;
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 SceneLoadResult load_scene_json(const json& doc, const std::string& file, int build_index,
@@ -217,6 +251,14 @@ SceneLoadResult load_scene_json(const json& doc, const std::string& file, int bu
     b.ctx.scene = scene.get();
     b.ctx.world = &engine;
     b.ctx.file = file;
+    if (doc.contains("prefab_files")) {
+        if (!doc["prefab_files"].is_array()) {
+            result.error = file + ": prefab_files: expected a list";
+            return result;
+        }
+        for (const json& entry : doc["prefab_files"])
+            if (!read_prefab_file(file, entry, b.prefabs, result.error)) return result;
+    }
     if (doc.contains("prefabs")) {
         std::string why;
         if (!b.prefabs.read(doc["prefabs"], why)) {

@@ -25,6 +25,13 @@
 // A prefab may place other prefabs (a hand of five nails of eight layers);
 // the inner copy's overrides apply first, the outer ones after.
 //
+// Screens that share prefabs name files of them beside the scene file:
+//
+//   {"prefab_files": ["studio_prefabs.json"], "objects": [...]}
+//
+// each holding {"prefabs": [...]}; a prefab written twice, in a file or the
+// scene, is an error.
+//
 // References inside a prefab or template look in the copy first: a path may
 // begin with the prefab's (or template's) own name or with the name of any
 // object inside the copy, and then points into that copy, whatever it was

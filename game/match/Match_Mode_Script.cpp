@@ -72,7 +72,8 @@ void Match_Mode_Script::start() {
 
 void Match_Mode_Script::set_up_screen() {
     if (lq::Object* caption = part("Level_Text"))
-        if (auto* text = caption->get<lq::Text>()) text->text = GameManager::Instance().current_level;
+        if (auto* text = caption->get<lq::Text>())
+            text->text = GameManager::Instance().current_level;
     Color_Manager* palette = Color_Manager::find(engine(), script_name());
     colour_panels_from_palette(palette);
     if (lq::Object* h = main_hand_hint.get()) hint::dress(*h, target_, *this, palette);
@@ -143,7 +144,8 @@ void Match_Mode_Script::scale_hint(lq::Vec2 to, float seconds) {
 
 void Match_Mode_Script::set_nail_sparkle(int i, bool on) {
     if (lq::Object* sparkle = layer(i, rig::kHighlight))
-        if (auto* particles = sparkle->get<lq::ParticleSystem>()) on ? particles->play() : particles->stop();
+        if (auto* particles = sparkle->get<lq::ParticleSystem>())
+            on ? particles->play() : particles->stop();
 }
 
 lq::Object* Match_Mode_Script::single_view_nail(int i) {
@@ -190,8 +192,8 @@ void Match_Mode_Script::answer_visibly(lq::Object& button, bool right) {
     const float angles[] = {12, -10, 6, 0};
     float delay = 0;
     for (float z : angles) {
-        engine().tweens.add(
-            lq::tween::rotate_local_z(button, z).duration(0.06f).delay(delay).ease(lq::Ease::Linear));
+        engine().tweens.add(lq::tween::rotate_local_z(button, z).duration(0.06f).delay(delay).ease(
+            lq::Ease::Linear));
         delay += 0.06f;
     }
 }
@@ -323,8 +325,8 @@ void Match_Mode_Script::polish_color() {
     mark_polish_buttons(pressed);
     set_polish_colour();
     engine().log.line("here");
-    const bool right = color_text(polish_select) ==
-                       target_.nails[static_cast<std::size_t>(child_no)].polish_color;
+    const bool right =
+        color_text(polish_select) == target_.nails[static_cast<std::size_t>(child_no)].polish_color;
     engine().log.line(right ? "right" : "wrong");
     judge(right, pressed);
 }
@@ -347,8 +349,9 @@ void Match_Mode_Script::done_btn() {
     opaque.blend_src = lq::BlendFactor::One;
     opaque.blend_dst = lq::BlendFactor::Zero;
     copy.clear({0, 0, 0, 0});
-    copy.draw_texture({0, 0, static_cast<float>(canvas->width()), static_cast<float>(canvas->height())},
-                      canvas->texture(), opaque);
+    copy.draw_texture(
+        {0, 0, static_cast<float>(canvas->width()), static_cast<float>(canvas->height())},
+        canvas->texture(), opaque);
     std::vector<std::uint8_t> rgba;
     if (!copy.read_pixels(rgba)) {
         scene().log("the polish canvas could not be read back");
@@ -416,8 +419,8 @@ void Match_Mode_Script::pattern_color_btn() {
     set_pattern_colour();
     lq::Color chosen;
     const bool read = hint::colour_of(pressed ? pressed->child(1) : nullptr, chosen);
-    judge(read && color_text(chosen) ==
-                      target_.nails[static_cast<std::size_t>(child_no)].pattern_color,
+    judge(read &&
+              color_text(chosen) == target_.nails[static_cast<std::size_t>(child_no)].pattern_color,
           pressed);
     lq::Color on_nail, on_hint;
     pattern_design_color =
@@ -465,9 +468,9 @@ void Match_Mode_Script::wait2() {
 void Match_Mode_Script::sticker_btn() {
     lq::Object* pressed = pressed_button();
     set_sticker();
-    judge(hint::sprite_name_of(pressed) ==
-              target_.nails[static_cast<std::size_t>(child_no)].sticker,
-          pressed);
+    judge(
+        hint::sprite_name_of(pressed) == target_.nails[static_cast<std::size_t>(child_no)].sticker,
+        pressed);
 }
 
 void Match_Mode_Script::ensure_sticker_drag(lq::Object& sticker) {
@@ -561,9 +564,8 @@ void Match_Mode_Script::check_level_complete() {
         if (lq::Object* n = rig_nail(i)) set_tap(*n, false, false);
     for (const Slide& s : kAwayForNail)
         if (std::string_view(s.name) != "Home") slide(s.name, s.to, 0.3f, true);
-    for (const auto* panel :
-         {&main_panel, &polish_panel, &pattern_panel, &sticker_panel, &pattern_scaler,
-          &main_hand_hint})
+    for (const auto* panel : {&main_panel, &polish_panel, &pattern_panel, &sticker_panel,
+                              &pattern_scaler, &main_hand_hint})
         set_active(*panel, false);
     for (const auto* panel : {&sticker_panel, &pattern_panel, &polish_panel})
         slide_panel(*panel, kPanelHidden, 0.2f);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -193,6 +195,70 @@ TEST(Prefabs, APrefabWrittenTwiceOrWithoutANameIsRefused) {
         SCOPED_TRACE(c.text);
         testing::EngineFixture f;
         EXPECT_EQ(load(f, c.text).error, c.error);
+    }
+}
+
+}  // namespace
+}  // namespace lq
+
+namespace lq {
+namespace {
+
+// A scene and a shared prefab file in a fresh folder.
+struct SharedPrefabFolder {
+    std::filesystem::path dir;
+    SharedPrefabFolder() {
+        dir = std::filesystem::temp_directory_path() /
+              ("lq-prefab-files-" +
+               std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+    }
+    ~SharedPrefabFolder() { std::filesystem::remove_all(dir); }
+    std::string write(const std::string& name, const std::string& text) const {
+        std::ofstream(dir / name) << text;
+        return (dir / name).string();
+    }
+};
+
+TEST(PrefabFiles, SceneFilesPlacePrefabsOfASharedFile) {
+    testing::EngineFixture f;
+    SharedPrefabFolder folder;
+    folder.write("shared.json", std::string("{") + star_prefab + "}");
+    std::string scene = folder.write("screen.json", R"({"prefab_files": ["shared.json"],
+        "objects": [{"prefab": "Slot", "name": "Star1"}]})");
+    auto result = load_scene_file(scene, 0, f.engine);
+    ASSERT_EQ(result.error, "");
+    f.engine.open_scene(std::move(result.scene));
+    Object* star = f.engine.scene()->find("Star1");
+    ASSERT_NE(star, nullptr);
+    EXPECT_EQ(star->get<PrefabProbe>()->part.get(), star->child(0));
+}
+
+TEST(PrefabFiles, RefusesWhatIsNoSharedFileOfPrefabs) {
+    const struct {
+        const char* list;
+        const char* error_part;
+    } cases[] = {
+        {R"(["missing.json"])", "cannot read"},
+        {R"(["../shared.json"])", "is not a file name"},
+        {R"(["sub/shared.json"])", "is not a file name"},
+        {R"(["broken.json"])", "expected {\"prefabs\""},
+        {R"(["shared.json", "shared.json"])", "written twice"},
+        {R"("shared.json")", "expected a list"},
+    };
+    SharedPrefabFolder folder;
+    folder.write("shared.json", std::string("{") + star_prefab + "}");
+    folder.write("broken.json", "{\"objects\": []}");
+    for (const auto& c : cases) {
+        testing::EngineFixture f;
+        std::string scene = folder.write(
+            "screen.json", std::string(R"({"prefab_files": )") + c.list + R"(, "objects": []})");
+        auto result = load_scene_file(scene, 0, f.engine);
+        EXPECT_NE(result.error.find(c.error_part), std::string::npos)
+            << c.list << ": " << result.error;
+        EXPECT_EQ(result.scene, nullptr);
     }
 }
 
