@@ -95,6 +95,10 @@ void Match_Mode_Script::update() {
     check_level_complete();
 }
 
+std::string_view Match_Mode_Script::paint_mode() const {
+    return design_mode::kMatch;
+}
+
 // --- sounds and small moves ------------------------------------------------
 
 void Match_Mode_Script::button_sound() {

@@ -72,6 +72,9 @@ class Match_Mode_Script : public NailRig {
     std::string target_sticker() const;
     const MatchTarget& target() const { return target_; }
 
+    // The polish surfaces serve this script while GameManager.mode is "Match".
+    std::string_view paint_mode() const override;
+
     // Interface panels rest here when shown and slide here to go away.
     static constexpr lq::Vec3 kPanelShown{0, -4.120102f, 0};
     static constexpr lq::Vec3 kPanelParked{0, -269, 0};
