@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <type_traits>
 #include <typeindex>
 #include <utility>
 
@@ -140,10 +141,15 @@ class Registry {
         TypeInfo& info = types_[name];
         info.name = name;
         info.type = typeid(T);
-        info.create = [](Object& o) -> Component& { return o.add<T>(); };
-        info.clone = [](const Component& c) -> std::unique_ptr<Component> {
-            return std::make_unique<T>(static_cast<const T&>(c));
-        };
+        // An abstract base is registered only for the operations its
+        // subclasses share: a binding to it reaches whichever one the scene
+        // holds, and no scene can place it.
+        if constexpr (!std::is_abstract_v<T>) {
+            info.create = [](Object& o) -> Component& { return o.add<T>(); };
+            info.clone = [](const Component& c) -> std::unique_ptr<Component> {
+                return std::make_unique<T>(static_cast<const T&>(c));
+            };
+        }
         info.is = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
         by_type_[info.type] = &info;
         return TypeBuilder<T>(info);

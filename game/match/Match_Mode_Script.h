@@ -41,12 +41,12 @@ class Match_Mode_Script : public NailRig {
     void _hand_btn();
     void nail_change_btn();
     void _bg_btn();
-    void fingers_btn();
-    void polish_color();
+    void fingers_btn() override;
+    void polish_color() override;
     void done_btn();
-    void pattern_btn();
-    void pattern_color_btn();
-    void sticker_btn();
+    void pattern_btn() override;
+    void pattern_color_btn() override;
+    void sticker_btn() override;
     void big_size_big();
 
     void polish_done();

@@ -33,12 +33,12 @@ class Free_Mode_Script : public NailRig {
     void _hand_btn();
     void nail_change_btn();
     void _bg_btn();
-    void fingers_btn();
+    void fingers_btn() override;
     void hand_back_btn();
-    void polish_color();
-    void pattern_btn();
-    void pattern_color_btn();
-    void sticker_btn();
+    void polish_color() override;
+    void pattern_btn() override;
+    void pattern_color_btn() override;
+    void sticker_btn() override;
 
     // Pages of the open nail.
     void pattern_for();

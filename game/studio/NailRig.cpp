@@ -340,3 +340,11 @@ lq::Object* NailRig::pressed_button() {
     auto* events = engine().service<lq::EventSystem>();
     return events ? events->selected() : nullptr;
 }
+
+LQ_REGISTER(NailRig) {
+    r.op("fingers_btn", &NailRig::fingers_btn)
+        .op("polish_color", &NailRig::polish_color)
+        .op("pattern_btn", &NailRig::pattern_btn)
+        .op("pattern_color_btn", &NailRig::pattern_color_btn)
+        .op("sticker_btn", &NailRig::sticker_btn);
+}

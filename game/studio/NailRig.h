@@ -103,6 +103,15 @@ class NailRig : public lq::Behaviour, public PaintHost {
     // What the polish surfaces ask of the screen's mode script.
     lq::Object* paint_brush() const override { return brush.get(); }
     void set_paint_helper(bool painted) override { paint_helper = painted; }
+    // The nail and panel buttons both design screens share are bound to
+    // these (as NailRig.fingers_btn and so on); each mode answers them its
+    // own way.
+    virtual void fingers_btn() = 0;
+    virtual void polish_color() = 0;
+    virtual void pattern_btn() = 0;
+    virtual void pattern_color_btn() = 0;
+    virtual void sticker_btn() = 0;
+
     // The sizing logic's verdict at a pointer release.
     virtual void pattern_size_judged(bool right) { pattern_design = right; }
 
