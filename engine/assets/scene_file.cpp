@@ -94,7 +94,8 @@ struct Builder {
         const TypeInfo* type = Registry::global().find(type_name);
         if (!type) return fail(where, "unknown component type \"" + type_name + "\"");
         if (!type->create)
-            return fail(where, "\"" + type_name + "\" only names shared operations; place one of its kinds");
+            return fail(where, "\"" + type_name +
+                                   "\" only names shared operations; place one of its kinds");
         Component& c = type->create(o);
         for (auto& [key, value] : spec.items()) {
             if (key == "type") continue;

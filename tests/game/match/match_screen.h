@@ -1,0 +1,211 @@
+#pragma once
+// Match play as the game ships it: assets/scenes/match.json at build index
+// 7 with the real sprites, a CPU canvas for the polish surfaces, audio that
+// only records what started, and a level target handed over in GameManager
+// the way the level selection does. Frames are 1/60 s.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "engine/assets/asset_library.h"
+#include "engine/assets/scene_file.h"
+#include "engine/audio/audio_backend.h"
+#include "engine/automation/object_query.h"
+#include "engine/platform/browser.h"
+#include "engine/render/cpu/cpu_offscreen.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/runtime/engine.h"
+#include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/ui_image.h"
+#include "game/match/Match_Mode_Script.h"
+#include "game/shell/ColorText.h"
+#include "game/shell/GameKeys.h"
+#include "game/shell/GameManager.h"
+#include "game/studio/Color_Manager.h"
+
+namespace match_test {
+
+inline const char* const kNailNames[] = {"Main_Thumb", "Main_Finger1", "Main_Finger2",
+                                         "Main_Finger3", "Main_Finger4"};
+
+// Palette entries of the shipped scene, by index.
+inline lq::Color palette_colour(int j) {
+    const char* hex[] = {"e0243c", "ff69b4", "ff7f50", "f4d03f", "98e2c6", "21b08f",
+                         "5dade2", "1f3a93", "b57edc", "7d3c98", "e8c4a8", "ffffff"};
+    unsigned v = static_cast<unsigned>(std::stoul(hex[j], nullptr, 16));
+    return {((v >> 16) & 255) / 255.f, ((v >> 8) & 255) / 255.f, (v & 255) / 255.f, 1};
+}
+
+// The target every test plays unless it sets another: the medium hand,
+// oval nails (shape 3), and per nail polish j = i, pattern colour j = i + 5.
+inline void hand_over_target(const std::string& level_name = "Level3") {
+    GameManager g;
+    g.mode = design_mode::kMatch;
+    g.current_level = "Level 4";
+    g.current_level_name = level_name;
+    g.hand_color = "hand-2";
+    g.nail_design = "nail-oval-thumb";
+    std::string* polish[] = {&g.thumb_nail_color, &g.finger1_nail_color, &g.finger2_nail_color,
+                             &g.finger3_nail_color, &g.finger4_nail_color};
+    std::string* pattern[] = {&g.thumb_pattern, &g.finger1_pattern, &g.finger2_pattern,
+                              &g.finger3_pattern, &g.finger4_pattern};
+    std::string* pattern_colour[] = {&g.thumb_pattern_color, &g.finger1_pattern_color,
+                                     &g.finger2_pattern_color, &g.finger3_pattern_color,
+                                     &g.finger4_pattern_color};
+    std::string* sticker[] = {&g.thumb_sticker, &g.finger1_sticker, &g.finger2_sticker,
+                              &g.finger3_sticker, &g.finger4_sticker};
+    const char* patterns[] = {"pattern-dots", "pattern-stripes", "pattern-hearts", "pattern-stars",
+                              "pattern-zigzag"};
+    const char* stickers[] = {"sticker-heart", "sticker-star", "sticker-bow", "sticker-flower",
+                              "sticker-crown"};
+    for (int i = 0; i < 5; ++i) {
+        *polish[i] = color_text(palette_colour(i));
+        *pattern[i] = patterns[i];
+        *pattern_colour[i] = color_text(palette_colour(i + 5));
+        *sticker[i] = stickers[i];
+    }
+    GameManager::Instance() = g;
+}
+
+struct MatchScreen {
+    lq::Engine engine;
+    lq::AssetLibrary assets{LACQUER_ASSET_DIR, LACQUER_BUILT_ASSET_DIR, engine.log};
+    lq::SilentAudio audio{&assets};
+    lq::RecordingBrowser browser;
+    lq::EventSystem events{engine};
+    lq::CpuOffscreen canvas;
+    lq::Vec2 pointer{0, 0};
+    bool pressed = false;
+
+    explicit MatchScreen(const std::string& level_name = "Level3") {
+        engine.log.set_echo(false);
+        engine.random.seed(7);
+        engine.provide<lq::AssetLibrary>(&assets);
+        engine.provide<lq::AudioBackend>(&audio);
+        engine.provide<lq::Browser>(&browser);
+        engine.provide<lq::EventSystem>(&events);
+        engine.provide<lq::Offscreen>(&canvas);
+        engine.camera.set_screen(1280, 720);
+        engine.router.add_layer(&events);
+        hand_over_target(level_name);
+        engine.scenes.set_build_table(
+            {"0", "1", "2", "3", "4", "selection", "6", "match.json", "8"});
+        engine.scenes.set_loader([](int index, const std::string& path) {
+            return std::make_unique<lq::Scene>(path, index);
+        });
+        lq::SceneLoadResult loaded =
+            lq::load_scene_file(LACQUER_ASSET_DIR "/scenes/match.json", 7, engine);
+        EXPECT_EQ(loaded.error, "");
+        if (loaded.scene) engine.open_scene(std::move(loaded.scene));
+        frame();
+    }
+    ~MatchScreen() { engine.router.remove_layer(&events); }
+
+    void frame() {
+        engine.pointer.feed(engine.camera.world_to_screen(pointer), pressed);
+        engine.step(1.0 / 60);
+        engine.end_frame();
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) frame();
+    }
+    void seconds(double s) { frames(static_cast<int>(std::lround(s * 60))); }
+
+    lq::Object& named(const std::string& name) const {
+        lq::Object* o = engine.find(name);
+        if (!o) ADD_FAILURE() << "no object " << name;
+        return *o;
+    }
+    Match_Mode_Script& script() const { return *named("Match_Mode").get<Match_Mode_Script>(); }
+    lq::Object& nail(int i) const { return *named("Main_Hand").child(static_cast<std::size_t>(i)); }
+    lq::Object& layer(int i, int child) const {
+        return *nail(i).child(static_cast<std::size_t>(child));
+    }
+    std::string sprite_name(lq::Object& o) const {
+        auto* r = o.get<lq::SpriteRenderer>();
+        return r ? r->sprite_name() : "";
+    }
+    bool tappable(int i) const {
+        auto* button = nail(i).get<lq::Button>();
+        return button && button->enabled() && nail(i).active_in_hierarchy();
+    }
+    long started(const std::string& source) const {
+        return std::count(audio.started().begin(), audio.started().end(), source);
+    }
+    bool logged(const std::string& line) const {
+        for (const std::string& l : engine.log.lines())
+            if (l == line) return true;
+        return false;
+    }
+
+    void tap(lq::Object& o) {
+        pointer = lq::press_point(o);
+        pressed = true;
+        frame();
+        pressed = false;
+        frame();
+    }
+    void tap(const std::string& name) { tap(named(name)); }
+
+    // Presses the shape button until the rig shows the target's oval.
+    void show_target_shape() {
+        for (int press = 0; press < 8; ++press) {
+            tap("Nails_Button");
+            if (sprite_name(layer(0, rig::kShape)) == "nail-oval-thumb") return;
+        }
+        ADD_FAILURE() << "the oval never came";
+    }
+    void open_nail(int i) {
+        tap(kNailNames[i]);
+        seconds(2.4);
+    }
+    lq::Object& panel_button(const std::string& panel, int j) const {
+        return *named(panel).child(static_cast<std::size_t>(j));
+    }
+    void choose_polish(int j) { tap(panel_button("Polish_Panel", j)); }
+    // Strokes across the middle of the open nail, enough to cover it.
+    void paint_open_nail(int strokes) {
+        for (int s = 0; s < strokes; ++s) {
+            float y = -0.9f + 0.35f * static_cast<float>(s);
+            pointer = {-1.3f, y};
+            pressed = true;
+            frame();
+            for (int k = 1; k <= 12; ++k) {
+                pointer = {-1.3f + 2.6f * static_cast<float>(k) / 12, y};
+                frame();
+            }
+            pressed = false;
+            frame();
+        }
+    }
+    // One touch of the brush in the middle of the open nail: a spot of
+    // polish, not a coat.
+    void dab() {
+        pointer = {0, 0.4f};
+        pressed = true;
+        frame();
+        pressed = false;
+        frame();
+    }
+    void finish_polish(int i) {
+        choose_polish(i);
+        paint_open_nail(8);
+        tap("Done");
+    }
+    // The size slider released at v, as a drag of its handle would.
+    void release_slider_at(float v) {
+        named("Pattern_Slider").get<lq::Slider>()->set_value(v);
+        pointer = {0, 2.9f};  // clear of every button
+        pressed = true;
+        frame();
+        pressed = false;
+        frame();
+    }
+};
+
+}  // namespace match_test
