@@ -27,7 +27,7 @@
 //
 // Screens that share prefabs name files of them beside the scene file:
 //
-//   {"prefab_files": ["studio_prefabs.json"], "objects": [...]}
+//   {"prefab_files": ["studio.prefabs.json"], "objects": [...]}
 //
 // each holding {"prefabs": [...]}; a prefab written twice, in a file or the
 // scene, is an error.

@@ -19,9 +19,13 @@ namespace {
 std::vector<std::string> scene_files() {
     std::vector<std::string> files;
     for (auto& entry :
-         std::filesystem::directory_iterator(std::string(LACQUER_ASSET_DIR) + "/scenes"))
-        if (entry.path().extension() == ".json" && entry.path().filename() != "build.json")
+         std::filesystem::directory_iterator(std::string(LACQUER_ASSET_DIR) + "/scenes")) {
+        const std::string name = entry.path().filename().string();
+        // Files of shared prefabs are checked through the scenes that place them.
+        const bool prefabs_only = name.size() > 13 && name.ends_with(".prefabs.json");
+        if (entry.path().extension() == ".json" && name != "build.json" && !prefabs_only)
             files.push_back(entry.path().string());
+    }
     std::sort(files.begin(), files.end());
     return files;
 }
