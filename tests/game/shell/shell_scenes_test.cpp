@@ -9,10 +9,12 @@
 #include "engine/assets/asset_library.h"
 #include "engine/assets/scene_file.h"
 #include "engine/audio/audio_source.h"
+#include "engine/fx/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/binding.h"
 #include "engine/scene/registry.h"
+#include "engine/ui/button.h"
 #include "engine/ui/sdl_text_rasterizer.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
@@ -79,7 +81,7 @@ const ScreenCase kScreens[] = {
      {"Title", "Play_Button_Contain", "More", "Rate", "Privacy", "Button_Sound1", "Button_Sound2",
       "Button_Sound3"},
      {"MainMenu_Script._play", "MainMenu_Script._more", "MainMenu_Script._rate",
-      "MainMenu_Script._privacy"}},
+      "MainMenu_Script._privacy", "Helper.PlayParticle"}},
     {"loading.json", screen::kLoading, {"DepthMask", "Dot1", "Dot2", "Dot3"}, {}},
     {"selection.json",
      screen::kModeSelection,
@@ -106,6 +108,19 @@ TEST(ShellScenes, EachLoadsWithEveryNamedObjectAndBoundOperation) {
             EXPECT_NE(s.assets.sound_path(source->clip), "")
                 << c.file << ": no sound " << source->clip;
     }
+}
+
+TEST(ShellScenes, PlayBurstsSparklesFromBehindTheButtonAsItIsPressed) {
+    LoadedScene menu("menu.json", screen::kMainMenu);
+    ASSERT_EQ(menu.error, "");
+    menu.engine.open_scene(std::move(menu.scene));
+    menu.engine.step(1.0 / 60);
+    auto* burst = menu.engine.find("Play_Burst")->get<lq::ParticleSystem>();
+    EXPECT_FALSE(burst->is_playing());
+    for (const lq::Binding& b : menu.engine.find("Play_Button")->get<lq::Button>()->on_click) b();
+    EXPECT_TRUE(burst->is_playing());
+    EXPECT_LT(burst->sorting_order,
+              menu.engine.find("Play_Button")->get<lq::SpriteRenderer>()->sorting_order);
 }
 
 TEST(ShellScenes, TheBuildTableHoldsTheFrontScreensAtTheirIndices) {
