@@ -14,10 +14,10 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/button.h"
+#include "game/match/Drag.h"
 #include "game/shell/GameSettings.h"
 #include "game/shell/ScaleBtnEffect.h"
 #include "tests/game/shell/shell_screen.h"
-#include "tests/game/sticker_drag_stand_in.h"
 
 namespace {
 using nlohmann::json;
@@ -33,7 +33,6 @@ struct HelperScreen : ShellScreen {
     // buttons: {"Button": [["Operation", [arguments]], ...], ...}
     explicit HelperScreen(const std::string& buttons, const std::string& helper_fields = "{}")
         : ShellScreen(screen::kMainMenu) {
-        sticker_drag::type();
         json helper_component = json::parse(helper_fields);
         helper_component["type"] = "Helper";
         json objects = json::parse(R"([
@@ -281,9 +280,9 @@ TEST(Helper, AddDragAttachesTheStickerDragByItsNameAfterItsDelay) {
     HelperScreen s(R"({"Drag": [["AddDrag", ["Card", 0.5]]]})");
     s.press("Drag");
     s.run_for(0.5 - kFrame);
-    EXPECT_FALSE(sticker_drag::on(s.object("Card")));
+    EXPECT_FALSE(s.object("Card").get<Drag>());
     s.frame();
-    EXPECT_TRUE(sticker_drag::on(s.object("Card")));
+    EXPECT_TRUE(s.object("Card").get<Drag>());
 }
 
 TEST(Helper, ANameThatFindsNothingIsLoggedAndTheOthersCarryOn) {

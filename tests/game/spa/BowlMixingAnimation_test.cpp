@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/sprite_renderer.h"
+#include "game/match/Drag.h"
 #include "tests/game/shell/shell_screen.h"
-#include "tests/game/sticker_drag_stand_in.h"
 
 namespace {
 using shell_test::kFrame;
@@ -27,7 +27,7 @@ struct Bowl : ShellScreen {
         shown = &bowl.add<lq::SpriteRenderer>();
         shown->set_color({1, 1, 1, 0});
         lq::Object& done = add("Done", nullptr, {3, -1, 0.5f});
-        sticker_drag::type().create(done);
+        done.add<Drag>();
         lq::Object& holder = add("Holder", nullptr, {1, 1, 0});
         add("Next", &holder, {-6, 0, 0.25f});
         mixing = &add("Mixer").add<BowlMixingAnimation>();
@@ -122,7 +122,7 @@ TEST(BowlMixingAnimation, CompleteDoesNothingBeforeTheLastPicture) {
     s.mixing->Animate();
     s.mixing->CompleteAnimation("Done", "Next", 0.5f, -0.5f, 1);
     s.run_for(5);
-    EXPECT_TRUE(sticker_drag::on(*s.engine.find("Done")));
+    EXPECT_TRUE(s.engine.find("Done")->get<Drag>());
     EXPECT_FLOAT_EQ(s.x("Done"), 3);
     EXPECT_FLOAT_EQ(s.x("Next"), -6);
 }
@@ -133,7 +133,7 @@ TEST(BowlMixingAnimation, CompleteHandsOverAfterTwoAndTwoAndAHalfSeconds) {
     s.engine.find("Done")->transform().set_position({3, -1.5f, 0.5f});
     s.mixing->CompleteAnimation("Done", "Next", 0.5f, -0.5f, 1);
     s.engine.find("Done")->transform().set_position({3, -1, 0.5f});
-    EXPECT_FALSE(sticker_drag::on(*s.engine.find("Done"))) << "its drag goes at once";
+    EXPECT_FALSE(s.engine.find("Done")->get<Drag>()) << "its drag goes at once";
 
     s.run_for(2);
     EXPECT_FLOAT_EQ(s.x("Done"), 3) << "leaves after 2 s";
