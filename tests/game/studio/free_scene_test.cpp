@@ -3,6 +3,7 @@
 // pictures matching the tables they are looked up in.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "engine/fx/particle_system.h"
@@ -52,6 +53,24 @@ TEST(FreeScene, TheHandHasExactlyFiveNailsWithTheirEightLayers) {
             EXPECT_NE(s.layer(i, layer).get<lq::SpriteRenderer>(), nullptr) << layer;
         EXPECT_NE(s.layer(i, rig::kSticker).get<lq::BoxCollider>(), nullptr);
         EXPECT_NE(s.layer(i, rig::kHighlight).get<lq::ParticleSystem>(), nullptr);
+    }
+}
+
+// The zoom poses keep every nail's whole polish quad on screen: the drawing
+// backend shows a masked canvas that crosses the edge of the view as
+// nothing at all, so a pose that pushes a corner past it loses the polish.
+TEST(FreeScene, EveryZoomedPolishQuadStaysInsideTheView) {
+    for (int i = 0; i < rig::kNails; ++i) {
+        FreeScreen s;
+        s.open_nail(i);
+        lq::Object& surface = *s.layer(i, rig::kPolishHolder).child(rig::kPolishSurface);
+        auto* painter = surface.get<RenderTexturePainter>();
+        const float hw = painter->m_canvasWidth * 0.005f, hh = painter->m_canvasHeight * 0.005f;
+        for (lq::Vec2 corner : {lq::Vec2{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}}) {
+            lq::Vec2 w = surface.transform().world_matrix().apply(corner);
+            EXPECT_LT(std::abs(w.x), lq::Camera::kWidth / 2) << kNailNames[i];
+            EXPECT_LT(std::abs(w.y), lq::Camera::kHeight / 2) << kNailNames[i];
+        }
     }
 }
 

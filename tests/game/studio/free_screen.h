@@ -17,6 +17,7 @@
 #include "engine/automation/object_query.h"
 #include "engine/platform/browser.h"
 #include "engine/platform/photo_album.h"
+#include "engine/render/offscreen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/runtime/engine.h"
 #include "engine/ui/button.h"
@@ -39,10 +40,13 @@ struct FreeScreen {
     lq::Vec2 pointer{0, 0};
     bool pressed = false;
 
-    // album: the photo album the run offers, if any.
-    explicit FreeScreen(lq::PhotoAlbum* album = nullptr) {
+    // album, offscreen: the photo album and the offscreen drawing the run
+    // offers, if any (without offscreen drawing the polish surfaces have no
+    // canvas).
+    explicit FreeScreen(lq::PhotoAlbum* album = nullptr, lq::Offscreen* offscreen = nullptr) {
         engine.log.set_echo(false);
         if (album) engine.provide<lq::PhotoAlbum>(album);
+        if (offscreen) engine.provide<lq::Offscreen>(offscreen);
         engine.random.seed(7);
         engine.provide<lq::AssetLibrary>(&assets);
         engine.provide<lq::AudioBackend>(&audio);
