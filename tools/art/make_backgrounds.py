@@ -131,7 +131,7 @@ def loading():
             + decor.bottle("b-", "pink", PINK, 110, 770, 0.9, -10, "shadow")
             + decor.bottle("b-", "mint", MINT, 1680, 770, 0.9, 10, "shadow")
             + decor.twinkles([(380, 300, 40), (1540, 300, 44), (300, 640, 22), (1660, 610, 26),
-                              (760, 250, 20), (1180, 230, 24), (960, 1010, 28)], glow="twinkle-glow"))
+                              (760, 250, 20), (1180, 230, 24), (1480, 760, 24)], glow="twinkle-glow"))
     write("shell", "Bg_Loading", W, H, body, defs, MAKER)
 
 

@@ -10,6 +10,7 @@
 #include "engine/assets/scene_file.h"
 #include "engine/audio/audio_source.h"
 #include "engine/fx/particle_system.h"
+#include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/binding.h"
@@ -269,6 +270,31 @@ TEST(ShellScenes, ModeCardSubtitlesFitTheirCards) {
             ASSERT_NE(text, nullptr) << card << "/" << line;
             // The card's outline and white rim take about 6 % of each side.
             EXPECT_LT(text->rendered_size().x, card_width * 0.86f) << card << "/" << line;
+        }
+    }
+}
+
+// The loading dots show through a window beside the word "Loading": each is
+// wholly hidden where it waits and wholly shown, with room to spare, where
+// it lands, so no dot is ever left as a clipped sliver.
+TEST(ShellScenes, LoadingDotsAreWholeWhereTheyRestAndHiddenWhereTheyWait) {
+    const float landed[] = {0.498f, 0.729f, 0.952f};
+    for (const char* file : {"consent.json", "loading.json"}) {
+        LoadedScene s(file, 1);
+        ASSERT_NE(s.scene, nullptr) << s.error;
+        lq::Rect window = s.find("Dot_Window")->get<lq::SpriteMask>()->world_bounds();
+        for (int i = 0; i < 3; ++i) {
+            std::string name = "Dot" + std::to_string(i + 1);
+            lq::Object* dot = s.find(name);
+            lq::Rect waits = dot->get<lq::SpriteRenderer>()->world_bounds();
+            EXPECT_LE(waits.max.x, window.min.x) << file << " " << name << " peeks out";
+            dot->transform().set_local_position({landed[i], 0, 0});
+            lq::Rect rests = dot->get<lq::SpriteRenderer>()->world_bounds();
+            const float margin = 0.03f;
+            EXPECT_GT(rests.min.x, window.min.x + margin) << file << " " << name;
+            EXPECT_LT(rests.max.x, window.max.x - margin) << file << " " << name;
+            EXPECT_GT(rests.min.y, window.min.y + margin) << file << " " << name;
+            EXPECT_LT(rests.max.y, window.max.y - margin) << file << " " << name;
         }
     }
 }
