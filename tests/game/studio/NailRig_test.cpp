@@ -4,9 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+
 #include "engine/fx/particle_system.h"
 #include "engine/input/box_collider.h"
+#include "engine/render/cpu/cpu_offscreen.h"
 #include "engine/render/sprite_mask.h"
+#include "game/studio/Color_Manager.h"
 #include "game/studio/Drag1.h"
 #include "game/studio/RenderTexturePainter.h"
 #include "tests/game/studio/free_screen.h"
@@ -247,6 +252,64 @@ TEST(RigPolish, AColourTintsTheBrushAndThePlate) {
         const lq::Color expected = i == 0 ? chosen : lq::Color{1, 0, 0, 1};
         EXPECT_EQ(surface->current_pen_color(), expected) << i;
     }
+}
+
+}  // namespace
+
+namespace {
+using studio_test::FreeScreen;
+
+// The edited nail's canvas row by row from the top, as match play reads it.
+struct PaintedNail {
+    lq::CpuOffscreen cpu;
+    FreeScreen s{nullptr, &cpu};
+    int nail;
+    explicit PaintedNail(int i) : nail(i) { s.open_nail(i); }
+    RenderTexturePainter& surface() {
+        return *s.layer(nail, rig::kPolishHolder)
+                    .child(rig::kPolishSurface)
+                    ->get<RenderTexturePainter>();
+    }
+    void choose(int j) { s.tap(*s.named("Polish_Panel").child(static_cast<std::size_t>(j))); }
+    // A finger swipe across the zoomed nail at height y (world units).
+    void swipe(float y) {
+        s.pointer = {-0.4f, y};
+        s.pressed = true;
+        s.frame();
+        for (int k = 1; k <= 8; ++k) {
+            s.pointer = {-0.4f + 0.1f * k, y};
+            s.frame();
+        }
+        s.pressed = false;
+        s.frame();
+    }
+    std::array<int, 4> texel_under(float x, float y) {
+        lq::Image image;
+        EXPECT_TRUE(cpu.read(surface().renderTexture()->texture(), image));
+        lq::Vec2 t =
+            surface().to_canvas(s.engine.camera.world_to_screen({x, y}), s.engine.camera).texel;
+        const std::uint8_t* p =
+            image.rgba.data() +
+            (static_cast<std::size_t>(t.y) * image.width + static_cast<std::size_t>(t.x)) * 4;
+        return {p[0], p[1], p[2], p[3]};
+    }
+    static std::array<int, 4> bytes(lq::Color c) {
+        auto b = [](float v) { return static_cast<int>(std::lround(v * 255)); };
+        return {b(c.r), b(c.g), b(c.b), b(c.a)};
+    }
+};
+
+TEST(RigPolish, PaintedByFingerInThePaletteColourExactlyAndEarlierPaintKeepsItsColour) {
+    PaintedNail p(1);
+    const auto& palette = p.s.engine.find_only<Color_Manager>("test")->nail_color;
+    p.choose(4);
+    p.swipe(0.9f);
+    p.choose(7);
+    p.swipe(0.2f);
+    EXPECT_EQ(p.texel_under(0, 0.9f), PaintedNail::bytes(palette[4]));
+    EXPECT_EQ(p.texel_under(0, 0.2f), PaintedNail::bytes(palette[7]));
+    EXPECT_EQ(p.texel_under(0, -0.6f)[3], 0);  // not painted there
+    EXPECT_TRUE(p.s.script().paint_helper);
 }
 
 }  // namespace
