@@ -10,6 +10,7 @@
 #include "engine/runtime/engine.h"
 #include "engine/scene/field_value.h"
 #include "engine/scene/registry.h"
+#include "engine/tween/tween.h"
 #include "game/shell/FlatTweens.h"
 #include "game/shell/GameSettings.h"
 #include "game/shell/ScaleBtnEffect.h"
@@ -68,21 +69,21 @@ bool decode_member(const lq::FieldValue& v, const Row (&table)[N], T& out, std::
     error += " or its number";
     return false;
 }
-}  // namespace
 
-lq::Ref<Helper> Helper::Instance;
-
-lq::Ease Helper::curve(easeType type) {
+lq::Ease curve(Helper::easeType type) {
     for (const EaseName& row : kEases)
         if (row.type == type) return row.curve;
     return lq::Ease::Linear;
 }
 
-lq::Loop Helper::mode(loopType type) {
+lq::Loop mode(Helper::loopType type) {
     for (const LoopName& row : kLoops)
         if (row.type == type) return row.mode;
     return lq::Loop::Once;
 }
+}  // namespace
+
+lq::Ref<Helper> Helper::Instance;
 
 SceneLookup Helper::scene() const {
     return {engine(), kScript};

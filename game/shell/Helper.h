@@ -25,7 +25,6 @@
 #include "engine/scene/behaviour.h"
 #include "engine/scene/field_codec.h"
 #include "engine/scene/ref.h"
-#include "engine/tween/tween.h"
 
 class SceneLookup;
 
@@ -50,8 +49,6 @@ class Helper : public lq::Behaviour {
         none = 1,      // play once
         pingPong = 2,  // back and forth
     };
-    static lq::Ease curve(easeType type);
-    static lq::Loop mode(loopType type);
 
     // The first live Helper to wake; nothing in the game reads it.
     static lq::Ref<Helper> Instance;
