@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/asset_library.h"
+#include "engine/assets/scene_file.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/button.h"
 #include "game/match/Drag.h"
 #include "tests/game/shell/shell_screen.h"
 
@@ -160,6 +163,56 @@ TEST(BowlMixingAnimation, AfterItsObjectWasSwitchedOffItCanStartAgain) {
     s.mixing->StartAnimation();
     s.run_for(0.25);
     EXPECT_EQ(s.picture(), "B");
+}
+
+// The gallery's bowl as its scene file writes it, with a button for each
+// operation: what a scene designer binds reaches the bowl.
+TEST(BowlMixingAnimation, EveryOperationBindsFromASceneFile) {
+    ShellScreen s(screen::kHandSpa);
+    lq::AssetLibrary assets(LACQUER_ASSET_DIR, LACQUER_BUILT_ASSET_DIR, s.engine.log);
+    s.engine.provide<lq::AssetLibrary>(&assets);
+    lq::SceneLoadResult loaded = lq::load_scene_text(R"({"name": "bowl", "objects": [
+        {"name": "Mix_Bowl", "components": [{"type": "SpriteRenderer", "sprite": "Mix_Bowl1"},
+          {"type": "BowlMixingAnimation", "animArray": ["Mix_Bowl2", "Mix_Bowl3"],
+           "waitInSeconds": 0.25, "NameOfSprite": "Mix_Bowl"}]},
+        {"name": "Bottle"},
+        {"name": "Ops", "components": [{"type": "Canvas"}], "children": [
+          {"name": "Start", "components": [{"type": "Button", "on_click": [
+            {"op": "BowlMixingAnimation.StartAnimation", "target": "Mix_Bowl"}]}]},
+          {"name": "Stop", "components": [{"type": "Button", "on_click": [
+            {"op": "BowlMixingAnimation.StopAnimation", "target": "Mix_Bowl"}]}]},
+          {"name": "Step", "components": [{"type": "Button", "on_click": [
+            {"op": "BowlMixingAnimation.Animate", "target": "Mix_Bowl"}]}]},
+          {"name": "Shake", "components": [{"type": "Button", "on_click": [
+            {"op": "BowlMixingAnimation.ShakeLayer", "target": "Mix_Bowl"}]}]},
+          {"name": "Flip", "components": [{"type": "Button", "on_click": [
+            {"op": "BowlMixingAnimation.layerFlip", "target": "Mix_Bowl"}]}]},
+          {"name": "Pour", "components": [{"type": "Button", "on_click": [
+            {"op": "BowlMixingAnimation.CompleteAnimation", "target": "Mix_Bowl",
+             "args": ["Mix_Bowl", "Bottle", 1, 2, 0.5]}]}]}]}]})",
+                                                     "bowl.json", screen::kHandSpa, s.engine);
+    ASSERT_EQ(loaded.error, "");
+    s.building = std::move(loaded.scene);
+    s.open();
+    auto press = [&](const char* name) {
+        for (const lq::Binding& b : s.engine.find(name)->get<lq::Button>()->on_click) b();
+    };
+    auto* bowl = s.engine.find("Mix_Bowl")->get<lq::SpriteRenderer>();
+    press("Step");
+    EXPECT_EQ(bowl->sprite_name(), "Mix_Bowl2");
+    press("Flip");
+    press("Shake");
+    s.run_for(0.5);
+    EXPECT_TRUE(bowl->flip_x);
+    press("Start");
+    s.run_for(0.25);
+    EXPECT_EQ(bowl->sprite_name(), "Mix_Bowl3");
+    press("Stop");
+    EXPECT_TRUE(s.engine.find("Mix_Bowl")->get<BowlMixingAnimation>()->Flag);
+    press("Pour");
+    s.run_for(3);
+    EXPECT_NEAR(s.x("Bottle"), 1, 1e-4);
+    EXPECT_NEAR(s.engine.find("Mix_Bowl")->transform().position().x, 20, 1e-4);
 }
 
 }  // namespace
