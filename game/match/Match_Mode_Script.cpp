@@ -59,6 +59,13 @@ constexpr lq::Vec2 kCrossShown{0, -0.52f};
 constexpr lq::Vec2 kTickShown{0.523f, 0};
 constexpr float kPatternSliderStart = 0.1f;
 
+constexpr const char* kStepShape = "Find the nail shape of the hint";
+constexpr const char* kStepChooseNail = "Tap a nail to decorate it";
+constexpr const char* kStepPolish = "Paint the nail in the hint's colour, then tap Done";
+constexpr const char* kStepPattern = "Choose the hint's pattern, its colour and its size";
+constexpr const char* kStepSticker = "Drag the hint's sticker onto its glowing spot";
+constexpr const char* kStepComplete = "Level complete!";
+
 lq::Color red() {
     return {1, 0, 0, 1};
 }
@@ -85,6 +92,12 @@ void Match_Mode_Script::set_up_screen() {
         if (lq::Object* n = rig_nail(i)) set_tap(*n, false, false);
         set_nail_sparkle(i, false);
     }
+    show_step(kStepShape);
+}
+
+void Match_Mode_Script::show_step(const char* what) {
+    if (lq::Object* line = part("Step_Text"))
+        if (auto* text = line->get<lq::Text>()) text->text = what;
 }
 
 void Match_Mode_Script::update() {
@@ -221,6 +234,7 @@ void Match_Mode_Script::nail_change_btn() {
     }
     lq::Object* shape_button = part("Nails_Button");
     judge(right, shape_button);
+    if (right) show_step(kStepChooseNail);
     // The shape is fixed for the rest of the level once it is right.
     if (right && shape_button)
         if (auto* button = shape_button->get<lq::Button>()) button->set_enabled(false);
@@ -319,6 +333,7 @@ void Match_Mode_Script::fingers_wait() {
                 slide_panel(polish_panel, kPanelShown, 0.3f);
                 set_follow_pointer(true);
                 play("Entry_Sound");
+                show_step(kStepPolish);
             }));
 }
 
@@ -406,6 +421,7 @@ void Match_Mode_Script::wait1() {
                 pattern_design = false;
                 pattern_design_color = false;
                 main_pattern_helper = false;
+                show_step(kStepPattern);
             }));
 }
 
@@ -464,7 +480,8 @@ void Match_Mode_Script::wait2() {
             })
             .wait(2)
             .then([this] { scale_hint(hint::kSmall, 0.5f); })
-            .wait(0.5));
+            .wait(0.5)
+            .then([this] { show_step(kStepSticker); }));
 }
 
 // --- sticker ---------------------------------------------------------------
@@ -542,6 +559,7 @@ void Match_Mode_Script::hand_back_wait() {
                     if (nails_done[static_cast<std::size_t>(n)])
                         if (lq::Object* nail = rig_nail(n)) set_tap(*nail, false, false);
                 for (const Slide& s : kBackFromNail) slide(s.name, s.to, 0.3f, true);
+                show_step(kStepChooseNail);
             }));
 }
 
@@ -584,6 +602,7 @@ void Match_Mode_Script::check_level_complete() {
                   store.get_int(store_key::kStars) + stars_for_level(level_name));
     play("Win_Sound5");
     play_particles("ConfettiExplosionMix");
+    show_step(kStepComplete);
 }
 
 // --- leaving ---------------------------------------------------------------

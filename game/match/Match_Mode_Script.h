@@ -98,6 +98,8 @@ class Match_Mode_Script : public NailRig {
     void judge(bool right, lq::Object* pressed);
     void answer_visibly(lq::Object& button, bool right);
 
+    // The line under the level's name that tells what the open step asks.
+    void show_step(const char* what);
     void play(const char* sound);
     void slide(std::string_view name, lq::Vec2 to, float seconds, bool linear);
     void slide_panel(const lq::Ref<lq::Object>& panel, lq::Vec3 to, float seconds);
