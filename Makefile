@@ -25,11 +25,18 @@ test: build
 # before the sanitizer's runtime, hence verify_asan_link_order=0).
 MESA_DRIVER := $(wildcard /usr/lib/*/libEGL_mesa.so.0 /usr/lib/*/dri/swrast_dri.so)
 
+# Built with clang: its UBSan also checks float-to-int conversions that
+# overflow. After the tests, random input over every screen (RANDOM_EVENTS).
+RANDOM_EVENTS ?= 20000
+SANITIZE_ENV := LD_PRELOAD="$(MESA_DRIVER)" ASAN_OPTIONS=verify_asan_link_order=0
+
 sanitize: deps
-	cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLACQUER_SANITIZE=ON -DLACQUER_BENCH=OFF
+	LACQUER_EXTRA_PACKAGES="clang libclang-rt-14-dev" tools/install-deps.sh
+	cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLACQUER_SANITIZE=ON -DLACQUER_BENCH=OFF \
+		-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
 	cmake --build build-asan -j $(JOBS)
-	LD_PRELOAD="$(MESA_DRIVER)" ASAN_OPTIONS=verify_asan_link_order=0 \
-		ctest --test-dir build-asan --output-on-failure -j $(JOBS)
+	$(SANITIZE_ENV) ctest --test-dir build-asan --output-on-failure -j $(JOBS)
+	$(SANITIZE_ENV) tools/random-input.sh build-asan/lacquer $(RANDOM_EVENTS)
 
 # The test suites whose cases cross threads (the main-thread queue, the log,
 # the photo album's worker), under ThreadSanitizer; any report fails the run.

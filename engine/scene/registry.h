@@ -116,15 +116,15 @@ class TypeBuilder {
                                                       std::string& error,
                                                       std::index_sequence<I...>) {
         std::tuple<std::decay_t<A>...> values;
-        bool ok = decode_arguments(args, sizeof...(A), error,
-                                   [&](std::size_t i, const FieldValue& arg, std::string& why) {
-                                       bool decoded = false;
-                                       ((i == I && (decoded = FieldCodec<std::decay_t<A>>::decode(
-                                                        arg, std::get<I>(values), ctx, why),
-                                                    true)) ||
-                                        ...);
-                                       return decoded;
-                                   });
+        bool ok = decode_arguments(
+            args, sizeof...(A), error, [&](std::size_t i, const FieldValue& arg, std::string& why) {
+                bool decoded = false;
+                (void)((i == I && (decoded = FieldCodec<std::decay_t<A>>::decode(
+                                       arg, std::get<I>(values), ctx, why),
+                                   true)) ||
+                       ...);
+                return decoded;
+            });
         if (!ok) return nullptr;
         return std::make_shared<OpCall<T, Base, A...>>(fn, std::move(values));
     }

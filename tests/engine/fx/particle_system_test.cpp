@@ -43,9 +43,10 @@ TEST(ParticleSystem, AnEmitterAskedForTooMuchKeepsToItsBoundsAndSaysSo) {
         for (const std::string& line : f.engine.log.lines())
             said += line.find("particles: Fx/Sparkle: more than an emitter may ask for") == 0;
         EXPECT_EQ(said, *c.lowered ? 1 : 0);
-        if (*c.lowered)
+        if (*c.lowered) {
             EXPECT_NE(f.engine.log.lines().back().find(c.lowered), std::string::npos)
                 << f.engine.log.lines().back();
+        }
     }
 }
 
