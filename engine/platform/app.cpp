@@ -116,6 +116,7 @@ bool App::frame() {
         // Only the window's events, to learn of the return; the game's clock
         // stands still, and the time away is not owed on return.
         platform_->poll(*engine_, false);
+        platform_->draw_held();
         platform_->wait(kBackgroundPoll);
         platform_->frame_seconds();
         fixed_step_.reset();

@@ -54,9 +54,12 @@ class Platform {
     virtual double frame_seconds() = 0;
     // The window was closed.
     virtual bool quit_requested() const = 0;
-    // Minimised, hidden or without focus: nothing is stepped or drawn and
-    // the sound holds until the window comes back.
+    // The game is held: minimised, hidden or without focus (nothing is
+    // stepped or drawn and the sound holds until the window comes back), or
+    // a window taller than wide, which shows a card asking to turn it.
     virtual bool in_background() const { return false; }
+    // A frame while the game is held: the card, or nothing.
+    virtual void draw_held() {}
     // Sleeps instead of drawing a frame nobody asked for; headless runs never wait.
     virtual void wait(double seconds) { (void)seconds; }
 

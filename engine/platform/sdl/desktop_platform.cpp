@@ -9,6 +9,7 @@
 #include "engine/platform/platform.h"
 #include "engine/platform/pointer_sampler.h"
 #include "engine/platform/reachability.h"
+#include "engine/platform/sdl/portrait_card.h"
 #include "engine/platform/sdl/sdl_browser.h"
 #include "engine/platform/sdl/sdl_window.h"
 #include "engine/render/sdl/sdl_renderer.h"
@@ -29,7 +30,8 @@ class DesktopPlatform final : public Platform {
           text_(engine.log),
           browser_(engine.log),
           reachability_(!config.options.offline),
-          album_(config.paths.album_dir, &renderer_, engine.main_thread_handle()) {}
+          album_(config.paths.album_dir, &renderer_, engine.main_thread_handle()),
+          card_(config.asset_dirs.built + "/sprites/Turn_Phone.png") {}
 
     void provide_services(Engine& e) override {
         e.provide<Renderer>(&renderer_);
@@ -53,7 +55,9 @@ class DesktopPlatform final : public Platform {
         }
         int w = 0, h = 0;
         window_->drawable_size(w, h);
-        engine.camera.set_screen(w, h);
+        portrait_ = is_portrait(w, h);
+        // The game keeps the last landscape size while the card is up.
+        if (!portrait_) engine.camera.set_screen(w, h);
         window_->set_cursor_visible(engine.pointer.cursor_visible());
         // Under a script the player's hands stay off the game, so runs repeat.
         if (!player_input) return;
@@ -69,7 +73,10 @@ class DesktopPlatform final : public Platform {
     }
     double frame_seconds() override { return window_->frame_seconds(); }
     bool quit_requested() const override { return quit_; }
-    bool in_background() const override { return paused_; }
+    bool in_background() const override { return paused_ || portrait_; }
+    void draw_held() override {
+        if (portrait_ && !paused_) card_.draw(window_->renderer());
+    }
     void wait(double seconds) override {
         // Whole milliseconds, rounded down: the step falls due a little early anyway.
         if (seconds >= 0.001) SDL_Delay(static_cast<Uint32>(seconds * 1000));
@@ -89,6 +96,8 @@ class DesktopPlatform final : public Platform {
     FolderAlbum album_;  // reads renderer_ back
     bool quit_ = false;
     bool paused_ = false;
+    bool portrait_ = false;
+    PortraitCard card_;
     const std::string no_reason_;
 };
 
