@@ -1,17 +1,34 @@
-// Opens a window with an accelerated renderer, presents one cleared frame
-// and quits: what start-up of the game is measured against.
+// A bare SDL2 window with an accelerated renderer: what the game is
+// measured against. With no argument it presents one cleared frame and
+// quits (start-up); with SECONDS it presents cleared frames for that long,
+// paced to 60 a second as a well-behaved idle program would (idle CPU).
 #include <SDL.h>
 
-int main(int, char**) {
+#include <cstdlib>
+
+int main(int argc, char** argv) {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
     SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                                           1280, 720, SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) return 1;
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) return 1;
-    SDL_SetRenderDrawColor(renderer, 40, 20, 40, 255);
-    SDL_RenderClear(renderer);
-    SDL_RenderPresent(renderer);
+    const double seconds = argc > 1 ? std::atof(argv[1]) : 0;
+    const Uint64 frequency = SDL_GetPerformanceFrequency();
+    const Uint64 end = SDL_GetPerformanceCounter() + static_cast<Uint64>(seconds * frequency);
+    do {
+        Uint64 begin = SDL_GetPerformanceCounter();
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+        }
+        SDL_SetRenderDrawColor(renderer, 40, 20, 40, 255);
+        SDL_RenderClear(renderer);
+        SDL_RenderPresent(renderer);
+        Uint64 spent = SDL_GetPerformanceCounter() - begin;
+        if (seconds > 0 && spent < frequency / 60)
+            SDL_Delay(static_cast<Uint32>((frequency / 60 - spent) * 1000 / frequency));
+    } while (SDL_GetPerformanceCounter() < end);
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();

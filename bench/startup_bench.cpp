@@ -1,8 +1,9 @@
 // Start-up of the game against a bare SDL2 window: each iteration starts a
 // process that opens its window, presents its first frame and quits, and
 // reports the wall time and the process's peak memory. Both run on SDL's
-// offscreen video driver so no display is needed; the comparison is what
-// counts, not the absolute figure.
+// offscreen video driver so no display is needed (the game as a headless
+// run that reads its first frame back, since a windowed run refuses that
+// driver); the comparison is what counts, not the absolute figure.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -67,9 +68,10 @@ void BM_BareSdlWindow(benchmark::State& state) {
 void BM_GalleryFirstFrame(benchmark::State& state) {
     std::filesystem::path dir = std::filesystem::temp_directory_path() / "lacquer-startup-bench";
     std::filesystem::create_directories(dir);
-    std::ofstream((dir / "first-frame.script").string()) << "frames 1\n";
-    report(state, {LACQUER_EXE, "--data-dir", dir.string(), "--scene", "gallery", "--script",
-                   (dir / "first-frame.script").string()});
+    std::ofstream((dir / "first-frame.script").string())
+        << "frames 1\nscreenshot " << (dir / "first-frame.png").string() << "\n";
+    report(state, {LACQUER_EXE, "--headless", "--data-dir", dir.string(), "--scene", "gallery",
+                   "--script", (dir / "first-frame.script").string()});
 }
 
 BENCHMARK(BM_BareSdlWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
