@@ -5,6 +5,7 @@
 #include "engine/runtime/engine.h"
 #include "engine/scene/registry.h"
 #include "game/studio/Free_Mode_Script.h"
+#include "game/studio/StickerBox.h"
 
 namespace {
 constexpr const char* kScript = "Drag1";
@@ -15,21 +16,13 @@ Free_Mode_Script* free_mode(lq::Engine& engine) {
 }
 }  // namespace
 
-lq::Vec3 Drag1::clamp_to_box(lq::Vec3 p, lq::Vec2 low, lq::Vec2 high) {
-    if (p.y < low.y) p = {p.x, low.y, 0};
-    if (p.y > high.y) p = {p.x, high.y, 0};
-    if (p.x > high.x) p = {high.x, p.y, 0};
-    if (p.x < low.x) p = {low.x, p.y, 0};
-    return p;
-}
-
 void Drag1::moved(const lq::PointerEvent&, lq::Vec3) {
     lq::Vec2 low, high;
     Free_Mode_Script* script = free_mode(engine());
     if (!script || !script->sticker_box(script->child_no2, low, high)) return;
     lq::Transform& t = object().transform();
     lq::Vec3 local = t.local_position();
-    lq::Vec3 clamped = clamp_to_box(local, low, high);
+    lq::Vec3 clamped = clamp_to_sticker_box(local, low, high);
     if (!(clamped == local)) t.set_local_position(clamped);
 }
 

@@ -4,16 +4,12 @@
 // point where it was grabbed and stays inside its nail's sticker box
 // (sticker_rect_low .. sticker_rect_high of the edited nail, in the nail's
 // local space); it stays where it is dropped. lq::DragBehaviour does the
-// picking up and following; `pos` is recorded and not used.
+// picking up and following, clamp_to_sticker_box the box; `pos` is
+// recorded and not used.
 #include "engine/core/math.h"
 #include "engine/input/drag_behaviour.h"
 
 class Drag1 : public lq::DragBehaviour {
-  public:
-    // The box clamp, in the order the sticker box is checked: bottom, top,
-    // right, left; each check reads the position the previous one left.
-    static lq::Vec3 clamp_to_box(lq::Vec3 local, lq::Vec2 low, lq::Vec2 high);
-
   protected:
     void moved(const lq::PointerEvent& event, lq::Vec3 moved_to) override;
 };

@@ -54,30 +54,7 @@ const char* const kPageArrows[] = {"Paint_Backward", "Sticker_Forward", "Pattern
 }  // namespace
 
 void Free_Mode_Script::start() {
-    colour_panels_from_palette();
-}
-
-void Free_Mode_Script::colour_panels_from_palette() {
-    Color_Manager* palette = Color_Manager::find(engine(), script_name());
-    lq::Object* polish = polish_panel.get();
-    if (!palette || !polish) return;
-    lq::Object* colour_buttons = pattern_color_panel ? pattern_color_panel->child(0) : nullptr;
-    auto tint = [](lq::Object* o, lq::Color c) {
-        if (auto* image = o ? o->get<lq::UiImage>() : nullptr) image->tint = c;
-    };
-    for (std::size_t j = 0; j < polish->child_count(); ++j) {
-        lq::Object* button = polish->child(j);
-        // A child without a swatch (the panel's done button) is no colour.
-        if (!button->child(1)) continue;
-        if (j >= palette->nail_color.size()) {
-            scene().log("the palette has no colour for polish button " + std::to_string(j));
-            continue;
-        }
-        const lq::Color c = palette->nail_color[j];
-        tint(button->child(0), c);
-        tint(button->child(1), c);
-        if (colour_buttons) tint(scene().child(colour_buttons->child(j), 1), c);
-    }
+    colour_panels_from_palette(Color_Manager::find(engine(), script_name()));
 }
 
 std::string_view Free_Mode_Script::paint_mode() const {
@@ -151,16 +128,6 @@ void Free_Mode_Script::set_nail_taps(bool on) {
     for (int i = 0; i < rig::kNails; ++i)
         if (lq::Object* n = rig_nail(i))
             if (auto* button = n->get<lq::Button>()) button->set_enabled(on);
-}
-
-void Free_Mode_Script::mark_polish_buttons(const lq::Object* selected) {
-    lq::Object* panel = polish_panel.get();
-    if (!panel) return;
-    for (std::size_t j = 0; j < panel->child_count(); ++j) {
-        lq::Object* button = panel->child(j);
-        if (lq::Object* cover = button->child(0))
-            if (auto* image = cover->get<lq::UiImage>()) image->set_enabled(button != selected);
-    }
 }
 
 void Free_Mode_Script::ensure_sticker_drag(lq::Object& sticker) {

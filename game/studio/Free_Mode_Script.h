@@ -85,7 +85,5 @@ class Free_Mode_Script : public NailRig {
     void set_active(const lq::Ref<lq::Object>& o, bool on);
     void show_sprite(std::string_view name, bool on);
     void set_nail_taps(bool on);
-    void mark_polish_buttons(const lq::Object* selected);
     void play(const char* sound);
-    void colour_panels_from_palette();
 };

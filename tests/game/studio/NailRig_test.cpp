@@ -14,6 +14,7 @@
 #include "game/studio/Color_Manager.h"
 #include "game/studio/Drag1.h"
 #include "game/studio/RenderTexturePainter.h"
+#include "game/studio/StickerBox.h"
 #include "tests/game/studio/free_screen.h"
 
 namespace {
@@ -225,11 +226,11 @@ TEST(RigStickers, DraggedPastTheBoxStopsAtItsEdgesAndCorner) {
 
 TEST(RigStickers, TheClampChecksBottomTopRightLeftInThatOrder) {
     // An inverted box shows the order: the later checks win.
-    lq::Vec3 p = Drag1::clamp_to_box({5, 5, 2}, {1, 1}, {0, 0});
+    lq::Vec3 p = clamp_to_sticker_box({5, 5, 2}, {1, 1}, {0, 0});
     EXPECT_EQ(p.x, 1);
     EXPECT_EQ(p.y, 0);
     EXPECT_EQ(p.z, 0);
-    lq::Vec3 inside = Drag1::clamp_to_box({0.5f, 0.5f, 2}, {0, 0}, {1, 1});
+    lq::Vec3 inside = clamp_to_sticker_box({0.5f, 0.5f, 2}, {0, 0}, {1, 1});
     EXPECT_EQ(inside.z, 2);  // untouched when no check applies
 }
 
