@@ -58,12 +58,17 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
             continue;
         }
         bool takes_value = arg == "--script" || arg == "--data-dir" || arg == "--seed" ||
-                           arg == "--scene" || arg == "--size" || arg == "--screenshot-dir";
+                           arg == "--scene" || arg == "--size" || arg == "--screenshot-dir" ||
+                           arg == "--ads";
         if (!takes_value) return fail("unknown option \"" + arg + "\"");
         if (i + 1 >= args.size()) return fail(arg + " needs a value");
         const std::string& value = args[++i];
         if (arg == "--script") {
             o.script = value;
+        } else if (arg == "--ads") {
+            if (value != "slow" && value != "ready" && value != "none")
+                return fail("--ads takes slow, ready or none, not \"" + value + "\"");
+            o.ads = value;
         } else if (arg == "--data-dir") {
             if (value.empty()) return fail("--data-dir needs a folder");
             o.data_dir = value;
@@ -97,6 +102,7 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
 std::string usage_text() {
     return "usage: lacquer [--headless] [--script FILE] [--data-dir DIR] [--seed N]\n"
            "               [--scene N|NAME] [--size WxH] [--screenshot-dir DIR] [--offline]\n"
+           "               [--ads slow|ready|none]\n"
            "\n"
            "  --headless            no window and no sound; a fixed 1/60 s step, as fast as it "
            "goes\n"
@@ -108,6 +114,8 @@ std::string usage_text() {
            "  --size WxH            window (or headless frame) size in pixels (default 1280x720)\n"
            "  --screenshot-dir DIR  where saved pictures go (default Pictures/Lacquer)\n"
            "  --offline             the device reports no internet\n"
+           "  --ads slow|ready|none the built-in advertisements fill as a real network would\n"
+           "                        (default), at once, or never\n"
            "  --help                this text\n";
 }
 

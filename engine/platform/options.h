@@ -3,6 +3,7 @@
 //
 //   lacquer [--headless] [--script FILE] [--data-dir DIR] [--seed N]
 //           [--scene N|NAME] [--size WxH] [--screenshot-dir DIR] [--offline]
+//           [--ads slow|ready|none]
 //
 // Parsing is a pure function of the arguments, so a table of cases tests it
 // and main() only decides what to print and which exit code to use.
@@ -25,6 +26,9 @@ struct Options {
     std::string scene_name;
     int width = 1280, height = 720;
     bool offline = false;
+    // How the built-in advertising networks fill: "slow" as a real one,
+    // "ready" at once, "none" never (house_ads.h).
+    std::string ads = "slow";
     bool help = false;
 };
 

@@ -1,21 +1,31 @@
 #pragma once
 // Whether the device can reach the internet, as the advertising code asks
-// before it requests anything. A desktop has no cheap honest answer, so it
-// reports a local network unless the command line says --offline; tests
-// switch it to check both roads.
+// before it requests anything. The command line's --offline says no;
+// otherwise the answer is the machine's own: reachable through a local
+// network while a network interface other than loopback is up with an
+// address. Tests pin the answer to check both roads.
+#include <optional>
+
 namespace lq {
 
 enum class Reach { not_reachable, via_carrier_data, via_local_network };
 
 class Reachability {
   public:
+    // online false: --offline, which no network state overrides.
     explicit Reachability(bool online = true) : online_(online) {}
-    Reach reach() const { return online_ ? Reach::via_local_network : Reach::not_reachable; }
+    Reach reach() const;
     bool reachable() const { return reach() != Reach::not_reachable; }
-    void set_online(bool online) { online_ = online; }
+    // Pins the answer (tests); reset() returns to the machine's state.
+    void set_online(bool online) { pinned_ = online; }
+    void reset() { pinned_.reset(); }
 
   private:
     bool online_;
+    std::optional<bool> pinned_;
 };
+
+// A network interface other than loopback is up and has an address.
+bool network_interface_up();
 
 }  // namespace lq

@@ -1,6 +1,6 @@
 #include "game/services/AdsManager.h"
 
-#include "engine/platform/advertising.h"
+#include "engine/platform/ad_service.h"
 #include "engine/platform/reachability.h"
 
 namespace AdsManager {
@@ -16,7 +16,7 @@ bool online(lq::Engine& engine) {
 void ShowRewardedVideo(lq::Engine& engine, RewardedVideoAdPriority priority,
                        std::function<void()> onComplete) {
     if (!online(engine)) return;
-    auto* ads = engine.service<lq::Advertising>();
+    auto* ads = engine.service<lq::AdService>();
     if (!ads) return;
     lq::RewardedVideo& native = ads->rewarded(lq::AdNetwork::native_ads);
     lq::RewardedVideo& video = ads->rewarded(lq::AdNetwork::video);
@@ -30,7 +30,7 @@ void ShowRewardedVideo(lq::Engine& engine, RewardedVideoAdPriority priority,
 }
 
 bool IsRewardedVideoAvailable(lq::Engine& engine) {
-    auto* ads = engine.service<lq::Advertising>();
+    auto* ads = engine.service<lq::AdService>();
     return online(engine) && ads &&
            (ads->rewarded(lq::AdNetwork::native_ads).ready() ||
             ads->rewarded(lq::AdNetwork::video).ready());

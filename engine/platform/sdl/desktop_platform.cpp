@@ -6,6 +6,7 @@
 #include "engine/audio/sdl_mixer_audio.h"
 #include "engine/input/back_key.h"
 #include "engine/platform/folder_album.h"
+#include "engine/platform/house_ads.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/pointer_sampler.h"
 #include "engine/platform/reachability.h"
@@ -30,6 +31,7 @@ class DesktopPlatform final : public Platform {
           text_(engine.log),
           browser_(engine.log),
           reachability_(!config.options.offline),
+          ads_(engine, assets, reachability_, house_fill(config.options.ads)),
           album_(config.paths.album_dir, &renderer_, engine.main_thread_handle()),
           card_(config.asset_dirs.built + "/sprites/Turn_Phone.png") {}
 
@@ -41,6 +43,7 @@ class DesktopPlatform final : public Platform {
         e.provide<Browser>(&browser_);
         e.provide<PhotoAlbum>(&album_);
         e.provide<Reachability>(&reachability_);
+        e.provide<AdService>(&ads_);
     }
     std::unique_ptr<Store> open_store(const std::string& file, Log& log) override {
         return std::make_unique<SqliteStore>(file, log);
@@ -93,6 +96,7 @@ class DesktopPlatform final : public Platform {
     SdlTextRasterizer text_;
     SdlBrowser browser_;
     Reachability reachability_;
+    HouseAds ads_;       // the house networks: no account, no connection needed
     FolderAlbum album_;  // reads renderer_ back
     bool quit_ = false;
     bool paused_ = false;

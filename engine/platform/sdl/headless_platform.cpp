@@ -6,6 +6,7 @@
 #include "engine/audio/audio_backend.h"
 #include "engine/platform/browser.h"
 #include "engine/platform/folder_album.h"
+#include "engine/platform/house_ads.h"
 #include "engine/platform/on_demand_renderer.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/reachability.h"
@@ -35,6 +36,7 @@ class HeadlessPlatform final : public Platform {
           audio_(&assets),
           text_(engine.log),
           reachability_(!config.options.offline),
+          ads_(engine, assets, reachability_, house_fill(config.options.ads)),
           album_(config.paths.album_dir, on_demand_.get(), engine.main_thread_handle(),
                  no_frames_reason_) {
         if (config.pixels && !renderer_)
@@ -53,6 +55,7 @@ class HeadlessPlatform final : public Platform {
         e.provide<Browser>(&browser_);
         e.provide<PhotoAlbum>(&album_);
         e.provide<Reachability>(&reachability_);
+        e.provide<AdService>(&ads_);
     }
     std::unique_ptr<Store> open_store(const std::string& file, Log& log) override {
         return std::make_unique<SqliteStore>(file, log);
@@ -85,6 +88,7 @@ class HeadlessPlatform final : public Platform {
     SdlTextRasterizer text_;
     RecordingBrowser browser_;
     Reachability reachability_;
+    HouseAds ads_;       // the house networks: no account, no connection needed
     FolderAlbum album_;  // reads on_demand_ back
 };
 

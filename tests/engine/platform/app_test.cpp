@@ -58,11 +58,15 @@ TEST_F(AppTest, AHeadlessRunGetsQuietServicesAndPaintsWithoutARenderer) {
     EXPECT_EQ(e.camera.screen_width(), 1280);
 }
 
+// Without --offline the machine's own network state answers.
 TEST_F(AppTest, OnlineUnlessTheCommandLineSaysOffline) {
     App app(headless(false));
     std::string error;
     ASSERT_TRUE(app.start(false, error)) << error;
-    EXPECT_TRUE(app.engine().service<Reachability>()->reachable());
+    Reachability& reach = *app.engine().service<Reachability>();
+    EXPECT_EQ(reach.reachable(), network_interface_up());
+    reach.set_online(true);
+    EXPECT_TRUE(reach.reachable());
 }
 
 TEST_F(AppTest, FramesRunAtTheFixedStepOnTheFirstScreen) {

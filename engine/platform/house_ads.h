@@ -1,0 +1,102 @@
+#pragma once
+// The built-in advertising backend: the game's own advertisements, which
+// need no account and no network connection. Both networks are simulated
+// faithfully enough for the game to meet what a real one does: answers
+// come later, on a thread of their own; each network preloads a rewarded
+// video when it starts and again after each showing; a rewarded video is a
+// full-screen overlay of about ten seconds with a countdown and a close
+// button, and only one watched to the end earns its reward.
+//
+// What is advertised comes from a catalogue in the assets (ads/house.json):
+// native advertisements (headline, call to action, advertiser, icon and
+// AdChoices pictures, the address the call to action opens) and videos
+// (slides of the game's own pictures with a caption each).
+//
+// How soon the networks fill is set from the command line (--ads):
+//   slow   as a real network: native 0.6 to 1.6 s, videos 1.5 to 3 s (real time)
+//   ready  everything at once: videos are ready from the start, a native
+//          advertisement arrives (on the network's thread) as soon as asked
+//   none   nothing ever fills
+// Without internet nothing fills either.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/platform/ad_service.h"
+#include "engine/platform/ad_worker.h"
+
+namespace lq {
+
+class AssetLibrary;
+class Engine;
+class MainThreadQueue;
+class Reachability;
+
+enum class AdFill { slow, ready, none };
+// The --ads value; anything else is slow.
+AdFill house_fill(const std::string& option);
+
+struct HouseNative {
+    std::string headline, call_to_action, advertiser, url, adchoices_url;
+    std::string icon, adchoices;  // sprite names
+};
+
+struct HouseSlide {
+    struct Picture {
+        std::string sprite;
+        Vec2 position{0, 0};  // canvas units from the card's centre
+        Vec2 size{100, 100};
+        float rotation = 0;
+        Color color{1, 1, 1, 1};
+    };
+    std::string caption;
+    std::vector<Picture> pictures;
+};
+
+struct HouseVideo {
+    std::string title;
+    double seconds = 10;
+    std::vector<HouseSlide> slides;
+};
+
+struct HouseCatalogue {
+    std::vector<HouseNative> natives;
+    std::vector<HouseVideo> videos;
+};
+
+// The catalogue in the JSON text; errors name the file and the entry.
+HouseCatalogue parse_house_catalogue(const std::string& text, const std::string& file,
+                                     std::string& error);
+
+class HouseAds final : public AdService {
+  public:
+    HouseAds(Engine& engine, AssetLibrary& assets, const Reachability& reach, AdFill fill);
+    ~HouseAds() override;
+
+    void initialize(const std::string& app_id) override;
+    void load_native(const std::string& unit_id, const AdRequest& request,
+                     NativeLoaded on_loaded) override;
+    RewardedVideo& rewarded(AdNetwork network) override;
+
+    // For tests: a catalogue instead of the file's.
+    void use_catalogue(HouseCatalogue catalogue);
+
+    class Network;
+
+  private:
+    bool can_fill() const;
+    double delay(double least, double most);
+    const HouseCatalogue& catalogue();
+
+    Engine& engine_;
+    AssetLibrary& assets_;
+    const Reachability& reach_;
+    AdFill fill_;
+    std::shared_ptr<MainThreadQueue> main_thread_;
+    std::unique_ptr<HouseCatalogue> catalogue_;
+    std::size_t next_native_ = 0;
+    std::unique_ptr<Network> native_network_, video_network_;
+    AdWorker worker_;  // last: joined first, before what its tasks touch goes
+};
+
+}  // namespace lq

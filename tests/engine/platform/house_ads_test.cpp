@@ -1,0 +1,213 @@
+#include "engine/platform/house_ads.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "engine/assets/asset_library.h"
+#include "engine/platform/browser.h"
+#include "engine/platform/reachability.h"
+#include "engine/runtime/engine.h"
+#include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/text.h"
+
+namespace lq {
+namespace {
+
+HouseCatalogue small_catalogue() {
+    HouseCatalogue c;
+    c.natives.push_back({"Paint every nail", "Try it", "Lacquer Studio",
+                         "https://lacquer.example.org/free", "https://lacquer.example.org/about",
+                         "Mode_Free", "Button_Privacy"});
+    HouseVideo v;
+    v.title = "Free mode";
+    v.seconds = 10;
+    v.slides.push_back({"One", {{"hand-1", {0, 0}, {100, 100}, 0, {}}}});
+    v.slides.push_back({"Two", {}});
+    c.videos.push_back(v);
+    return c;
+}
+
+struct House {
+    Engine engine;
+    AssetLibrary assets{LACQUER_ASSET_DIR, LACQUER_BUILT_ASSET_DIR, engine.log};
+    RecordingBrowser browser;
+    Reachability reach{true};
+    std::unique_ptr<HouseAds> ads;
+    int rewards = 0;
+
+    explicit House(AdFill fill, bool online = true) {
+        engine.log.set_echo(false);
+        reach.set_online(online);
+        engine.provide<Browser>(&browser);
+        engine.provide<AssetLibrary>(&assets);
+        engine.open_scene(std::make_unique<Scene>("screen", 6));
+        ads = std::make_unique<HouseAds>(engine, assets, reach, fill);
+        ads->use_catalogue(small_catalogue());
+        ads->initialize("app");
+    }
+    void frame() {
+        engine.step(1.0 / 60);
+        engine.end_frame();
+    }
+    void seconds(double s) {
+        for (int i = 0; i < static_cast<int>(s * 60 + 0.5); ++i) frame();
+    }
+    RewardedVideo& video() { return ads->rewarded(AdNetwork::video); }
+    RewardedVideo& native() { return ads->rewarded(AdNetwork::native_ads); }
+    void show() {
+        video().show([this] { ++rewards; });
+    }
+    Object* overlay() { return engine.find("Rewarded_Video"); }
+    // Frames until test() holds or `real` seconds of wall time have passed.
+    template <class Test>
+    bool frames_until(Test test, double real = 6) {
+        auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(real);
+        while (!test()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return true;
+    }
+};
+
+TEST(HouseAds, AVideoWatchedToTheEndRewardsOnceAndThenClosesItself) {
+    House h(AdFill::ready);
+    ASSERT_TRUE(h.video().ready());
+    ASSERT_TRUE(h.native().ready());
+    h.show();
+    ASSERT_NE(h.overlay(), nullptr);
+    EXPECT_TRUE(h.video().showing());
+    EXPECT_FALSE(h.video().ready());
+    EXPECT_EQ(h.engine.find("Video_Countdown")->get<Text>()->text, "Reward in 10");
+    h.seconds(9.5);
+    EXPECT_EQ(h.rewards, 0);
+    EXPECT_EQ(h.engine.find("Video_Countdown")->get<Text>()->text, "Reward in 1");
+    h.seconds(0.6);
+    EXPECT_EQ(h.rewards, 1);
+    h.seconds(2);
+    EXPECT_EQ(h.overlay(), nullptr);
+    EXPECT_EQ(h.rewards, 1);
+    // Preloaded again after the showing.
+    EXPECT_TRUE(h.video().ready());
+    EXPECT_FALSE(h.video().showing());
+}
+
+TEST(HouseAds, AVideoClosedEarlyOrLeftBehindGivesNothing) {
+    House h(AdFill::ready);
+    h.show();
+    h.seconds(3);
+    Button* close = h.engine.find("Video_Close")->get<Button>();
+    ASSERT_NE(close, nullptr);
+    ASSERT_EQ(close->on_click.size(), 1u);
+    close->on_click[0]();
+    h.frame();
+    EXPECT_EQ(h.overlay(), nullptr);
+    h.seconds(12);
+    EXPECT_EQ(h.rewards, 0);
+    EXPECT_TRUE(h.video().ready());
+
+    // The screen changes under a playing video.
+    h.show();
+    h.seconds(2);
+    h.engine.open_scene(std::make_unique<Scene>("next", 7));
+    h.seconds(12);
+    EXPECT_EQ(h.rewards, 0);
+    EXPECT_FALSE(h.video().showing());
+}
+
+TEST(HouseAds, NothingFillsWithoutInternetOrWhenTheNetworksHaveNothing) {
+    for (auto [fill, online] : {std::pair{AdFill::none, true}, std::pair{AdFill::ready, false},
+                                std::pair{AdFill::slow, false}}) {
+        House h(fill, online);
+        bool delivered = false;
+        h.ads->load_native("unit", AdRequest{},
+                           [&](std::shared_ptr<NativeAd>) { delivered = true; });
+        EXPECT_FALSE(h.frames_until([&] { return h.video().ready() || h.native().ready(); }, 0.3));
+        EXPECT_FALSE(delivered);
+        h.show();
+        EXPECT_EQ(h.overlay(), nullptr);
+    }
+}
+
+// As a real network: answers come later, the native advertisement on the
+// network's own thread, the videos' readiness through the frame.
+TEST(HouseAds, ASlowNetworkAnswersLaterOnItsOwnThread) {
+    House h(AdFill::slow);
+    EXPECT_FALSE(h.video().ready());
+    std::atomic<bool> delivered{false};
+    std::thread::id on;
+    std::shared_ptr<NativeAd> ad;
+    h.ads->load_native("unit", AdRequest{}, [&](std::shared_ptr<NativeAd> a) {
+        on = std::this_thread::get_id();
+        ad = std::move(a);
+        delivered.store(true, std::memory_order_release);
+    });
+    ASSERT_TRUE(h.frames_until([&] { return delivered.load(std::memory_order_acquire); }));
+    EXPECT_NE(on, std::this_thread::get_id());
+    EXPECT_EQ(ad->headline(), "Paint every nail");
+    EXPECT_NE(ad->icon().texture, nullptr);
+    ASSERT_TRUE(h.frames_until([&] { return h.video().ready() && h.native().ready(); }));
+}
+
+TEST(HouseAds, TheCallToActionOpensTheAdvertisedPage) {
+    House h(AdFill::ready);
+    std::atomic<bool> delivered{false};
+    std::shared_ptr<NativeAd> ad;
+    h.ads->load_native("unit", AdRequest{}, [&](std::shared_ptr<NativeAd> a) {
+        ad = std::move(a);
+        delivered.store(true, std::memory_order_release);
+    });
+    ASSERT_TRUE(h.frames_until([&] { return delivered.load(std::memory_order_acquire); }));
+    Object& cta = h.engine.scene()->create("Install");
+    cta.add<Text>().text = "Try it";
+    ad->register_view(AdAsset::call_to_action, cta);
+    ad->register_view(AdAsset::call_to_action, cta);  // again: still one way to open it
+    Object& choices = h.engine.scene()->create("Choices");
+    ad->register_view(AdAsset::adchoices, choices);
+    ASSERT_NE(cta.get<Button>(), nullptr);
+    ASSERT_EQ(cta.get<Button>()->on_click.size(), 1u);
+    cta.get<Button>()->on_click[0]();
+    choices.get<Button>()->on_click[0]();
+    EXPECT_EQ(h.browser.opened(), (std::vector<std::string>{"https://lacquer.example.org/free",
+                                                            "https://lacquer.example.org/about"}));
+}
+
+TEST(HouseCatalogue, TheShippedCatalogueReadsAndNamesOnlyPicturesThatExist) {
+    Engine engine;
+    engine.log.set_echo(false);
+    AssetLibrary assets(LACQUER_ASSET_DIR, LACQUER_BUILT_ASSET_DIR, engine.log);
+    std::ifstream in(std::string(LACQUER_ASSET_DIR) + "/ads/house.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    HouseCatalogue c = parse_house_catalogue(text.str(), "house.json", error);
+    ASSERT_EQ(error, "");
+    EXPECT_GE(c.natives.size(), 2u);
+    EXPECT_GE(c.videos.size(), 2u);
+    auto exists = [&](const std::string& name) { return assets.has_sprite(name); };
+    for (const HouseNative& n : c.natives) {
+        EXPECT_TRUE(exists(n.icon)) << n.icon;
+        EXPECT_TRUE(exists(n.adchoices)) << n.adchoices;
+        EXPECT_EQ(n.url.rfind("https://", 0), 0u) << n.url;
+    }
+    for (const HouseVideo& v : c.videos) {
+        EXPECT_GE(v.seconds, 5);
+        for (const HouseSlide& s : v.slides)
+            for (const HouseSlide::Picture& p : s.pictures)
+                EXPECT_TRUE(exists(p.sprite)) << p.sprite;
+    }
+
+    std::string bad;
+    parse_house_catalogue(R"({"native": [{"headline": "x"}]})", "broken.json", bad);
+    EXPECT_NE(bad.find("broken.json: native[0]"), std::string::npos) << bad;
+    EXPECT_NE(bad.find("call_to_action"), std::string::npos) << bad;
+}
+
+}  // namespace
+}  // namespace lq
