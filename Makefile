@@ -39,8 +39,9 @@ sanitize: deps
 	$(SANITIZE_ENV) tools/random-input.sh build-asan/lacquer $(RANDOM_EVENTS)
 
 # The test suites whose cases cross threads (the main-thread queue, the log,
-# the photo album's worker), under ThreadSanitizer; any report fails the run.
-TSAN_TESTS := MainThreadQueue*:LogFromThreads*:PhotoAlbumTest*
+# the photo album's worker, the advertising networks' threads), under
+# ThreadSanitizer; any report fails the run.
+TSAN_TESTS := MainThreadQueue*:LogFromThreads*:PhotoAlbumTest*:HouseAds*:NativeAdPanel*:AdsManager*
 
 tsan: deps
 	cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLACQUER_TSAN=ON -DLACQUER_BENCH=OFF
