@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/sdl/clip_triangles.h"
+
 namespace lq {
 namespace {
 
@@ -51,6 +53,27 @@ Rect pixel_box(Rect r, int width, int height) {
 
 void SdlDraw::triangles(const std::vector<Vertex>& vertices, const Affine2& to_pixels,
                         const Style& style) {
+    if (!style.uv_from_pixels) {
+        submit(vertices, to_pixels, style);
+        return;
+    }
+    // Only the part on the target being read: beyond it a vertex's texture
+    // coordinate leaves 0..1 and SDL would draw none of the triangles.
+    const PixelUv& read = *style.uv_from_pixels;
+    std::vector<Vertex> on_pixels = vertices;
+    for (Vertex& v : on_pixels) v.position = to_pixels.apply(v.position);
+    std::vector<Vertex> inside =
+        clip_triangles(on_pixels, {Vec2{} - read.offset, read.size - read.offset});
+    for (Vertex& v : inside) {
+        Vec2 p = v.position + read.offset;
+        v.uv = {std::clamp(p.x / read.size.x, 0.0f, 1.0f),
+                std::clamp(p.y / read.size.y, 0.0f, 1.0f)};
+    }
+    submit(inside, Affine2{}, style);
+}
+
+void SdlDraw::submit(const std::vector<Vertex>& vertices, const Affine2& to_pixels,
+                     const Style& style) {
     if (vertices.size() < 3) return;
     std::size_t n = vertices.size() - vertices.size() % 3;
     xy_.resize(n * 2);
@@ -61,14 +84,8 @@ void SdlDraw::triangles(const std::vector<Vertex>& vertices, const Affine2& to_p
         Vec2 p = to_pixels.apply(v.position);
         xy_[i * 2] = p.x;
         xy_[i * 2 + 1] = p.y;
-        if (style.uv_from_pixels) {
-            const PixelUv& read = *style.uv_from_pixels;
-            uv_[i * 2] = (p.x + read.offset.x) / read.size.x;
-            uv_[i * 2 + 1] = (p.y + read.offset.y) / read.size.y;
-        } else {
-            uv_[i * 2] = v.uv.x;
-            uv_[i * 2 + 1] = v.uv.y;
-        }
+        uv_[i * 2] = v.uv.x;
+        uv_[i * 2 + 1] = v.uv.y;
         float a = v.color.a * style.tint.a;
         float k = style.premultiply ? a : 1;
         rgba_[i * 4] = to_byte(v.color.r * style.tint.r * k);

@@ -25,7 +25,8 @@ class SdlDraw {
     explicit SdlDraw(SDL_Renderer* renderer) : renderer_(renderer) {}
 
     // Texture coordinates taken from where a vertex lands: (pixel + offset)
-    // / size, reading a scratch target one texel per pixel.
+    // / size, reading a scratch target one texel per pixel. What would land
+    // off that target is not drawn.
     struct PixelUv {
         Vec2 offset;
         Vec2 size;
@@ -50,6 +51,9 @@ class SdlDraw {
     SDL_Renderer* renderer() const { return renderer_; }
 
   private:
+    // The triangles as they are, texture coordinates and all.
+    void submit(const std::vector<Vertex>& vertices, const Affine2& to_pixels, const Style& style);
+
     SDL_Renderer* renderer_;
     std::vector<float> xy_, uv_;
     std::vector<std::uint8_t> rgba_;

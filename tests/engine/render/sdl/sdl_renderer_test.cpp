@@ -155,6 +155,77 @@ TEST(RenderFrame, CanvasOnAQuadIsHiddenWhereItsMaskTextureIsClear) {
     EXPECT_TRUE(testing::matches_golden(image, "frame_canvas", kTolerance));
 }
 
+// Pixels of `image` within `tolerance` of a colour in every channel.
+int pixels_of(const Image& image, Color c, int tolerance = 8) {
+    int n = 0;
+    for (std::size_t i = 0; i + 3 < image.rgba.size(); i += 4)
+        if (std::abs(image.rgba[i] - c.r * 255) <= tolerance &&
+            std::abs(image.rgba[i + 1] - c.g * 255) <= tolerance &&
+            std::abs(image.rgba[i + 2] - c.b * 255) <= tolerance)
+            ++n;
+    return n;
+}
+
+// A canvas quad and a masked run that each reach past an edge of the view
+// still show the part inside it. The quad hangs in the chain of a zoomed
+// thumb: a hand turned 45.241 degrees and scaled unevenly, the nail turned
+// -42 inside it, the surface scaled 2/3, so it is skewed and its top corner
+// pokes above the view, as the zoomed thumb's did.
+TEST(RenderFrame, ShapesThatCrossTheEdgeOfTheViewShowTheirPartInsideIt) {
+    LQ_NEED_GPU(window);
+    FrameFixture f;
+    f.engine.camera.set_screen(Gpu::kWidth, Gpu::kHeight);
+    SdlRenderer renderer(window->renderer(), f.engine.log);
+    const Color polish{0.96f, 0.82f, 0.2f, 1}, pattern{0.1f, 0.6f, 0.5f, 1};
+    Texture oval = testing::oval_texture(40, 64);
+    RenderTexture canvas(renderer.offscreen(), 162, 277);
+    ASSERT_TRUE(canvas.valid());
+    canvas.clear({0, 0, 0, 0});
+    Material pen;
+    pen.color = polish;
+    pen.blend_src = BlendFactor::One;
+    pen.blend_dst = BlendFactor::Zero;
+    // A band over the top of the canvas, as a stroke across the nail leaves.
+    Vertex tl{{0, 0}, Color{}, {}}, tr{{162, 0}, Color{}, {}}, br{{162, 120}, Color{}, {}},
+        bl{{0, 120}, Color{}, {}};
+    canvas.draw_triangles({tl, tr, br, tl, br, bl}, pen);
+    Material display;
+    display.set_texture("_MainTex", &canvas.texture());
+    display.set_texture("_MaskTex", &oval);
+    display.blend_src = BlendFactor::One;
+    display.cull = CullMode::Back;
+    Object& hand = f.scene->create("Hand");
+    hand.transform().set_local_position({-2.9f, 1.0f, 0});
+    hand.transform().set_local_rotation({0, 0, 45.241f});
+    hand.transform().set_local_scale({2.8f, 2.5f, 1});
+    Object& nail = hand.add_child(std::make_unique<Object>("Nail"));
+    nail.transform().set_local_rotation({0, 0, -42});
+    Object& surface = nail.add_child(std::make_unique<Object>("Polish_Surface"));
+    surface.transform().set_local_scale({0.6667f, 0.6667f, 1});
+    auto& quad = surface.add<MeshRenderer>();
+    quad.mesh = Mesh::quad(1.62f, 2.77f);
+    quad.material = &display;
+
+    // Right: a pattern clipped by a nail mask that runs off the right edge.
+    Texture flat = testing::make_texture("flat", 8, 8, [&](int, int) { return pattern; });
+    Sprite nail_shape = testing::sprite_of(oval, 10), fill = testing::sprite_of(flat, 2);
+    Object& mask = f.scene->create("Mask");
+    mask.transform().set_local_position({4.9f, 0.3f, 0});
+    mask.transform().set_local_rotation({0, 0, -30});
+    mask.add<SpriteMask>().sprite = &nail_shape;
+    auto* layer = f.sprite("Pattern", fill, {4.9f, 0.3f}).get<SpriteRenderer>();
+    layer->mask_interaction = MaskInteraction::VisibleInsideMask;
+    layer->mask = Ref<Object>(&mask);
+
+    renderer.set_background({0.93f, 0.93f, 0.9f, 1});
+    renderer.render(f.engine);
+    Image image;
+    ASSERT_TRUE(renderer.read_frame(image));
+    EXPECT_GT(pixels_of(image, polish), 1500) << "the painted band on the skewed quad";
+    EXPECT_GT(pixels_of(image, pattern), 1500) << "the masked pattern at the right edge";
+    EXPECT_TRUE(testing::matches_golden(image, "frame_past_the_edge", kTolerance));
+}
+
 TEST(RenderFrame, ReadBackRowsRunFromTheTopOfTheScreen) {
     LQ_NEED_GPU(window);
     FrameFixture f;
