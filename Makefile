@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run test sanitize tsan web-check fuzz bench format format-check layers clean
+.PHONY: deps build run test sanitize tsan web-check web web-test fuzz bench format format-check layers clean
 
 deps:
 	tools/install-deps.sh
@@ -51,6 +51,16 @@ tsan: deps
 
 web-check: deps
 	tools/web-compile-check.sh
+
+# The game as a web page in build-web/site/ (tools/web/build.sh). The C
+# libraries are built once from Debian's source packages and kept; the
+# sprites come from the native build in $(BUILD).
+web: deps
+	BUILD=$(BUILD) JOBS=$(JOBS) tools/web/build.sh
+
+# The page in headless Chromium as a phone held sideways, by touch.
+web-test: web
+	tools/web/test.sh
 
 fuzz: deps
 	tools/fuzz-smoke.sh

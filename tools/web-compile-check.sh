@@ -2,7 +2,8 @@
 # Proves that everything but the native backends builds with the web
 # toolchain (Debian's emscripten: clang 14, libc++ 13): every .cpp of
 # engine/ and game/ except files named sdl_* or sqlite_* and anything under
-# engine/platform/sdl/ is compiled with em++. Only the repository and the
+# engine/platform/sdl/ and engine/platform/web/ (make web builds that one
+# against the real libraries) is compiled with em++. Only the repository and the
 # header-only libraries (nlohmann-json, stb) are on the include path, never
 # /usr/include, so a native header that slipped into a shared file fails here.
 set -euo pipefail
@@ -17,7 +18,7 @@ mkdir -p "$out/include"
 ln -sfn /usr/include/nlohmann "$out/include/nlohmann"
 
 mapfile -t sources < <(cd "$root" && find engine game -name '*.cpp' \
-    ! -name 'sdl_*' ! -name 'sqlite_*' ! -path 'engine/platform/sdl/*' | sort)
+    ! -name 'sdl_*' ! -name 'sqlite_*' ! -path 'engine/platform/sdl/*' ! -path 'engine/platform/web/*' | sort)
 echo "em++: ${#sources[@]} files"
 export root out
 if ! printf '%s\n' "${sources[@]}" | xargs -P "$jobs" -I{} sh -c \

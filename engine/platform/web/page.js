@@ -1,0 +1,77 @@
+// The page around the game (given to emscripten as --pre-js): the store's
+// folder in the browser's lasting storage, the loading card, and what a
+// phone's browser allows only after the player's first touch (full screen,
+// sound).
+
+// The store's folder is filled from IndexedDB before main() runs, so the
+// game opens the store the last visit left.
+Module.preRun = Module.preRun || [];
+Module.preRun.push(function () {
+    FS.mkdir('/save');
+    FS.mount(IDBFS, {}, '/save');
+    addRunDependency('lacquer-store');
+    FS.syncfs(true, function (error) {
+        if (error) console.error('store: cannot read the browser\'s storage: ' + error);
+        removeRunDependency('lacquer-store');
+    });
+});
+
+Module.setStatus = function (text) {
+    var loaded = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || '');
+    var bar = document.querySelector('#loading .bar div');
+    if (loaded && bar) bar.style.width = (100 * loaded[1] / loaded[2]) + '%';
+};
+
+Module.onRuntimeInitialized = function () {
+    document.getElementById('loading').style.display = 'none';
+};
+
+Module.lacquerFailed = function (why) {
+    var card = document.getElementById('failed');
+    card.textContent = 'The game cannot start here: ' + why;
+    card.style.display = 'flex';
+};
+
+// The last frames' store writes reach IndexedDB even when the tab goes away
+// between two frames.
+function lacquerFlushStore() {
+    if (typeof FS !== 'undefined' && FS.syncfs) FS.syncfs(false, function () {});
+}
+document.addEventListener('visibilitychange', function () {
+    if (document.visibilityState === 'hidden') lacquerFlushStore();
+});
+window.addEventListener('pagehide', lacquerFlushStore);
+
+// Browsers start sound and full screen only from a touch or a key: the
+// first one asks for both. Sound resumes on every later touch too, since a
+// phone suspends it when the page goes to the background.
+(function () {
+    var asked_full_screen = false;
+    function resume_sound() {
+        var sdl = Module.SDL2;
+        if (sdl && sdl.audioContext && sdl.audioContext.state !== 'running')
+            sdl.audioContext.resume();
+    }
+    function first_gesture() {
+        resume_sound();
+        if (asked_full_screen) return;
+        asked_full_screen = true;
+        var root = document.documentElement;
+        var request = root.requestFullscreen || root.webkitRequestFullscreen;
+        if (!request || document.fullscreenElement) return;
+        var asked = request.call(root, { navigationUI: 'hide' });
+        if (asked && asked.then)
+            asked.then(function () {
+                if (screen.orientation && screen.orientation.lock)
+                    screen.orientation.lock('landscape').catch(function () {});
+            }).catch(function () {});
+    }
+    ['touchend', 'mouseup', 'keyup'].forEach(function (name) {
+        window.addEventListener(name, first_gesture, true);
+    });
+    // No long-press menu, no pinch or double-tap zoom, no page scroll.
+    ['contextmenu', 'gesturestart', 'dblclick'].forEach(function (name) {
+        window.addEventListener(name, function (e) { e.preventDefault(); }, { passive: false });
+    });
+    document.addEventListener('touchmove', function (e) { e.preventDefault(); }, { passive: false });
+})();

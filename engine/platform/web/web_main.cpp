@@ -1,0 +1,63 @@
+// The page's entry. The page has mounted the store's folder and filled it
+// from the browser's storage before main() runs (page.js); from then on the
+// browser calls one frame per animation frame and main() never returns.
+//
+// The page can ask the running game a few things, for its own tests and
+// figures: the build index of the screen shown, the time the frame's work
+// took, and when the first frame was shown.
+#include <emscripten.h>
+
+#include <cstdio>
+#include <string>
+
+#include "engine/platform/app.h"
+#include "engine/runtime/engine.h"
+
+// library.js
+extern "C" void lacquer_first_frame_shown();
+extern "C" void lacquer_start_failed(const char* why);
+
+namespace {
+
+// The store's folder, mounted by the page.
+constexpr const char* kSaveDir = "/save";
+
+lq::App* g_app = nullptr;
+// Milliseconds of work in each recent frame, averaged over a short window.
+constexpr int kFrameWindow = 120;
+double g_frame_ms[kFrameWindow] = {};
+int g_frames = 0;
+
+void run_frame() {
+    const double started = emscripten_get_now();
+    g_app->frame();
+    g_frame_ms[g_frames % kFrameWindow] = emscripten_get_now() - started;
+    if (g_frames++ == 0) lacquer_first_frame_shown();
+}
+
+}  // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE int lacquer_build_index() {
+    return g_app ? g_app->engine().scenes.current_index() : -1;
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE double lacquer_frame_ms() {
+    const int n = g_frames < kFrameWindow ? g_frames : kFrameWindow;
+    double sum = 0;
+    for (int i = 0; i < n; ++i) sum += g_frame_ms[i];
+    return n > 0 ? sum / n : 0.0;
+}
+
+int main() {
+    lq::Options options;
+    options.data_dir = kSaveDir;
+    g_app = new lq::App(options);  // lives as long as the page
+    std::string error;
+    if (!g_app->start(true, error) || !g_app->open_first_scene(error)) {
+        std::fprintf(stderr, "lacquer: %s\n", error.c_str());
+        lacquer_start_failed(error.c_str());
+        return 1;
+    }
+    emscripten_set_main_loop(run_frame, 0, 1);
+    return 0;
+}

@@ -1,0 +1,95 @@
+// The web page: SDL2 drawing into the page's canvas through WebGL, SDL_mixer
+// sound (the page lets it start with the first touch), the store in the
+// browser's lasting storage, pictures handed to the player as PNG files,
+// links in new tabs. The browser calls App::frame() once per animation
+// frame (web_main.cpp), so nothing here waits.
+#include "engine/assets/asset_library.h"
+#include "engine/audio/sdl_mixer_audio.h"
+#include "engine/input/back_key.h"
+#include "engine/platform/platform.h"
+#include "engine/platform/pointer_sampler.h"
+#include "engine/platform/reachability.h"
+#include "engine/platform/web/store_flush.h"
+#include "engine/platform/web/web_album.h"
+#include "engine/platform/web/web_browser.h"
+#include "engine/platform/web/web_window.h"
+#include "engine/render/sdl/sdl_renderer.h"
+#include "engine/runtime/engine.h"
+#include "engine/store/sqlite_store.h"
+#include "engine/ui/sdl_text_rasterizer.h"
+
+namespace lq {
+namespace {
+
+class WebPlatform final : public Platform {
+  public:
+    WebPlatform(std::unique_ptr<WebWindow> window, const PlatformConfig& config, Engine& engine,
+                AssetLibrary& assets)
+        : window_(std::move(window)),
+          renderer_(window_->renderer(), engine.log),
+          audio_(&assets, engine.log),
+          text_(engine.log),
+          reachability_(!config.options.offline),
+          album_(renderer_, engine.main_thread_handle()),
+          store_flush_(config.paths.store_file()) {}
+
+    void provide_services(Engine& e) override {
+        e.provide<Renderer>(&renderer_);
+        e.provide<Offscreen>(&renderer_.offscreen());
+        e.provide<AudioBackend>(&audio_);
+        e.provide<TextRasterizer>(&text_);
+        e.provide<Browser>(&browser_);
+        e.provide<PhotoAlbum>(&album_);
+        e.provide<Reachability>(&reachability_);
+    }
+    std::unique_ptr<Store> open_store(const std::string& file, Log& log) override {
+        return std::make_unique<SqliteStore>(file, log);
+    }
+
+    void poll(Engine& engine, bool player_input) override {
+        // The previous frame ended with the store's commit.
+        store_flush_.after_commit();
+        WebWindowEvents events = window_->poll(pointer_);
+        int w = 0, h = 0;
+        window_->drawable_size(w, h);
+        engine.camera.set_screen(w, h);
+        if (!player_input) return;
+        PointerSample s = pointer_.sample();
+        engine.pointer.feed(s.screen, s.pressed);
+        if (events.back) press_back_key(engine);
+    }
+    void draw(Engine& engine) override {
+        renderer_.render(engine);
+        album_.frame_drawn();
+        window_->present();
+    }
+    double frame_seconds() override { return window_->frame_seconds(); }
+    // A page is closed by the browser, never by the game.
+    bool quit_requested() const override { return false; }
+
+    Renderer* frames() override { return &renderer_; }
+    const std::string& no_frames_reason() const override { return no_reason_; }
+
+  private:
+    PointerSampler pointer_;
+    std::unique_ptr<WebWindow> window_;
+    SdlRenderer renderer_;  // draws into window_
+    SdlMixerAudio audio_;
+    SdlTextRasterizer text_;
+    WebBrowser browser_;
+    Reachability reachability_;
+    WebAlbum album_;  // reads renderer_ back
+    StoreFlush store_flush_;
+    const std::string no_reason_;
+};
+
+}  // namespace
+
+std::unique_ptr<Platform> make_platform(const PlatformConfig& config, Engine& engine,
+                                        AssetLibrary& assets, std::string& error) {
+    std::unique_ptr<WebWindow> window = WebWindow::open(error);
+    if (!window) return nullptr;
+    return std::make_unique<WebPlatform>(std::move(window), config, engine, assets);
+}
+
+}  // namespace lq

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# make web: the game as a web page, in build-web/site/ (index.html, the
+# code, the packed data, the local pages), ready for any static server.
+#
+#   1. the libraries, from Debian's source packages (build-libs.sh; kept)
+#   2. the sprites, by the native build's art target (in $BUILD)
+#   3. the data to pack, staged in build-web/stage/
+#   4. the game, with emscripten, in build-web/game/
+set -euo pipefail
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+out="$root/build-web"
+native="${BUILD:-build}"
+case "$native" in /*) ;; *) native="$root/$native" ;; esac
+jobs="${JOBS:-$(nproc)}"
+export JOBS="$jobs"
+
+# tcl: SQLite's tree generates its one-file amalgamation with tclsh.
+LACQUER_EXTRA_PACKAGES="emscripten dpkg-dev tcl pngquant ${LACQUER_EXTRA_PACKAGES:-}" "$root/tools/install-deps.sh"
+export NODE_PATH=/usr/share/nodejs
+
+"$root/tools/web/build-libs.sh"
+mkdir -p "$out/prefix/include"
+# <nlohmann/json.hpp> needs the folder above nlohmann/.
+ln -sfn /usr/include/nlohmann "$out/prefix/include/nlohmann"
+
+echo "web: sprites (native build in $native)"
+if [ ! -f "$native/CMakeCache.txt" ]; then
+    cmake -S "$root" -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
+cmake --build "$native" -j "$jobs" --target art
+
+echo "web: staging the data"
+stage="$out/stage"
+rm -rf "$stage/assets"
+mkdir -p "$stage/assets"
+for part in scenes sounds fonts settings.json; do
+    cp -a "$root/assets/$part" "$stage/assets/"
+done
+"$root/tools/web/stage-sprites.sh" "$native/assets/sprites" "$stage/sprites"
+
+echo "web: the game"
+emcmake cmake -S "$root" -B "$out/game" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
+    -DLACQUER_WEB_PREFIX="$out/prefix" -DLACQUER_WEB_ASSETS="$stage/assets" \
+    -DLACQUER_WEB_SPRITES="$stage/sprites" >/dev/null
+cmake --build "$out/game" -j "$jobs"
+
+site="$out/site"
+rm -rf "$site"
+mkdir -p "$site"
+cp "$root/engine/platform/web/index.html" "$out/game/index.js" "$out/game/index.wasm" "$out/game/index.data" "$site/"
+cp "$native/assets/sprites/Icon.png" "$site/icon.png"
+[ -d "$root/assets/web" ] && cp -r "$root/assets/web" "$site/web"
+"$root/tools/web/sizes.sh" "$site"

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# make web-test: the site make web built, in headless Chromium through
+# Playwright (tools/web/test/web-test.mjs). Debian's chromium is installed
+# when missing; playwright-core comes from npm, kept in build-web/test-deps,
+# and downloads no browser of its own.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+out="$root/build-web"
+site="$out/site"
+[ -f "$site/index.html" ] || { echo "web-test: no site in $site (run make web)"; exit 1; }
+command -v chromium >/dev/null || LACQUER_EXTRA_PACKAGES="chromium" "$root/tools/install-deps.sh"
+
+deps="$out/test-deps"
+if ! cmp -s "$root/tools/web/test/package-lock.json" "$deps/package-lock.json" ||
+    [ ! -d "$deps/node_modules/playwright-core" ]; then
+    mkdir -p "$deps"
+    cp "$root/tools/web/test/package.json" "$root/tools/web/test/package-lock.json" "$deps/"
+    PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --prefix "$deps" --no-audit --no-fund --silent
+fi
+# The scripts run beside node_modules, where node looks for playwright-core.
+cp "$root/tools/web/test/"*.mjs "$deps/"
+node "$deps/web-test.mjs" "$site" "$out/screenshots"

@@ -1,0 +1,33 @@
+// A static file server on a free loopback port, enough for the web build:
+// the files of one folder with their types, nothing outside it.
+import fs from 'node:fs';
+import http from 'node:http';
+import path from 'node:path';
+
+const TYPES = {
+    '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
+    '.data': 'application/octet-stream', '.png': 'image/png', '.css': 'text/css',
+    '.svg': 'image/svg+xml', '.json': 'application/json',
+};
+
+export function serve(root) {
+    const base = path.resolve(root);
+    const server = http.createServer((req, res) => {
+        const wanted = decodeURIComponent(new URL(req.url, 'http://x').pathname);
+        const file = path.resolve(base, '.' + (wanted.endsWith('/') ? wanted + 'index.html' : wanted));
+        if (!file.startsWith(base + path.sep)) {
+            res.writeHead(403).end();
+            return;
+        }
+        fs.readFile(file, (error, body) => {
+            if (error) {
+                res.writeHead(404).end();
+                return;
+            }
+            res.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] ?? 'application/octet-stream',
+                                 'Cache-Control': 'no-store' });
+            res.end(body);
+        });
+    });
+    return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}

@@ -1,0 +1,140 @@
+// make web-test: the web build in the system's Chromium, headless, as a
+// phone held sideways (844 x 390 CSS pixels, touch, device scale 3).
+//
+//   node web-test.mjs SITE_DIR SHOTS_DIR
+//
+// Serves SITE_DIR on a loopback port, plays from the title splash through
+// the consent panel to the main menu by taps, reloads and checks that the
+// consent was kept (the menu comes with no tap), and saves screenshots into
+// SHOTS_DIR. The screen shown is read from the page by the game's build
+// index (lacquer_build_index). Prints the timings the build note quotes.
+import { chromium } from 'playwright-core';
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import path from 'node:path';
+import { serve } from './static-server.mjs';
+
+const [siteDir, shotsDir] = process.argv.slice(2);
+if (!siteDir || !shotsDir) {
+    console.error('usage: node web-test.mjs SITE_DIR SHOTS_DIR');
+    process.exit(2);
+}
+fs.mkdirSync(shotsDir, { recursive: true });
+
+const TITLE = 0, CONSENT = 1, MENU = 2;
+const VIEWPORT = { width: 844, height: 390 };
+
+function findChromium() {
+    if (process.env.LACQUER_CHROMIUM) return process.env.LACQUER_CHROMIUM;
+    for (const name of ['chromium', 'chromium-browser']) {
+        try {
+            return execFileSync('sh', ['-c', `command -v ${name}`]).toString().trim();
+        } catch { /* next */ }
+    }
+    throw new Error('no chromium on PATH (set LACQUER_CHROMIUM)');
+}
+
+// Chromium's own connections (updates, sync, field trials) are refused on
+// a closed network; WebGL runs on its software rasteriser.
+function launchArgs() {
+    const args = ['--disable-quic', '--no-first-run', '--disable-background-networking',
+                  '--disable-component-update', '--disable-sync', '--use-angle=swiftshader',
+                  '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist'];
+    if (process.getuid?.() === 0) args.push('--no-sandbox');
+    return args;
+}
+
+// A point given as a fraction of the game's 16:9 view, in CSS pixels of the
+// page (the view is letterboxed in the middle of the screen).
+function viewPoint(fx, fy) {
+    const scale = Math.min(VIEWPORT.width / 16, VIEWPORT.height / 9);
+    const w = 16 * scale, h = 9 * scale;
+    return { x: (VIEWPORT.width - w) / 2 + fx * w, y: (VIEWPORT.height - h) / 2 + fy * h };
+}
+
+const buildIndex = (page) => page.evaluate(() => Module._lacquer_build_index());
+
+async function waitForScene(page, index, seconds, what) {
+    const until = Date.now() + seconds * 1000;
+    let seen = null;
+    while (Date.now() < until) {
+        seen = await buildIndex(page);
+        if (seen === index) return;
+        await page.waitForTimeout(100);
+    }
+    throw new Error(`${what}: expected build index ${index}, still ${seen} after ${seconds} s`);
+}
+
+async function firstFrame(page) {
+    await page.waitForFunction(() => typeof Module !== 'undefined' && Module.lacquerFirstFrame,
+                               null, { timeout: 60000 });
+    return page.evaluate(() => Module.lacquerFirstFrame);
+}
+
+async function tap(page, fx, fy) {
+    const p = viewPoint(fx, fy);
+    await page.touchscreen.tap(p.x, p.y);
+}
+
+async function shot(page, name) {
+    const file = path.join(shotsDir, name);
+    await page.screenshot({ path: file });
+    console.log(`screenshot ${file}`);
+}
+
+const server = await serve(siteDir);
+const url = `http://127.0.0.1:${server.address().port}/index.html`;
+const browser = await chromium.launch({ executablePath: findChromium(), headless: true,
+                                        args: launchArgs() });
+let failed = false;
+try {
+    const context = await browser.newContext({ viewport: VIEWPORT, deviceScaleFactor: 3,
+                                               isMobile: true, hasTouch: true });
+    const page = await context.newPage();
+    const problems = [];
+    page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
+    page.on('console', (m) => {
+        if (m.type() === 'error') problems.push(`console: ${m.text()}`);
+    });
+
+    await page.goto(url);
+    const shown = await firstFrame(page);
+    console.log(`first frame ${shown.toFixed(0)} ms after the page started loading`);
+    if (await buildIndex(page) !== TITLE) throw new Error('the page does not open on the title splash');
+    await page.waitForTimeout(1500);
+    await shot(page, '1-title.png');
+    // The first touch: sound may start, full screen is asked for.
+    await tap(page, 0.5, 0.5);
+    await waitForScene(page, CONSENT, 10, 'the title splash leads to the consent splash');
+    await page.waitForTimeout(1500);
+    await shot(page, '2-consent.png');
+    const sound = await page.evaluate(() => Module.SDL2?.audioContext?.state ?? 'none');
+    console.log(`sound after the first touch: ${sound}`);
+    if (sound === 'suspended') throw new Error('sound is still suspended after a touch');
+    await tap(page, 0.635, 0.75);  // Accept
+    await waitForScene(page, MENU, 15, 'accepting leads to the main menu');
+    await page.waitForTimeout(2500);
+    await shot(page, '3-menu.png');
+    const menuMs = await page.evaluate(() => Module._lacquer_frame_ms());
+    console.log(`frame work on the main menu ${menuMs.toFixed(2)} ms (mean of the last 120 frames)`);
+
+    // A reload: the consent given before lets the menu come with no tap.
+    await page.reload();
+    await firstFrame(page);
+    await waitForScene(page, CONSENT, 10, 'after a reload the title splash leads on');
+    await page.waitForTimeout(1000);
+    await shot(page, '4-reloaded-consent.png');
+    await waitForScene(page, MENU, 15, 'after a reload the kept consent leads to the menu untouched');
+    await page.waitForTimeout(1500);
+    await shot(page, '5-reloaded-menu.png');
+
+    if (problems.length) throw new Error(problems.join('\n'));
+    console.log('web test passed');
+} catch (e) {
+    failed = true;
+    console.error(`web test FAILED: ${e.message}`);
+} finally {
+    await browser.close();
+    server.close();
+}
+process.exit(failed ? 1 : 0);

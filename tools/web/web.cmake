@@ -1,0 +1,41 @@
+# The web build (make web, tools/web/build.sh): the same engine and game
+# for emscripten, with the web platform instead of the desktop's, linked
+# against the libraries tools/web/build-libs.sh built into LACQUER_WEB_PREFIX.
+# The sprites come from a native build (LACQUER_WEB_SPRITES); everything the
+# game reads is packed into one data file beside the code.
+set(LACQUER_WEB_PREFIX "" CACHE PATH "where build-libs.sh installed the libraries")
+set(LACQUER_WEB_SPRITES "" CACHE PATH "the sprites folder the native build made")
+set(LACQUER_WEB_ASSETS "" CACHE PATH "the game's sources to pack (scenes, sounds, fonts, settings)")
+
+file(GLOB_RECURSE WEB_SOURCES CONFIGURE_DEPENDS engine/*.cpp game/*.cpp)
+# Not on a page: the desktop's and headless platforms, the desktop album's
+# worker thread, SDL's offscreen window, the command line's main().
+list(FILTER WEB_SOURCES EXCLUDE REGEX "/engine/platform/sdl/")
+list(FILTER WEB_SOURCES EXCLUDE REGEX "/(folder_album|sdl_headless_window)\\.cpp$")
+list(REMOVE_ITEM WEB_SOURCES ${CMAKE_SOURCE_DIR}/game/main.cpp)
+
+add_executable(lacquer ${WEB_SOURCES})
+# The page is engine/platform/web/index.html, copied beside the code.
+set_target_properties(lacquer PROPERTIES OUTPUT_NAME index SUFFIX ".js")
+target_include_directories(lacquer PRIVATE ${CMAKE_SOURCE_DIR} ${LACQUER_WEB_PREFIX}/include
+  ${LACQUER_WEB_PREFIX}/include/SDL2)
+target_include_directories(lacquer SYSTEM PRIVATE /usr/include/stb)
+target_compile_definitions(lacquer PRIVATE LACQUER_ASSET_DIR="/assets" LACQUER_BUILT_ASSET_DIR="/built")
+target_compile_options(lacquer PRIVATE -Os)
+
+set(web_dir ${CMAKE_SOURCE_DIR}/engine/platform/web)
+target_link_libraries(lacquer PRIVATE
+  ${LACQUER_WEB_PREFIX}/lib/libSDL2_mixer.a ${LACQUER_WEB_PREFIX}/lib/libSDL2_ttf.a
+  ${LACQUER_WEB_PREFIX}/lib/libfreetype.a ${LACQUER_WEB_PREFIX}/lib/libSDL2.a
+  ${LACQUER_WEB_PREFIX}/lib/libsqlite3.a)
+target_link_options(lacquer PRIVATE -Os
+  -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sFORCE_FILESYSTEM=1 -lidbfs.js
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free -sEXPORTED_RUNTIME_METHODS=ccall
+  "SHELL:--pre-js ${web_dir}/page.js"
+  "SHELL:--js-library ${web_dir}/library.js"
+  "SHELL:--preload-file ${LACQUER_WEB_ASSETS}@/assets"
+  "SHELL:--preload-file ${LACQUER_WEB_SPRITES}@/built/sprites")
+set_property(TARGET lacquer APPEND PROPERTY LINK_DEPENDS ${web_dir}/page.js ${web_dir}/library.js)
+# A changed asset packs the data again (the copies keep their sources' times).
+file(GLOB_RECURSE WEB_DATA CONFIGURE_DEPENDS ${LACQUER_WEB_ASSETS}/* ${LACQUER_WEB_SPRITES}/*)
+set_property(TARGET lacquer APPEND PROPERTY LINK_DEPENDS ${WEB_DATA})
