@@ -55,8 +55,7 @@ constexpr lq::Vec2 kDoneAway{-6.06f, 0.96f};
 constexpr lq::Vec2 kHandBackAway{-5.87f, 2.57f};
 constexpr lq::Vec2 kPopUpShown{5.75f, 0.9499969f};
 constexpr lq::Vec2 kPopUpHidden{5.75f, 573.05f};
-constexpr lq::Vec2 kCrossShown{0, -0.52f};
-constexpr lq::Vec2 kTickShown{0.523f, 0};
+constexpr rig::HomeAnswers kHomeAnswers{{0, -0.52f}, {0.523f, 0}, {0, 0}, {0, 0}};
 constexpr float kPatternSliderStart = 0.1f;
 
 constexpr const char* kStepShape = "Find the nail shape of the hint";
@@ -623,47 +622,11 @@ void Match_Mode_Script::_rate() {
 }
 
 void Match_Mode_Script::home() {
-    run(lq::Sequence{}
-            .then([this] { button_sound(); })
-            .wait(0.2)
-            .then([this] {
-                if (lq::Object* h = part("Home"))
-                    if (auto* button = h->get<lq::Button>()) button->set_enabled(false);
-                slide("Cross", kCrossShown, 0.3f, false);
-                slide("Tick", kTickShown, 0.3f, false);
-            })
-            .wait(0.1)
-            .then([this] {
-                show_sprite(part("Cross"), true);
-                show_sprite(part("Tick"), true);
-            })
-            .wait(0.2)
-            .then([this] {
-                for (const char* answer : {"Cross", "Tick"})
-                    if (lq::Object* o = part(answer)) set_tap(*o, true, true);
-            }));
+    ask_home(kHomeAnswers);
 }
 
 void Match_Mode_Script::cross_btn() {
-    run(lq::Sequence{}
-            .then([this] { button_sound(); })
-            .wait(0.2)
-            .then([this] {
-                for (const char* answer : {"Cross", "Tick"})
-                    if (lq::Object* o = part(answer)) set_tap(*o, false, false);
-                slide("Cross", {0, 0}, 0.3f, false);
-                slide("Tick", {0, 0}, 0.3f, false);
-            })
-            .wait(0.08)
-            .then([this] {
-                show_sprite(part("Cross"), false);
-                show_sprite(part("Tick"), false);
-            })
-            .wait(0.22)
-            .then([this] {
-                if (lq::Object* h = part("Home"))
-                    if (auto* button = h->get<lq::Button>()) button->set_enabled(true);
-            }));
+    withdraw_home(kHomeAnswers);
 }
 
 void Match_Mode_Script::tick_btn() {

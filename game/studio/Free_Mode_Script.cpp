@@ -44,9 +44,8 @@ constexpr Place2 kButtons[] = {
     {"Rate", {-4.22f, -2.128f}, {-5.5f, -2.128f}},
     {"Camera_btn", {3.84f, -0.89f}, {5.67f, -0.89f}},
     {"Replay", {3.84f, 0}, {5.67f, 0}},
-    {"Cross", {0, -0.506f}, {0, -0.01f}},
-    {"Tick", {0.53f, 0}, {0, 0}},
 };
+constexpr rig::HomeAnswers kHomeAnswers{{0, -0.506f}, {0.53f, 0}, {0, -0.01f}, {0, 0}};
 const char* const kWholeHandButtons[] = {"Hand_Button", "Nails_Button", "Bg_Button"};
 const char* const kFinalButtons[] = {"Back", "More", "Rate", "Camera_btn", "Replay"};
 const char* const kPageArrows[] = {"Paint_Backward", "Sticker_Forward", "Pattern_Backward",
@@ -430,47 +429,11 @@ void Free_Mode_Script::replay() {
 }
 
 void Free_Mode_Script::home() {
-    run(lq::Sequence{}
-            .then([this] { button_sound(); })
-            .wait(0.2)
-            .then([this] {
-                if (lq::Object* h = part("Home"))
-                    if (auto* button = h->get<lq::Button>()) button->set_enabled(false);
-                slide("Cross", Place::Shown, 0.3f, false);
-                slide("Tick", Place::Shown, 0.3f, false);
-            })
-            .wait(0.1)
-            .then([this] {
-                show_sprite("Cross", true);
-                show_sprite("Tick", true);
-            })
-            .wait(0.2)
-            .then([this] {
-                for (const char* answer : {"Cross", "Tick"})
-                    if (lq::Object* o = part(answer)) set_tap(*o, true, true);
-            }));
+    ask_home(kHomeAnswers);
 }
 
 void Free_Mode_Script::cross_btn() {
-    run(lq::Sequence{}
-            .then([this] { button_sound(); })
-            .wait(0.2)
-            .then([this] {
-                for (const char* answer : {"Cross", "Tick"})
-                    if (lq::Object* o = part(answer)) set_tap(*o, false, false);
-                slide("Cross", Place::Hidden, 0.3f, false);
-                slide("Tick", Place::Hidden, 0.3f, false);
-            })
-            .wait(0.08)
-            .then([this] {
-                show_sprite("Cross", false);
-                show_sprite("Tick", false);
-            })
-            .wait(0.22)
-            .then([this] {
-                if (lq::Object* h = part("Home"))
-                    if (auto* button = h->get<lq::Button>()) button->set_enabled(true);
-            }));
+    withdraw_home(kHomeAnswers);
 }
 
 void Free_Mode_Script::tick_btn() {

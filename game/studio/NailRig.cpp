@@ -14,6 +14,7 @@
 #include "engine/ui/ui_image.h"
 #include "game/shell/FlatTweens.h"
 #include "game/shell/GetName.h"
+#include "game/shell/ShellSounds.h"
 #include "game/studio/Color_Manager.h"
 #include "game/studio/FollowMouse.h"
 #include "game/studio/GameViewController.h"
@@ -324,6 +325,55 @@ void NailRig::mark_polish_buttons(const lq::Object* selected) {
         if (lq::Object* cover = button->child(0))
             if (auto* image = cover->get<lq::UiImage>()) image->set_enabled(button != selected);
     }
+}
+
+namespace {
+void move_answer(lq::Engine& engine, lq::Object* answer, lq::Vec2 to) {
+    if (answer) engine.tweens.add(move_local_keeping_z(*answer, to).duration(0.3f));
+}
+void set_home_button(lq::Object* home, bool on) {
+    if (auto* button = home ? home->get<lq::Button>() : nullptr) button->set_enabled(on);
+}
+}  // namespace
+
+void NailRig::ask_home(const rig::HomeAnswers& places) {
+    run(lq::Sequence{}
+            .then([this] { play_button_sound(scene()); })
+            .wait(0.2)
+            .then([this, places] {
+                set_home_button(part("Home"), false);
+                move_answer(engine(), part("Cross"), places.cross_asked);
+                move_answer(engine(), part("Tick"), places.tick_asked);
+            })
+            .wait(0.1)
+            .then([this] {
+                set_renderer(part("Cross"), true);
+                set_renderer(part("Tick"), true);
+            })
+            .wait(0.2)
+            .then([this] {
+                for (const char* answer : {"Cross", "Tick"})
+                    if (lq::Object* o = part(answer)) set_tap(*o, true, true);
+            }));
+}
+
+void NailRig::withdraw_home(const rig::HomeAnswers& places) {
+    run(lq::Sequence{}
+            .then([this] { play_button_sound(scene()); })
+            .wait(0.2)
+            .then([this, places] {
+                for (const char* answer : {"Cross", "Tick"})
+                    if (lq::Object* o = part(answer)) set_tap(*o, false, false);
+                move_answer(engine(), part("Cross"), places.cross_away);
+                move_answer(engine(), part("Tick"), places.tick_away);
+            })
+            .wait(0.08)
+            .then([this] {
+                set_renderer(part("Cross"), false);
+                set_renderer(part("Tick"), false);
+            })
+            .wait(0.22)
+            .then([this] { set_home_button(part("Home"), true); }));
 }
 
 void NailRig::set_follow_pointer(bool on) {

@@ -48,6 +48,11 @@ constexpr lq::Vec3 kRestPosition{0.09f, -0.72f, 0};
 constexpr lq::Vec3 kRestScale{0.55f, 0.55f, 1};
 constexpr lq::Vec3 kZoomScale{2.8f, 2.5f, 1};
 constexpr float kZoomSeconds = 0.5f;
+
+// Where "Cross" and "Tick" stand while "Home" asks, and when put away.
+struct HomeAnswers {
+    lq::Vec2 cross_asked, tick_asked, cross_away, tick_away;
+};
 }  // namespace rig
 
 class Color_Manager;
@@ -154,6 +159,12 @@ class NailRig : public lq::Behaviour, public PaintHost {
     void colour_panels_from_palette(const Color_Manager* palette);
     // Every polish button shows its cover but the selected one.
     void mark_polish_buttons(const lq::Object* selected);
+
+    // "Home" asks before the design is left: "Cross" and "Tick" slide out
+    // of it and become tappable; "Cross" puts them away and gives "Home"
+    // back. Each mode places the two answers its own way.
+    void ask_home(const rig::HomeAnswers& places);
+    void withdraw_home(const rig::HomeAnswers& places);
 
     void set_follow_pointer(bool on);
     void set_tap(lq::Object& o, bool button_on, bool collider_on);

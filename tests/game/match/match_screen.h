@@ -27,11 +27,11 @@
 #include "game/shell/GameKeys.h"
 #include "game/shell/GameManager.h"
 #include "game/studio/Color_Manager.h"
+#include "tests/game/studio/design_screen.h"
 
 namespace match_test {
 
-inline const char* const kNailNames[] = {"Main_Thumb", "Main_Finger1", "Main_Finger2",
-                                         "Main_Finger3", "Main_Finger4"};
+using studio_test::kNailNames;
 
 // Palette entries of the shipped scene, by index.
 inline lq::Color palette_colour(int j) {
@@ -72,55 +72,16 @@ inline void hand_over_target(const std::string& level_name = "Level3") {
     GameManager::Instance() = g;
 }
 
-struct MatchScreen {
-    lq::Engine engine;
-    lq::AssetLibrary assets{LACQUER_ASSET_DIR, LACQUER_BUILT_ASSET_DIR, engine.log};
-    lq::SilentAudio audio{&assets};
-    lq::RecordingBrowser browser;
-    lq::EventSystem events{engine};
+struct MatchScreen : studio_test::DesignScreen {
     lq::CpuOffscreen canvas;
-    lq::Vec2 pointer{0, 0};
-    bool pressed = false;
 
     explicit MatchScreen(const std::string& level_name = "Level3") {
-        engine.log.set_echo(false);
-        engine.random.seed(7);
-        engine.provide<lq::AssetLibrary>(&assets);
-        engine.provide<lq::AudioBackend>(&audio);
-        engine.provide<lq::Browser>(&browser);
-        engine.provide<lq::EventSystem>(&events);
         engine.provide<lq::Offscreen>(&canvas);
         engine.camera.set_screen(1280, 720);
-        engine.router.add_layer(&events);
         hand_over_target(level_name);
-        engine.scenes.set_build_table(
-            {"0", "1", "2", "3", "4", "selection", "6", "match.json", "8"});
-        engine.scenes.set_loader([](int index, const std::string& path) {
-            return std::make_unique<lq::Scene>(path, index);
-        });
-        lq::SceneLoadResult loaded =
-            lq::load_scene_file(LACQUER_ASSET_DIR "/scenes/match.json", 7, engine);
-        EXPECT_EQ(loaded.error, "");
-        if (loaded.scene) engine.open_scene(std::move(loaded.scene));
-        frame();
+        open("match.json", screen::kMatchPlay);
     }
-    ~MatchScreen() { engine.router.remove_layer(&events); }
 
-    void frame() {
-        engine.pointer.feed(engine.camera.world_to_screen(pointer), pressed);
-        engine.step(1.0 / 60);
-        engine.end_frame();
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) frame();
-    }
-    void seconds(double s) { frames(static_cast<int>(std::lround(s * 60))); }
-
-    lq::Object& named(const std::string& name) const {
-        lq::Object* o = engine.find(name);
-        if (!o) ADD_FAILURE() << "no object " << name;
-        return *o;
-    }
     Match_Mode_Script& script() const { return *named("Match_Mode").get<Match_Mode_Script>(); }
     lq::Object& nail(int i) const { return *named("Main_Hand").child(static_cast<std::size_t>(i)); }
     lq::Object& layer(int i, int child) const {
@@ -134,23 +95,11 @@ struct MatchScreen {
         auto* button = nail(i).get<lq::Button>();
         return button && button->enabled() && nail(i).active_in_hierarchy();
     }
-    long started(const std::string& source) const {
-        return std::count(audio.started().begin(), audio.started().end(), source);
-    }
     bool logged(const std::string& line) const {
         for (const std::string& l : engine.log.lines())
             if (l == line) return true;
         return false;
     }
-
-    void tap(lq::Object& o) {
-        pointer = lq::press_point(o);
-        pressed = true;
-        frame();
-        pressed = false;
-        frame();
-    }
-    void tap(const std::string& name) { tap(named(name)); }
 
     // Presses the shape button until the rig shows the target's oval.
     void show_target_shape() {

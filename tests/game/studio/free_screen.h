@@ -25,64 +25,22 @@
 #include "engine/ui/ui_image.h"
 #include "game/shell/GameManager.h"
 #include "game/studio/Free_Mode_Script.h"
+#include "tests/game/studio/design_screen.h"
 
 namespace studio_test {
 
-inline const char* const kNailNames[] = {"Main_Thumb", "Main_Finger1", "Main_Finger2",
-                                         "Main_Finger3", "Main_Finger4"};
-
-struct FreeScreen {
-    lq::Engine engine;
-    lq::AssetLibrary assets{LACQUER_ASSET_DIR, LACQUER_BUILT_ASSET_DIR, engine.log};
-    lq::SilentAudio audio{&assets};
-    lq::RecordingBrowser browser;
-    lq::EventSystem events{engine};
-    lq::Vec2 pointer{0, 0};
-    bool pressed = false;
-
+struct FreeScreen : DesignScreen {
     // album, offscreen: the photo album and the offscreen drawing the run
     // offers, if any (without offscreen drawing the polish surfaces have no
     // canvas).
     explicit FreeScreen(lq::PhotoAlbum* album = nullptr, lq::Offscreen* offscreen = nullptr) {
-        engine.log.set_echo(false);
         if (album) engine.provide<lq::PhotoAlbum>(album);
         if (offscreen) engine.provide<lq::Offscreen>(offscreen);
-        engine.random.seed(7);
-        engine.provide<lq::AssetLibrary>(&assets);
-        engine.provide<lq::AudioBackend>(&audio);
-        engine.provide<lq::Browser>(&browser);
-        engine.provide<lq::EventSystem>(&events);
-        engine.router.add_layer(&events);
         GameManager::Instance() = GameManager{};
         GameManager::Instance().mode = "Free";
-        engine.scenes.set_build_table({"0", "1", "2", "3", "4", "5", "6", "7", "free.json"});
-        engine.scenes.set_loader([](int index, const std::string& path) {
-            return std::make_unique<lq::Scene>(path, index);
-        });
-        lq::SceneLoadResult loaded =
-            lq::load_scene_file(LACQUER_ASSET_DIR "/scenes/free.json", 8, engine);
-        EXPECT_EQ(loaded.error, "");
-        if (loaded.scene) engine.open_scene(std::move(loaded.scene));
-        frame();
+        open("free.json", 8);
     }
-    ~FreeScreen() { engine.router.remove_layer(&events); }
 
-    void frame() {
-        engine.pointer.feed(engine.camera.world_to_screen(pointer), pressed);
-        engine.step(1.0 / 60);
-        engine.end_frame();
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) frame();
-    }
-    void seconds(double s) { frames(static_cast<int>(std::lround(s * 60))); }
-    double now() const { return engine.clock.time(); }
-
-    lq::Object& named(const std::string& name) const {
-        lq::Object* o = engine.find(name);
-        if (!o) ADD_FAILURE() << "no object " << name;
-        return *o;
-    }
     Free_Mode_Script& script() const { return *named("Free_Mode").get<Free_Mode_Script>(); }
     lq::Object& nail(int i) const { return *named("Main_Hand").child(static_cast<std::size_t>(i)); }
     lq::Object& layer(int i, int child) const {
@@ -97,23 +55,11 @@ struct FreeScreen {
     lq::Vec3 local(const std::string& name) const {
         return named(name).transform().local_position();
     }
-    long started(const std::string& source) const {
-        return std::count(audio.started().begin(), audio.started().end(), source);
-    }
     long button_sounds() const {
         return std::count_if(audio.started().begin(), audio.started().end(),
                              [](const std::string& s) { return s.rfind("Button_Sound", 0) == 0; });
     }
 
-    // A press on one frame and the release on the next, at the object's centre.
-    void tap(lq::Object& o) {
-        pointer = lq::press_point(o);
-        pressed = true;
-        frame();
-        pressed = false;
-        frame();
-    }
-    void tap(const std::string& name) { tap(named(name)); }
     // Taps the nail and waits until its polish page is open.
     void open_nail(int i) {
         tap(kNailNames[i]);
