@@ -56,9 +56,8 @@ TEST(FreeScene, TheHandHasExactlyFiveNailsWithTheirEightLayers) {
     }
 }
 
-// The zoom poses keep every nail's whole polish quad on screen: the drawing
-// backend shows a masked canvas that crosses the edge of the view as
-// nothing at all, so a pose that pushes a corner past it loses the polish.
+// The zoom poses keep every nail's whole polish quad on screen, so the
+// player sees and can reach all of the nail being painted.
 TEST(FreeScene, EveryZoomedPolishQuadStaysInsideTheView) {
     for (int i = 0; i < rig::kNails; ++i) {
         FreeScreen s;
