@@ -115,6 +115,10 @@ HouseCatalogue parse_house_catalogue(const std::string& text, const std::string&
         error = file + ": not a JSON object";
         return {};
     }
+    const json art = doc.value("video_art", json::object());
+    auto art_name = [&](const char* key) { return art.value(key, std::string()); };
+    out.video_art = {art_name("backdrop"), art_name("close"), art_name("countdown_track"),
+                     art_name("countdown_ring")};
     const json natives = doc.value("native", json::array());
     for (std::size_t i = 0; i < natives.size(); ++i) {
         std::string where = file + ": native[" + std::to_string(i) + "]";
@@ -195,7 +199,7 @@ class HouseAds::Network final : public RewardedVideo {
             ads_.engine_.random.below(static_cast<int>(catalogue.videos.size())))];
         std::weak_ptr<State> state = state_;
         Network* self = this;
-        play_house_video(ads_.engine_, ads_.assets_, video, name_,
+        play_house_video(ads_.engine_, ads_.assets_, video, catalogue.video_art, name_,
                          [state, self, on_reward = std::move(on_reward)](bool watched) {
                              auto s = state.lock();
                              if (!s) return;

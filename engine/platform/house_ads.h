@@ -59,7 +59,13 @@ struct HouseVideo {
     std::vector<HouseSlide> slides;
 };
 
+// The overlay's own pictures (sprite names); any may be empty.
+struct HouseVideoArt {
+    std::string backdrop, close, countdown_track, countdown_ring;
+};
+
 struct HouseCatalogue {
+    HouseVideoArt video_art;
     std::vector<HouseNative> natives;
     std::vector<HouseVideo> videos;
 };

@@ -12,7 +12,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
-#include "engine/ui/ui_mask.h"
 
 namespace lq {
 namespace {
@@ -22,13 +21,13 @@ constexpr float kProgressWidth = 760;
 constexpr double kLinger = 1.2;
 
 const Color kPlum{0.42f, 0.12f, 0.31f, 1};
-const Color kCream{1, 0.97f, 0.98f, 1};
 
 class HouseVideoOverlay final : public Behaviour {
   public:
     HouseVideo video;
     std::function<void(bool)> done;
     Text* countdown = nullptr;
+    Text* seconds = nullptr;
     Text* caption = nullptr;
     Object* progress = nullptr;
     std::vector<Object*> slides;
@@ -50,6 +49,9 @@ class HouseVideoOverlay final : public Behaviour {
                 rewarded_
                     ? "Reward earned!"
                     : "Reward in " + std::to_string(static_cast<int>(std::ceil(remaining - 1e-6)));
+        if (seconds)
+            seconds->text =
+                std::to_string(static_cast<int>(std::ceil(std::fmax(0.0, remaining) - 1e-6)));
         show_slide();
         if (progress) {
             float part = static_cast<float>(std::fmin(1.0, elapsed_ / video.seconds));
@@ -114,42 +116,50 @@ Text& text(Object& o, const std::string& words, float font_size, Vec2 box) {
 }  // namespace
 
 void play_house_video(Engine& engine, AssetLibrary& assets, const HouseVideo& video,
-                      const std::string& network, std::function<void(bool watched)> done) {
+                      const HouseVideoArt& art, const std::string& network,
+                      std::function<void(bool watched)> done) {
     Scene* scene = engine.scene();
     if (!scene) {
         if (done) done(false);
         return;
     }
+    auto sprite = [&](const std::string& name) {
+        return name.empty() ? nullptr : assets.sprite(name);
+    };
     // A root made last is drawn over everything and takes every press.
     Object* root = &scene->create("Rewarded_Video");
     root->add<Canvas>();
-    image(child(*root, "Video_Dim", {0, 0}), nullptr, {2400, 1400}, {0.08f, 0.02f, 0.06f, 0.92f});
-    Object& card = child(*root, "Video_Card", {0, 10});
-    image(card, assets.sprite("White"), {820, 520}, kCream);
-    card.add<UiMask>();  // the slides' pictures stay on the card
+    image(child(*root, "Video_Dim", {0, 0}), nullptr, {2400, 1400}, {0.08f, 0.02f, 0.06f, 1});
+    if (const Sprite* backdrop = sprite(art.backdrop))
+        image(child(*root, "Video_Backdrop", {0, 0}), backdrop, {1280, 720}, {1, 1, 1, 1});
     auto overlay = std::make_unique<HouseVideoOverlay>();
     for (std::size_t s = 0; s < video.slides.size(); ++s) {
-        Object& slide = child(card, "Video_Slide" + std::to_string(s), {0, 0});
+        Object& slide = child(*root, "Video_Slide" + std::to_string(s), {0, 10});
         for (const HouseSlide::Picture& p : video.slides[s].pictures) {
             Object& o = child(slide, p.sprite, p.position);
             o.transform().set_local_rotation({0, 0, p.rotation});
-            image(o, assets.sprite(p.sprite), p.size, p.color).raycast_target = false;
+            image(o, sprite(p.sprite), p.size, p.color).raycast_target = false;
         }
         overlay->slides.push_back(&slide);
     }
-    overlay->caption = &text(child(card, "Video_Caption", {0, -215}), "", 40, {780, 70});
-    text(child(card, "Video_Title", {0, 222}), video.title, 46, {780, 70});
+    overlay->caption = &text(child(*root, "Video_Caption", {0, -232}), "", 40, {900, 70});
+    text(child(*root, "Video_Title", {0, 250}), video.title, 50, {900, 80});
     text(child(*root, "Video_Network", {-470, 318}), "Ad \u00b7 " + network, 26, {320, 44});
-    overlay->countdown = &text(child(*root, "Video_Countdown", {330, 318}), "", 32, {300, 50});
+    overlay->countdown = &text(child(*root, "Video_Countdown", {290, 312}), "", 30, {260, 50});
+    Object& ring = child(*root, "Video_Timer", {470, 306});
+    if (const Sprite* track = sprite(art.countdown_track))
+        image(ring, track, {93, 93}, {1, 1, 1, 1});
+    if (const Sprite* bright = sprite(art.countdown_ring))
+        image(child(ring, "Ring", {0, 0}), bright, {93, 93}, {1, 1, 1, 1});
+    overlay->seconds = &text(child(ring, "Seconds", {0, 2}), "", 36, {80, 60});
     Object& bar = child(*root, "Video_Progress", {0, -300});
-    image(bar, assets.sprite("White"), {kProgressWidth + 8, 18}, kPlum);
+    image(bar, nullptr, {kProgressWidth + 8, 16}, kPlum);
     Object& fill = child(bar, "Fill", {-kProgressWidth / 2, 0});
-    image(fill, assets.sprite("White"), {kProgressWidth, 10}, {1, 0.37f, 0.64f, 1}).pivot = {0,
-                                                                                             0.5f};
+    image(fill, nullptr, {kProgressWidth, 8}, {1, 0.37f, 0.64f, 1}).pivot = {0, 0.5f};
     overlay->progress = &fill;
 
-    Object& close = child(*root, "Video_Close", {585, 318});
-    image(close, assets.sprite("Button_Close"), {72, 72}, {1, 1, 1, 1});
+    Object& close = child(*root, "Video_Close", {585, 306});
+    image(close, sprite(art.close), {73, 73}, {1, 1, 1, 1});
     auto& button = close.add<Button>();
     auto& back = root->add<BackKey>();
 

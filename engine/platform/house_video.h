@@ -14,8 +14,10 @@ namespace lq {
 class AssetLibrary;
 class Engine;
 struct HouseVideo;
+struct HouseVideoArt;
 
 void play_house_video(Engine& engine, AssetLibrary& assets, const HouseVideo& video,
-                      const std::string& network, std::function<void(bool watched)> done);
+                      const HouseVideoArt& art, const std::string& network,
+                      std::function<void(bool watched)> done);
 
 }  // namespace lq
