@@ -12,6 +12,7 @@ namespace {
 constexpr const char* kScript = "Hand_Spa_Drag";
 constexpr float kGrowth = 0.01f;
 constexpr float kWipe = 0.02f;
+constexpr const char* kWorkingEnd = "Working_End";
 }  // namespace
 
 void Hand_Spa_Drag::awake() {
@@ -22,6 +23,7 @@ void Hand_Spa_Drag::awake() {
         return;
     }
     script_ = scene.only<Hand_Spa_Script>();
+    working_end_ = lq::Ref<lq::Object>(object().find_child(kWorkingEnd));
 
     auto find = [&scene](std::string_view name) { return lq::Ref<lq::Object>(scene.find(name)); };
     blinker_ = find(tool_->blinker);
@@ -45,14 +47,21 @@ void Hand_Spa_Drag::picked_up(const lq::PointerEvent&) {
     if (tool_->tilts_when_held) object().transform().set_rotation({0, 0, kHeldTubeAngle});
 }
 
+lq::Vec2 Hand_Spa_Drag::working_point(lq::Vec3 tool_at) const {
+    if (const lq::Object* end = working_end_.get()) return end->transform().position().xy();
+    return tool_at.xy();
+}
+
 void Hand_Spa_Drag::moved(const lq::PointerEvent&, lq::Vec3 p) {
     if (!tool_) return;
+    // The tool already stands at p, so its working end has moved with it.
+    const lq::Vec2 at = working_point(p);
     for (Target& target : targets_) {
         lq::Object* area = target.hit_area.get();
         auto* bounds = area ? area->get<lq::SpriteRenderer>() : nullptr;
         if (!bounds || !target.worked) continue;
-        // The tool's reference point, not its outline, must be inside.
-        bool over = bounds->world_bounds().contains_strictly(p.xy());
+        // The working end, not the tool's outline, must be inside.
+        bool over = bounds->world_bounds().contains_strictly(at);
         bool to_do = unfinished(target);
         if (over && to_do) {
             spa::show(target.arrow.get(), false);

@@ -3,9 +3,13 @@
 // with it. While held, the tool follows the pointer (keeping the point where
 // it was grabbed; lq::DragBehaviour does the picking up and moving, with the
 // grab offset, `pos` and the three notifications) and, every frame, works
-// each of its targets that its
-// reference point is over: foam, bubbles and cream grow, pimples step
-// through their removal pictures, marks fade. Arrows point at the targets
+// each of its targets that its working end is over: foam, bubbles and cream
+// grow, pimples step through their removal pictures, marks fade.
+//
+// The working end is the tool's child "Working_End" where the scene gives
+// one (the bottle's spout, the tube's nozzle, the cleaner's tip), so the
+// player works a mark with the part of the tool that does the work and
+// still sees the mark; a tool without one works at its own position. Arrows point at the targets
 // still to do, the tool's sound plays while it works, and each finished
 // target gives a sparkle and a success sound once. On release the tool goes
 // back to where it was picked up.
@@ -57,7 +61,11 @@ class Hand_Spa_Drag : public lq::DragBehaviour {
     void work(Target& target);
     void step_picture(Target& target);
 
+    // Where the tool works: its "Working_End" child, or the tool itself.
+    lq::Vec2 working_point(lq::Vec3 tool_at) const;
+
     const SpaTool* tool_ = nullptr;
+    lq::Ref<lq::Object> working_end_;
     lq::Ref<Hand_Spa_Script> script_;
     lq::Ref<lq::Object> blinker_, shadow_, working_sound_, down_sound_, up_sound_;
     std::vector<Target> targets_;

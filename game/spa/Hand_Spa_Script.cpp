@@ -13,6 +13,8 @@
 
 namespace {
 constexpr const char* kScript = "Hand_Spa_Script";
+// Under the tissue box at rest (20), above the tray (15).
+constexpr int kParkedRemoverOrder = 19;
 // Between a step's test holding and its tool being parked; the player may
 // still be moving the tool meanwhile.
 constexpr double kStepSettle = 0.3;
@@ -206,7 +208,9 @@ void Hand_Spa_Script::wait4() {
     after_step([this] {
         lq::Object* remover = retire("Pimple_Remover", "Pimple_Blinker",
                                      {"Hand_Pimple1_Arrow", "Hand_Pimple2_Arrow"});
-        send_to_rest(remover, {0.15f, 0.81f}, 22);
+        // Parked behind where the tissue box comes to rest, so the box is
+        // drawn over it, not the other way round.
+        send_to_rest(remover, {0.15f, 0.81f}, kParkedRemoverOrder);
         hand_over("TissueBox_Blinker", "Tissue");
         // The dirt is gone with the foam; the bubbles stay for the tissue.
         for (std::string_view name : {"Hand_Dust1", "Hand_Dust2", "Soap_on_Dust1", "Soap_on_Dust2"})

@@ -144,20 +144,20 @@ TEST(HandSpaDrag, GrowthStopsWhenEitherScaleReachesOne) {
     EXPECT_FALSE(s.script()._hand_dust_helper);  // ...but not grown for the step
 }
 
-// The tool's outline may cover a mark; only its reference point counts,
-// and a point on the edge of the hit area is not inside it.
-TEST(HandSpaDrag, OnlyTheReferencePointStrictlyInsideWorksAMark) {
+// The tool's outline may cover a mark; only its working end counts, and a
+// point on the edge of the hit area is not inside it.
+TEST(HandSpaDrag, OnlyTheWorkingEndStrictlyInsideWorksAMark) {
     SpaScreen s;
     s.open();
     s.pick_up("Soap_Bottle");
     lq::Rect area = s.sprite("Hand_Dust1").world_bounds();
-    s.move_to({area.min.x - 0.05f, area.center().y});
+    s.move_end_to({area.min.x - 0.05f, area.center().y});
     s.hold(5);
     EXPECT_FLOAT_EQ(s.scale("Soap_on_Dust1"), 0);
 
-    // Slide the spot until its left edge lies exactly on the reference point.
+    // Slide the spot until its left edge lies exactly on the working end.
     lq::Object& spot = s.named("Hand_Dust1");
-    float px = s.at("Soap_Bottle").x;
+    float px = s.working_point().x;
     lq::Vec3 p = spot.transform().position();
     auto edge = [&] { return s.sprite("Hand_Dust1").world_bounds().min.x; };
     p.x += px - edge();
@@ -205,7 +205,7 @@ TEST(HandSpaDrag, PimpleStepsThroughOnePicturePerFrameAndStopsAtTheRemovedLook) 
     hand(s, "Pimple_Remover");
     s.pick_up("Pimple_Remover");
     EXPECT_EQ(s.sprite("Pimple2").sprite_name(), "Pimple-1");
-    s.move_to(s.at("Pimple2"));
+    s.move_end_to(s.at("Pimple2"));
     for (int shown = 2; shown <= 6; ++shown) {
         EXPECT_EQ(s.sprite("Pimple2").sprite_name(), "Pimple-" + std::to_string(shown));
         EXPECT_EQ(s.script().pimple2_count, shown - 1);
@@ -249,7 +249,7 @@ TEST(HandSpaDrag, OverlappingHitAreasAreWorkedInTableOrderInOneFrame) {
             s.sprite(c.done).set_color({1, 1, 1, 0});
         hand(s, c.tool);
         s.pick_up(c.tool);
-        s.move_to(s.at(c.first));
+        s.move_end_to(s.at(c.first));
         EXPECT_EQ(s.win_sounds(), 1);
         EXPECT_EQ(s.sounding(c.sound), c.sound_plays);
     }
@@ -270,7 +270,7 @@ TEST(HandSpaDrag, RewardComesOncePerTargetAndTool) {
     SpaScreen s;
     s.open();
     s.pick_up("Soap_Bottle");
-    s.move_to(s.at("Hand_Dust1"));
+    s.move_end_to(s.at("Hand_Dust1"));
     while (s.scale("Soap_on_Dust1") < 1) s.frame();
     EXPECT_EQ(s.win_sounds(), 0);  // finished on this frame, rewarded on a later one
     EXPECT_TRUE(s.sounding("Spray_Sound"));
@@ -279,11 +279,11 @@ TEST(HandSpaDrag, RewardComesOncePerTargetAndTool) {
     EXPECT_TRUE(s.sparkling("Dust_Particle1"));
     EXPECT_FALSE(s.sounding("Spray_Sound"));
     s.move_to(kClear);
-    s.move_to(s.at("Hand_Dust1"));
+    s.move_end_to(s.at("Hand_Dust1"));
     s.hold(5);
     s.release();
     s.pick_up("Soap_Bottle");
-    s.move_to(s.at("Hand_Dust1"));
+    s.move_end_to(s.at("Hand_Dust1"));
     EXPECT_EQ(s.win_sounds(), 1);
     s.release();
 
@@ -291,7 +291,7 @@ TEST(HandSpaDrag, RewardComesOncePerTargetAndTool) {
     s.named("Soap_Bubble1").transform().set_local_scale({1, 1, 1});
     hand(s, "Sponge");
     s.pick_up("Sponge");
-    s.move_to(s.at("Soap_on_Dust1"));
+    s.move_end_to(s.at("Soap_on_Dust1"));
     EXPECT_EQ(s.win_sounds(), 2);
 }
 
@@ -352,7 +352,7 @@ TEST(HandSpaDrag, EachFinishedMarkBurstsItsOwnParticle) {
         ASSERT_FALSE(s.sparkling(c.particle));
         hand(s, c.tool);
         s.pick_up(c.tool);
-        s.move_to(s.at(c.hit_area));
+        s.move_end_to(s.at(c.hit_area));
         EXPECT_TRUE(s.sparkling(c.particle));
         s.release();
     }
@@ -362,14 +362,14 @@ TEST(HandSpaDrag, MarkFinishedAtReleaseIsRewardedOnTheNextPass) {
     SpaScreen s;
     s.open();
     s.pick_up("Soap_Bottle");
-    s.move_to(s.at("Hand_Dust2"));
+    s.move_end_to(s.at("Hand_Dust2"));
     while (s.scale("Soap_on_Dust2") < 1) s.frame();
     s.release();
     EXPECT_EQ(s.win_sounds(), 0);
     s.pick_up("Soap_Bottle");
     s.move_to(kClear, 3);
     EXPECT_EQ(s.win_sounds(), 0);
-    s.move_to(s.at("Hand_Dust2"));
+    s.move_end_to(s.at("Hand_Dust2"));
     EXPECT_EQ(s.win_sounds(), 1);
 }
 
@@ -377,12 +377,12 @@ TEST(HandSpaDrag, ArrowsPointAtTheMarksStillToDo) {
     SpaScreen s;
     s.open();
     s.pick_up("Soap_Bottle");
-    s.move_to(s.at("Hand_Dust1"));
+    s.move_end_to(s.at("Hand_Dust1"));
     EXPECT_FALSE(s.shown("Hand_Dust1_Arrow"));
     EXPECT_TRUE(s.shown("Hand_Dust2_Arrow"));
     s.move_to(kClear);
     EXPECT_TRUE(s.shown("Hand_Dust1_Arrow"));
-    s.move_to(s.at("Hand_Dust1"));
+    s.move_end_to(s.at("Hand_Dust1"));
     while (s.scale("Soap_on_Dust1") < 1) s.frame();
     s.move_to(kClear);
     EXPECT_FALSE(s.shown("Hand_Dust1_Arrow"));  // finished: left as it was
@@ -403,6 +403,50 @@ TEST(HandSpaDrag, ToolHandedOverWhileAlreadyPressedWaitsForTheNextPress) {
     s.release();
     EXPECT_EQ(s.started("Up_Sound"), 0);
     EXPECT_FLOAT_EQ(s.at("Sponge").x, home.x);
+}
+
+}  // namespace
+
+namespace {
+
+// Each tool works where its working end is (the spout, the sponge's face,
+// the nozzle, the loop, the tissue, the tip), not at its middle: with the
+// end on a mark and the middle off it, the mark is worked.
+TEST(HandSpaDrag, EachToolWorksAtItsWorkingEnd) {
+    struct Case {
+        const char* tool;
+        const char* mark;
+        const char* worked;
+    };
+    const Case cases[] = {
+        {"Soap_Bottle", "Hand_Dust1", "Soap_on_Dust1"},
+        {"Sponge", "Soap_on_Dust1", "Soap_Bubble1"},
+        {"Tube", "Hand_Injury1", "Injury_Tube1"},
+        {"Pimple_Remover", "Pimple1", "Pimple1"},
+        {"Tissue", "Injury1_Tube2", "Injury1_Tube2"},
+        {"Nail_Cleaner", "Nail1_Crack", "Nail1_Crack"},
+    };
+    for (const Case& c : cases) {
+        SpaScreen s;
+        s.open();
+        hand(s, c.tool);
+        s.named("Soap_on_Dust1").transform().set_local_scale({0.5f, 0.5f, 1});
+        s.sprite("Injury1_Tube2").set_color({1, 1, 1, 1});
+        s.pick_up(c.tool);
+        s.move_end_to(s.at(c.mark));
+        lq::Rect area = s.sprite(c.mark).world_bounds();
+        EXPECT_FALSE(area.contains_strictly(s.at(c.tool)))
+            << c.tool << ": its middle is off the mark";
+        float scale_before = s.scale(c.worked);
+        std::string picture_before = s.sprite(c.worked).sprite_name();
+        float alpha_before = s.alpha(c.worked);
+        s.hold(3);
+        bool worked = s.scale(c.worked) > scale_before ||
+                      s.sprite(c.worked).sprite_name() != picture_before ||
+                      s.alpha(c.worked) < alpha_before;
+        EXPECT_TRUE(worked) << c.tool << " on " << c.mark;
+        s.release();
+    }
 }
 
 }  // namespace

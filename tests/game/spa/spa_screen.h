@@ -31,6 +31,7 @@ struct SpaScreen {
     lq::SilentAudio audio{&assets};
     lq::Vec2 pointer{0, 0};
     bool pressed = false;
+    std::string held;  // the tool last picked up
 
     // skip_key: the stored "skip_btn" value the visit starts with.
     explicit SpaScreen(int skip_key = 0) {
@@ -101,9 +102,16 @@ struct SpaScreen {
     // Presses on the tool's reference point, so that the tool's reference
     // point then follows the pointer exactly.
     void pick_up(const std::string& tool) {
+        held = tool;
         pointer = at(tool);
         pressed = true;
         frame();
+    }
+    // Where the held tool works: its "Working_End", or the tool itself.
+    lq::Vec2 working_point() const {
+        lq::Object& tool = named(held);
+        const lq::Object* end = tool.find_child("Working_End");
+        return (end ? end : &tool)->transform().position().xy();
     }
     void move_to(lq::Vec2 world, int steps = 1) {
         lq::Vec2 from = pointer;
@@ -118,9 +126,14 @@ struct SpaScreen {
         pressed = false;
         frame();
     }
-    // Holds the tool's reference point on a mark for n frames.
+    // Moves the pointer so that the held tool's working end lands on world.
+    void move_end_to(lq::Vec2 world, int steps = 1) {
+        lq::Vec2 end = working_point();
+        move_to({pointer.x + world.x - end.x, pointer.y + world.y - end.y}, steps);
+    }
+    // Holds the held tool's working end on a mark for n frames.
     void work_on(const std::string& mark, int n) {
-        move_to(at(mark));
+        move_end_to(at(mark));
         hold(n - 1);
     }
 };
