@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run test sanitize tsan web-check web web-test fuzz bench format format-check layers clean
+.PHONY: deps build run test sanitize run-sanitized tsan web-check web web-test fuzz bench format format-check layers clean
 
 deps:
 	tools/install-deps.sh
@@ -28,7 +28,10 @@ MESA_DRIVER := $(wildcard /usr/lib/*/libEGL_mesa.so.0 /usr/lib/*/dri/swrast_dri.
 # Built with clang: its UBSan also checks float-to-int conversions that
 # overflow. After the tests, random input over every screen (RANDOM_EVENTS).
 RANDOM_EVENTS ?= 20000
-SANITIZE_ENV := LD_PRELOAD="$(MESA_DRIVER)" ASAN_OPTIONS=verify_asan_link_order=0
+# tools/lsan.supp names the leaks of system libraries that a run in a window
+# meets (libdbus), so that a windowed run reports only the game's own.
+SANITIZE_ENV := LD_PRELOAD="$(MESA_DRIVER)" ASAN_OPTIONS=verify_asan_link_order=0 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp:print_suppressions=0
 
 sanitize: deps
 	LACQUER_EXTRA_PACKAGES="clang libclang-rt-14-dev" tools/install-deps.sh
@@ -37,6 +40,15 @@ sanitize: deps
 	cmake --build build-asan -j $(JOBS)
 	$(SANITIZE_ENV) ctest --test-dir build-asan --output-on-failure -j $(JOBS)
 	$(SANITIZE_ENV) tools/random-input.sh build-asan/lacquer $(RANDOM_EVENTS)
+
+# The game in a window from the sanitizer build of `make sanitize` (ARGS
+# are passed on), e.g. make run-sanitized ARGS="--scene 4".
+run-sanitized: deps
+	LACQUER_EXTRA_PACKAGES="clang libclang-rt-14-dev" tools/install-deps.sh
+	cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLACQUER_SANITIZE=ON -DLACQUER_BENCH=OFF \
+		-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+	cmake --build build-asan -j $(JOBS) --target lacquer
+	$(SANITIZE_ENV) build-asan/lacquer $(ARGS)
 
 # The test suites whose cases cross threads (the main-thread queue, the log,
 # the photo album's worker, the advertising networks' threads), under
