@@ -35,6 +35,10 @@
 //                               fails after 10 s of real time
 //   log TEXT                    print a line
 //
+// The advertising networks are held in a known state for a whole run from
+// the command line: --ads ready (everything fills at once), none (nothing
+// ever fills) or slow (as a real network); --offline reports no internet.
+//
 // NAME is an object's exact name, optionally followed by child indices:
 // `Star_Panel/3/0` is child 0 of child 3 of Star_Panel. TEXT and VALUE are
 // the rest of the line; `""` stands for the empty text.

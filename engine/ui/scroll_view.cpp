@@ -36,7 +36,7 @@ Vec2 ScrollView::pointer_local() const {
     return object().transform().world_matrix().inverse().apply(world);
 }
 
-bool ScrollView::pressed_inside() const {
+bool ScrollView::pointer_over_list() const {
     Vec2 world = engine().camera.screen_to_world(engine().pointer.screen());
     if (!ui_rect_contains(object(), centred(viewport), world)) return false;
     // Something drawn over the list (a popup, a video) keeps the press.
@@ -90,7 +90,7 @@ void ScrollView::update() {
     const Pointer& pointer = engine().pointer;
     float dt = static_cast<float>(engine().clock.dt());
 
-    if (pointer.went_down() && pressed_inside()) {
+    if (pointer.went_down() && pointer_over_list()) {
         tracking_ = true;
         dragging_ = false;
         speed_ = 0;
@@ -128,12 +128,9 @@ void ScrollView::update() {
         if (std::fabs(speed_) < kRestingSpeed) speed_ = 0;
     }
 
-    if (float notches = pointer.wheel(); notches != 0 && !tracking_) {
-        Vec2 world = engine().camera.screen_to_world(pointer.screen());
-        if (ui_rect_contains(object(), centred(viewport), world)) {
-            speed_ = 0;
-            scroll_to(offset_ - notches * wheel_step);
-        }
+    if (float notches = pointer.wheel(); notches != 0 && !tracking_ && pointer_over_list()) {
+        speed_ = 0;
+        scroll_to(offset_ - notches * wheel_step);
     }
     place_content();
 }

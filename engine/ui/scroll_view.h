@@ -40,7 +40,8 @@ class ScrollView : public Component {
 
   private:
     Vec2 pointer_local() const;
-    bool pressed_inside() const;
+    // Over the viewport, with nothing drawn over the list there.
+    bool pointer_over_list() const;
     float along(Vec2 v) const { return vertical ? v.y : -v.x; }
     Vec2 content_extent() const;
     void place_content();

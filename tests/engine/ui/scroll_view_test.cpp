@@ -109,7 +109,18 @@ TEST_F(ScrollViewTest, TheWheelStepsTheList) {
     engine.pointer.feed_wheel(100);
     frame();
     EXPECT_FLOAT_EQ(view->offset(), 0);
-    // Away from the list the wheel does nothing to it.
+    // Under a panel drawn over the list, or away from it, the wheel and the
+    // finger leave it alone.
+    Object& popup = image("Popup", {0, 0}, {300, 200});
+    engine.pointer.feed(screen_of({0, 0}), false);
+    engine.pointer.feed_wheel(-2);
+    frame();
+    engine.pointer.feed_wheel(0);
+    EXPECT_FLOAT_EQ(view->offset(), 0);
+    swipe({0, -50}, {0, 50}, 10);
+    EXPECT_FLOAT_EQ(view->offset(), 0);
+    engine.destroy(popup);
+    frame();
     engine.pointer.feed(screen_of({0, 300}), false);
     engine.pointer.feed_wheel(-2);
     frame();
