@@ -33,7 +33,7 @@ echo "web: staging the data"
 stage="$out/stage"
 rm -rf "$stage/assets"
 mkdir -p "$stage/assets"
-for part in scenes sounds fonts settings.json; do
+for part in scenes sounds fonts settings.json web; do
     cp -a "$root/assets/$part" "$stage/assets/"
 done
 "$root/tools/web/stage-sprites.sh" "$native/assets/sprites" "$stage/sprites"
@@ -49,5 +49,5 @@ rm -rf "$site"
 mkdir -p "$site"
 cp "$root/engine/platform/web/index.html" "$out/game/index.js" "$out/game/index.wasm" "$out/game/index.data" "$site/"
 cp "$native/assets/sprites/Icon.png" "$site/icon.png"
-[ -d "$root/assets/web" ] && cp -r "$root/assets/web" "$site/web"
+cp -r "$root/assets/web" "$site/web"
 "$root/tools/web/sizes.sh" "$site"

@@ -9,8 +9,10 @@ set(LACQUER_WEB_ASSETS "" CACHE PATH "the game's sources to pack (scenes, sounds
 
 file(GLOB_RECURSE WEB_SOURCES CONFIGURE_DEPENDS engine/*.cpp game/*.cpp)
 # Not on a page: the desktop's and headless platforms, the desktop album's
-# worker thread, SDL's offscreen window, the command line's main().
+# worker thread, SDL's offscreen window, the command line's main(); the
+# upright card is the desktop's own.
 list(FILTER WEB_SOURCES EXCLUDE REGEX "/engine/platform/sdl/")
+list(APPEND WEB_SOURCES ${CMAKE_SOURCE_DIR}/engine/platform/sdl/portrait_card.cpp)
 list(FILTER WEB_SOURCES EXCLUDE REGEX "/(folder_album|sdl_headless_window)\\.cpp$")
 list(REMOVE_ITEM WEB_SOURCES ${CMAKE_SOURCE_DIR}/game/main.cpp)
 

@@ -37,14 +37,22 @@ Module.lacquerFailed = function (why) {
 function lacquerFlushStore() {
     if (typeof FS !== 'undefined' && FS.syncfs) FS.syncfs(false, function () {});
 }
+// A page in the background gets no frames; its sound holds until it returns.
 document.addEventListener('visibilitychange', function () {
-    if (document.visibilityState === 'hidden') lacquerFlushStore();
+    var sound = Module.SDL2 && Module.SDL2.audioContext;
+    if (document.visibilityState === 'hidden') {
+        lacquerFlushStore();
+        if (sound) sound.suspend();
+    } else if (sound && lacquerHeardTouch) {
+        sound.resume();
+    }
 });
 window.addEventListener('pagehide', lacquerFlushStore);
 
 // Browsers start sound and full screen only from a touch or a key: the
 // first one asks for both. Sound resumes on every later touch too, since a
 // phone suspends it when the page goes to the background.
+var lacquerHeardTouch = false;
 (function () {
     var asked_full_screen = false;
     function resume_sound() {
@@ -53,6 +61,7 @@ window.addEventListener('pagehide', lacquerFlushStore);
             sdl.audioContext.resume();
     }
     function first_gesture() {
+        lacquerHeardTouch = true;
         resume_sound();
         if (asked_full_screen) return;
         asked_full_screen = true;

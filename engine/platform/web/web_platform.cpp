@@ -1,7 +1,9 @@
 // The web page: SDL2 drawing into the page's canvas through WebGL, SDL_mixer
 // sound (the page lets it start with the first touch), the store in the
 // browser's lasting storage, pictures handed to the player as PNG files,
-// links in new tabs. The browser calls App::frame() once per animation
+// links in new tabs, the desktop's card when the phone is upright. No
+// advertising: the house networks answer on threads of their own, and the
+// page runs on one. The browser calls App::frame() once per animation
 // frame (web_main.cpp), so nothing here waits.
 #include "engine/assets/asset_library.h"
 #include "engine/audio/sdl_mixer_audio.h"
@@ -9,6 +11,7 @@
 #include "engine/platform/platform.h"
 #include "engine/platform/pointer_sampler.h"
 #include "engine/platform/reachability.h"
+#include "engine/platform/sdl/portrait_card.h"
 #include "engine/platform/web/store_flush.h"
 #include "engine/platform/web/web_album.h"
 #include "engine/platform/web/web_browser.h"
@@ -29,9 +32,11 @@ class WebPlatform final : public Platform {
           renderer_(window_->renderer(), engine.log),
           audio_(&assets, engine.log),
           text_(engine.log),
+          browser_(config.asset_dirs.source),
           reachability_(!config.options.offline),
           album_(renderer_, engine.main_thread_handle()),
-          store_flush_(config.paths.store_file()) {}
+          store_flush_(config.paths.store_file()),
+          card_(config.asset_dirs.built + "/sprites/Turn_Phone.png") {}
 
     void provide_services(Engine& e) override {
         e.provide<Renderer>(&renderer_);
@@ -52,7 +57,9 @@ class WebPlatform final : public Platform {
         WebWindowEvents events = window_->poll(pointer_);
         int w = 0, h = 0;
         window_->drawable_size(w, h);
-        engine.camera.set_screen(w, h);
+        portrait_ = is_portrait(w, h);
+        // The game keeps the last landscape size while the card is up.
+        if (!portrait_) engine.camera.set_screen(w, h);
         if (!player_input) return;
         PointerSample s = pointer_.sample();
         engine.pointer.feed(s.screen, s.pressed);
@@ -66,6 +73,11 @@ class WebPlatform final : public Platform {
     double frame_seconds() override { return window_->frame_seconds(); }
     // A page is closed by the browser, never by the game.
     bool quit_requested() const override { return false; }
+    // A phone held upright: the game stands still behind the card. (A page
+    // in the background gets no animation frames at all; page.js holds
+    // its sound.)
+    bool in_background() const override { return portrait_; }
+    void draw_held() override { card_.draw(window_->renderer()); }
 
     Renderer* frames() override { return &renderer_; }
     const std::string& no_frames_reason() const override { return no_reason_; }
@@ -80,6 +92,8 @@ class WebPlatform final : public Platform {
     Reachability reachability_;
     WebAlbum album_;  // reads renderer_ back
     StoreFlush store_flush_;
+    PortraitCard card_;
+    bool portrait_ = false;
     const std::string no_reason_;
 };
 

@@ -108,6 +108,15 @@ try {
     await waitForScene(page, CONSENT, 10, 'the title splash leads to the consent splash');
     await page.waitForTimeout(1500);
     await shot(page, '2-consent.png');
+    // The privacy policy is one of the site's own pages, in a new tab.
+    const [policy] = await Promise.all([context.waitForEvent('page', { timeout: 10000 }),
+                                        tap(page, 0.363, 0.75)]);
+    await policy.waitForLoadState();
+    if (!policy.url().endsWith('/web/privacy.html') || !(await policy.title()))
+        throw new Error(`the privacy policy opened as ${policy.url()}`);
+    await shot(policy, '2b-privacy-tab.png');
+    await policy.close();
+    if (await buildIndex(page) !== CONSENT) throw new Error('the policy link left the consent splash');
     const sound = await page.evaluate(() => Module.SDL2?.audioContext?.state ?? 'none');
     console.log(`sound after the first touch: ${sound}`);
     if (sound === 'suspended') throw new Error('sound is still suspended after a touch');
@@ -117,6 +126,14 @@ try {
     await shot(page, '3-menu.png');
     const menuMs = await page.evaluate(() => Module._lacquer_frame_ms());
     console.log(`frame work on the main menu ${menuMs.toFixed(2)} ms (mean of the last 120 frames)`);
+
+    // Held upright: the card, and the game stands still behind it.
+    await page.setViewportSize({ width: VIEWPORT.height, height: VIEWPORT.width });
+    await page.waitForTimeout(1000);
+    await shot(page, '3b-upright-card.png');
+    if (await buildIndex(page) !== MENU) throw new Error('turning the phone upright left the menu');
+    await page.setViewportSize(VIEWPORT);
+    await page.waitForTimeout(500);
 
     // A reload: the consent given before lets the menu come with no tap.
     await page.reload();
