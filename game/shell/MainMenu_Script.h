@@ -2,6 +2,11 @@
 // The main menu: the title, the play button and the three small buttons
 // slide in one after another; Play leads through the loading screen to the
 // hand spa.
+//
+// The back key (Esc) on the main menu does nothing, by choice: the menu is
+// the root of the game, leaving is the window's or the phone's own job, and
+// a stray press never ends a session. The scene states it with a BackKey
+// that binds nothing.
 #include "engine/scene/behaviour.h"
 
 class SceneLookup;
