@@ -15,22 +15,33 @@ bool is_file(const std::string& path) {
     return std::filesystem::is_regular_file(path, ec);
 }
 
-std::unique_ptr<Texture> load_png(const std::string& path, const std::string& name) {
+// Premultiplied so that filtering and blending never pull in the colour of
+// transparent pixels.
+bool read_premultiplied(const std::string& path, int width, int height,
+                        std::vector<std::uint8_t>& px) {
     Image image;
-    if (!read_png(path, image)) return nullptr;
-    auto texture = std::make_unique<Texture>();
-    texture->name = name;
-    texture->width = image.width;
-    texture->height = image.height;
-    texture->pixels = std::move(image.rgba);
-    // Premultiplied so that filtering and blending never pull in the colour
-    // of transparent pixels.
-    auto& px = texture->pixels;
+    if (!read_png(path, image) || image.width != width || image.height != height) return false;
+    px = std::move(image.rgba);
     for (std::size_t i = 0; i < px.size(); i += 4) {
         unsigned a = px[i + 3];
         for (std::size_t c = 0; c < 3; ++c)
             px[i + c] = static_cast<std::uint8_t>((px[i + c] * a + 127) / 255);
     }
+    return true;
+}
+
+// Only the size now; the pixels are read when something first needs them
+// (a backend drawing it), so a screen costs the memory of what it shows.
+std::unique_ptr<Texture> open_png(const std::string& path, const std::string& name, Log& log) {
+    auto texture = std::make_unique<Texture>();
+    if (!read_png_size(path, texture->width, texture->height)) return nullptr;
+    texture->name = name;
+    int w = texture->width, h = texture->height;
+    texture->reread = [path, w, h, &log](std::vector<std::uint8_t>& px) {
+        if (read_premultiplied(path, w, h, px)) return true;
+        log.line("assets: cannot read the picture " + path);
+        return false;
+    };
     return texture;
 }
 
@@ -106,10 +117,11 @@ const Sprite& AssetLibrary::placeholder() {
     return *placeholder_sprite_;
 }
 
-const Sprite* AssetLibrary::sprite(const std::string& name) {
+const Sprite* AssetLibrary::sprite(const std::string& name, const std::string& scene) {
+    if (!scene.empty()) named_by_[scene].insert(name);
     if (auto it = sprites_.find(name); it != sprites_.end()) return it->second.get();
     std::string path = sprite_path(name);
-    auto texture = load_png(path, name);
+    auto texture = open_png(path, name, log_);
     auto sprite = std::make_unique<Sprite>();
     Layout layout = layout_of(name);
     sprite->name = name;
@@ -128,6 +140,14 @@ const Sprite* AssetLibrary::sprite(const std::string& name) {
         sprite->pixels_per_unit = stand_in.pixels_per_unit;
     }
     return (sprites_[name] = std::move(sprite)).get();
+}
+
+void AssetLibrary::keep_only_for(const std::string& scene) {
+    const std::set<std::string>& kept = named_by_[scene];
+    for (auto& [name, texture] : textures_)
+        if (!kept.count(name)) texture->let_go();
+    for (auto it = named_by_.begin(); it != named_by_.end();)
+        it = it->first == scene ? std::next(it) : named_by_.erase(it);
 }
 
 bool AssetLibrary::has_sprite(const std::string& name) const {

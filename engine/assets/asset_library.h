@@ -5,8 +5,15 @@
 // placeholder and one log line, never a crash. The placeholder keeps the
 // name it was asked for, so scripts that compare sprite names still work
 // while a picture is missing.
+//
+// A sprite's pixels are read when first drawn, not when a scene names it,
+// and the drawing backend lets them go once it holds its copy. When another
+// scene opens, the pictures it does not name are let go altogether (here
+// and in the backends); one drawn again later (by an object kept across
+// loads) is read again then.
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/render/sprite.h"
@@ -20,7 +27,9 @@ class AssetLibrary {
   public:
     AssetLibrary(std::string source_dir, std::string built_dir, Log& log);
 
-    const Sprite* sprite(const std::string& name);
+    // `scene`: the name of the scene that names it, if any, so that its
+    // picture is kept while that scene is open.
+    const Sprite* sprite(const std::string& name, const std::string& scene = "");
     bool has_sprite(const std::string& name) const;
     const Sprite& placeholder();
     // Path of a sound's file (WAV or OGG), "" when there is none.
@@ -29,6 +38,9 @@ class AssetLibrary {
     std::string font_path(const std::string& name) const;
     const std::string& source_dir() const { return source_dir_; }
     const std::string& built_dir() const { return built_dir_; }
+    // Lets go of every picture that the scene called `scene` (the one now
+    // open) did not name; forgets what closed scenes named.
+    void keep_only_for(const std::string& scene);
     // Every texture loaded so far, for the drawing backend to upload.
     const std::map<std::string, std::unique_ptr<Texture>>& textures() const { return textures_; }
 
@@ -49,6 +61,7 @@ class AssetLibrary {
     std::unique_ptr<Texture> placeholder_texture_;
     std::unique_ptr<Sprite> placeholder_sprite_;
     std::map<std::string, Layout> layouts_;
+    std::map<std::string, std::set<std::string>> named_by_;  // scene name -> sprite names
 };
 
 }  // namespace lq

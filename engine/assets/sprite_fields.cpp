@@ -5,6 +5,7 @@
 #include "engine/render/sprite.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/field_value.h"
+#include "engine/scene/scene.h"
 
 namespace lq {
 
@@ -24,7 +25,7 @@ bool FieldCodec<const Sprite*>::decode(const FieldValue& v, const Sprite*& out, 
         error = "no asset library";
         return false;
     }
-    out = library->sprite(j.get<std::string>());
+    out = library->sprite(j.get<std::string>(), ctx.scene ? ctx.scene->name() : "");
     return true;
 }
 

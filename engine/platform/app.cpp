@@ -10,6 +10,7 @@
 #include "engine/platform/platform.h"
 #include "engine/render/renderer.h"
 #include "engine/runtime/engine.h"
+#include "engine/scene/scene.h"
 #include "engine/store/store.h"
 #include "engine/ui/event_system.h"
 
@@ -133,6 +134,7 @@ bool App::frame() {
         engine_->step(FixedStep::kStep);
         if (i + 1 == steps) platform_->draw(*engine_);
         engine_->end_frame();
+        after_scene_change();
     }
     return !platform_->quit_requested();
 }
@@ -142,6 +144,16 @@ void App::step_frame(double dt) {
     engine_->step(dt);
     platform_->draw(*engine_);
     engine_->end_frame();
+    after_scene_change();
+}
+
+// The pictures of the screen that closed go with it, so memory holds what
+// one screen shows rather than every screen played so far.
+void App::after_scene_change() {
+    const Scene* open = engine_->scene();
+    if (open == shown_scene_) return;
+    shown_scene_ = open;
+    if (open) assets_->keep_only_for(open->name());
 }
 
 bool App::quit_requested() const {

@@ -24,6 +24,7 @@ class AssetLibrary;
 class Engine;
 class EventSystem;
 class Platform;
+class Scene;
 
 class App final : public ScriptHost {
   public:
@@ -56,6 +57,7 @@ class App final : public ScriptHost {
     int play_script();
     int play();
     void step_frame(double dt);
+    void after_scene_change();
 
     // How often a window in the background looks for its return.
     static constexpr double kBackgroundPoll = 0.1;
@@ -65,6 +67,8 @@ class App final : public ScriptHost {
     Paths paths_;
     AssetDirs asset_dirs_;
     bool scripted_ = false;
+    // The scene open after the last frame; only compared, never followed.
+    const Scene* shown_scene_ = nullptr;
     // Torn down from the bottom up: the interface events (a layer of the
     // engine's router) first, then the engine, whose objects still talk to
     // the platform's services while they are destroyed, then the platform,

@@ -38,4 +38,9 @@ bool read_png(const std::string& path, Image& out) {
     return true;
 }
 
+bool read_png_size(const std::string& path, int& width, int& height) {
+    int channels = 0;
+    return stbi_info(path.c_str(), &width, &height, &channels) != 0 && width > 0 && height > 0;
+}
+
 }  // namespace lq

@@ -20,6 +20,8 @@ bool write_png(const Image& image, const std::string& path);
 bool encode_png(const Image& image, std::vector<std::uint8_t>& out);
 // Any PNG as straight RGBA8; false when the file is missing or broken.
 bool read_png(const std::string& path, Image& out);
+// A PNG's size from its header alone; false when it is missing or no PNG.
+bool read_png_size(const std::string& path, int& width, int& height);
 
 class Renderer {
   public:

@@ -10,11 +10,18 @@
 // pointer into the other. A copy of a texture is a new picture with a new
 // id and no backend copies yet.
 //
+// A picture read from a file (`reread` set) holds its pixels only while
+// something needs them: a backend that has its own copy lets them go
+// (`release_pixels`), and whoever needs them again asks `pixels_ready`,
+// which reads the file again. `let_go` drops the backends' copies too (the
+// texture takes a new id) when no open screen shows the picture.
+//
 // A render target is a texture too (`render_target`): its pixels are what
 // its draws blended, not premultiplied pictures, and they live wherever the
 // backend that draws into it keeps them (on the GPU, or in `pixels` for the
 // CPU canvas).
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,9 +33,13 @@ struct Texture : Trackable {
     std::string name;
     int width = 0;
     int height = 0;
-    std::vector<std::uint8_t> pixels;  // premultiplied RGBA8, width * height * 4
-    std::uint64_t version = 1;         // bumped when pixels change, so backend copies follow
+    // Premultiplied RGBA8, width * height * 4; a cache of the file for a
+    // picture that can read them again, so even a const texture may fill it.
+    mutable std::vector<std::uint8_t> pixels;
+    std::uint64_t version = 1;  // bumped when pixels change, so backend copies follow
     bool render_target = false;
+    // Reads the picture's premultiplied pixels again; false when it cannot.
+    std::function<bool(std::vector<std::uint8_t>&)> reread;
 
     Texture() = default;
     Texture(const Texture&) = default;
@@ -41,6 +52,7 @@ struct Texture : Trackable {
         height = o.height;
         pixels = o.pixels;
         render_target = o.render_target;
+        reread = o.reread;
         version = seen + 1;
         return *this;
     }
@@ -48,6 +60,20 @@ struct Texture : Trackable {
     bool has_pixels() const {
         return width > 0 && height > 0 &&
                pixels.size() == static_cast<std::size_t>(width) * height * 4;
+    }
+    // has_pixels(), after reading a picture's pixels again if it let them go.
+    bool pixels_ready() const {
+        if (!has_pixels() && reread && !reread(pixels)) pixels.clear();
+        return has_pixels();
+    }
+    // Frees the pixels of a picture that can read them again.
+    void release_pixels() const {
+        if (reread) std::vector<std::uint8_t>().swap(pixels);
+    }
+    // Frees the pixels and makes every backend drop its copy.
+    void let_go() {
+        release_pixels();
+        renew();
     }
 };
 

@@ -27,6 +27,11 @@ Trackable::Trackable(const Trackable&) : Trackable() {}
 Trackable::~Trackable() {
     live_ids().erase(live_id_);
 }
+void Trackable::renew() {
+    live_ids().erase(live_id_);
+    live_id_ = next_id++;
+    live_ids().insert(live_id_);
+}
 bool Trackable::alive(std::uint64_t id) {
     return live_ids().count(id) != 0;
 }

@@ -18,6 +18,11 @@ class Trackable {
     std::uint64_t live_id() const { return live_id_; }
     static bool alive(std::uint64_t id);
 
+  protected:
+    // Takes a new id and lets the old one die: whatever was kept by the old
+    // id (a Ref, a backend's copy) lets go, as if this were a new object.
+    void renew();
+
   private:
     std::uint64_t live_id_;
 };

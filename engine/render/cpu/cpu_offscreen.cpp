@@ -120,7 +120,7 @@ void CpuOffscreen::draw(Texture& target, const std::vector<Vertex>& triangles,
     std::vector<std::uint8_t> before;
     auto sampler_of = [&](const Texture* t) {
         Sampler s;
-        if (!t || !t->has_pixels()) return s;
+        if (!t || !t->pixels_ready()) return s;
         if (t == &target) {
             if (before.empty()) before = target.pixels;
             s.px = before.data();

@@ -84,12 +84,16 @@ SDL_Texture* SdlTextures::upload(SDL_Texture*& slot, std::uint64_t& slot_version
 }
 
 SDL_Texture* SdlTextures::picture(const Texture& texture) {
-    if (const Copies* held = find(texture); held && held->target) return held->target;
-    if (!texture.has_pixels()) return nullptr;
+    if (const Copies* held = find(texture)) {
+        if (held->target) return held->target;
+        if (held->picture && held->picture_version == texture.version) return held->picture;
+    }
+    if (!texture.pixels_ready()) return nullptr;
     Copies& c = copies_of(texture);
-    if (c.picture && c.picture_version == texture.version) return c.picture;
     c.opaque = all_opaque(texture.pixels.data(), texture.pixels.size());
-    return upload(c.picture, c.picture_version, texture, texture.pixels.data());
+    SDL_Texture* t = upload(c.picture, c.picture_version, texture, texture.pixels.data());
+    texture.release_pixels();
+    return t;
 }
 
 bool SdlTextures::opaque(const Texture& texture) const {
@@ -99,18 +103,24 @@ bool SdlTextures::opaque(const Texture& texture) const {
 
 SDL_Texture* SdlTextures::straight(const Texture& texture) {
     if (texture.render_target) return picture(texture);
-    if (!texture.has_pixels()) return nullptr;
+    if (const Copies* held = find(texture);
+        held && held->straight && held->straight_version == texture.version)
+        return held->straight;
+    if (!texture.pixels_ready()) return nullptr;
     Copies& c = copies_of(texture);
-    if (c.straight && c.straight_version == texture.version) return c.straight;
     std::vector<std::uint8_t> px = straight_pixels(texture);
+    texture.release_pixels();
     return upload(c.straight, c.straight_version, texture, px.data());
 }
 
 SDL_Texture* SdlTextures::mask(const Texture& texture, float cutoff) {
-    if (!texture.has_pixels()) return picture(texture);
+    if (const Copies* held = find(texture);
+        held && held->mask && held->mask_version == texture.version && held->mask_cutoff == cutoff)
+        return held->mask;
+    if (texture.render_target || !texture.pixels_ready()) return picture(texture);
     Copies& c = copies_of(texture);
-    if (c.mask && c.mask_version == texture.version && c.mask_cutoff == cutoff) return c.mask;
     std::vector<std::uint8_t> px = mask_pixels(texture, cutoff);
+    texture.release_pixels();
     c.mask_version = 0;  // the cutoff changed even if the pixels did not
     c.mask_cutoff = cutoff;
     return upload(c.mask, c.mask_version, texture, px.data());

@@ -74,8 +74,35 @@ TEST_F(AssetFolders, LoadsASpriteOnFirstUsePremultipliedWithItsLayout) {
     EXPECT_EQ(dot->pixels_per_unit, 100);
     EXPECT_FLOAT_EQ(dot->width_units(), 0.02f);
     ASSERT_NE(dot->texture, nullptr);
+    EXPECT_EQ(dot->texture->width, 2);
+    EXPECT_TRUE(dot->texture->pixels.empty()) << "read when first drawn, not when named";
+    ASSERT_TRUE(dot->texture->pixels_ready());
     EXPECT_EQ(dot->texture->pixels, (std::vector<std::uint8_t>{128, 64, 0, 128, 10, 20, 30, 255}));
     EXPECT_EQ(library.textures().count("Dot"), 1u);
+    EXPECT_EQ(log_.lines().size(), 0u);
+}
+
+TEST_F(AssetFolders, APictureIsLetGoWhenTheOpenSceneDoesNotNameItAndReadAgainWhenNeeded) {
+    write_sprite("Menu_Bg", Image{1, 1, {10, 20, 30, 255}});
+    write_sprite("Button", Image{1, 1, {200, 0, 0, 255}});
+    AssetLibrary library(source(), built(), log_);
+    const Texture* bg = library.sprite("Menu_Bg", "menu")->texture;
+    const Texture* button = library.sprite("Button", "menu")->texture;
+    library.sprite("Button", "spa");
+    ASSERT_TRUE(bg->pixels_ready());
+    ASSERT_TRUE(button->pixels_ready());
+    std::uint64_t bg_id = bg->live_id(), button_id = button->live_id();
+
+    library.keep_only_for("spa");
+    EXPECT_TRUE(bg->pixels.empty()) << "the menu's own picture goes with the menu";
+    EXPECT_FALSE(Trackable::alive(bg_id)) << "so the backends drop their copies too";
+    EXPECT_EQ(button->live_id(), button_id) << "the spa names the button: kept";
+    EXPECT_FALSE(button->pixels.empty());
+
+    ASSERT_TRUE(bg->pixels_ready()) << "drawn again later, it is read again";
+    EXPECT_EQ(bg->pixels, (std::vector<std::uint8_t>{10, 20, 30, 255}));
+    library.keep_only_for("menu");
+    EXPECT_FALSE(Trackable::alive(button_id)) << "what closed scenes named is forgotten";
     EXPECT_EQ(log_.lines().size(), 0u);
 }
 

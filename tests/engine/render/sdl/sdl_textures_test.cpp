@@ -38,5 +38,37 @@ TEST(RenderSdlTextures, APictureOutlivesItsBackendAndIsUploadedAgainByTheNext) {
     EXPECT_EQ(second.copies_held(), 1u);
 }
 
+// A picture from a file costs its memory once: its pixels go once the GPU
+// holds them, are read again only for a view not yet made, and a picture
+// let go leaves the backend at the next sweep.
+TEST(RenderSdlTextures, APictureThatCanBeReadAgainHoldsNoPixelsOnceUploaded) {
+    LQ_NEED_GPU(window);
+    SdlTextures textures(window->renderer());
+    Texture picture = testing::quadrants_texture(8);
+    const std::vector<std::uint8_t> file = picture.pixels;
+    int reads = 0;
+    picture.reread = [&](std::vector<std::uint8_t>& px) {
+        ++reads;
+        px = file;
+        return true;
+    };
+    SDL_Texture* uploaded = textures.picture(picture);
+    ASSERT_NE(uploaded, nullptr);
+    EXPECT_TRUE(picture.pixels.empty());
+    EXPECT_EQ(textures.picture(picture), uploaded);
+    EXPECT_EQ(reads, 0) << "drawn again from the copy it holds";
+
+    ASSERT_NE(textures.straight(picture), nullptr);
+    ASSERT_NE(textures.straight(picture), nullptr);
+    EXPECT_EQ(reads, 1) << "read once more for the straight view, then held";
+    EXPECT_TRUE(picture.pixels.empty());
+
+    picture.let_go();
+    textures.sweep();
+    EXPECT_EQ(textures.copies_held(), 0u);
+    EXPECT_NE(textures.picture(picture), nullptr);
+    EXPECT_EQ(reads, 2);
+}
+
 }  // namespace
 }  // namespace lq
