@@ -109,7 +109,8 @@ std::string aside_path(const std::string& path) {
 SqliteStore::SqliteStore(std::string path, Log& log) : path_(std::move(path)), log_(log) {
     std::string reason;
     Opened opened = open_file(reason);
-    if (opened == Opened::damaged && move_aside(reason)) opened = open_file(reason);
+    if (opened == Opened::damaged && move_aside(reason, "starting empty"))
+        opened = open_file(reason);
     if (opened == Opened::unavailable && cannot_write(path_) && open_read_only()) return;
     if (opened != Opened::ok)
         log_.line("store: cannot use " + path_ + " (" + reason +
@@ -274,7 +275,7 @@ SqliteStore::Opened SqliteStore::load(std::string& reason, bool writable) {
     return Opened::ok;
 }
 
-bool SqliteStore::move_aside(std::string& reason) {
+bool SqliteStore::move_aside(std::string& reason, const std::string& then) {
     std::string aside = aside_path(path_);
     std::error_code ec;
     fs::rename(path_, aside, ec);
@@ -294,7 +295,7 @@ bool SqliteStore::move_aside(std::string& reason) {
     }
     fs::remove(path_ + "-shm", ec);
     log_.line("store: " + path_ + " is damaged or not a store (" + reason + "); moved it to " +
-              aside + " and starting empty");
+              aside + " and " + then);
     return true;
 }
 
@@ -311,18 +312,44 @@ void SqliteStore::commit() {
         return;
     }
     std::string error;
-    if (write_pending(error)) {
+    bool damaged = false;
+    if (write_pending(error, damaged)) {
         pending_.clear();
         warned_ = false;
         return;
     }
+    // Damage that the check at opening did not see shows when a page is
+    // written. Retrying would fail every frame and save nothing again, so
+    // the file goes aside and everything this run knows goes into a new one.
+    if (damaged && start_over(error)) return;
     // pending_ is kept: the next frame's commit carries these writes too.
     if (!warned_) log_.line("store: could not save to " + path_ + " (" + error + "); will retry");
     warned_ = true;
 }
 
-bool SqliteStore::write_pending(std::string& error) {
-    if (run(db_, "BEGIN IMMEDIATE", error) != SQLITE_OK) return false;
+bool SqliteStore::start_over(const std::string& error) {
+    std::string reason = error;
+    close();
+    std::map<std::string, StoreValue> known = values_;
+    if (!move_aside(reason, "saving what this run knows in a new file")) return false;
+    std::string why;
+    if (open_file(why) != Opened::ok) {
+        values_ = std::move(known);
+        return false;
+    }
+    values_ = known;
+    pending_ = std::move(known);
+    bool damaged = false;
+    if (!write_pending(why, damaged)) return false;
+    pending_.clear();
+    return true;
+}
+
+bool SqliteStore::write_pending(std::string& error, bool& damaged) {
+    if (run(db_, "BEGIN IMMEDIATE", error) != SQLITE_OK) {
+        damaged = is_damage(sqlite3_errcode(db_));
+        return false;
+    }
     bool written = true;
     for (const auto& [key, value] : pending_) {
         sqlite3_reset(upsert_);
@@ -330,12 +357,14 @@ bool SqliteStore::write_pending(std::string& error) {
         bind_value(upsert_, value);
         if (sqlite3_step(upsert_) != SQLITE_DONE) {
             error = sqlite3_errmsg(db_);
+            damaged = is_damage(sqlite3_errcode(db_));
             written = false;
             break;
         }
     }
     sqlite3_reset(upsert_);
     if (written && run(db_, "COMMIT", error) == SQLITE_OK) return true;
+    damaged = is_damage(sqlite3_errcode(db_));
     std::string ignored;
     if (!sqlite3_get_autocommit(db_)) run(db_, "ROLLBACK", ignored);
     return false;

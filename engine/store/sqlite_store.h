@@ -43,8 +43,13 @@ class SqliteStore final : public Store {
     Opened prepare_schema(std::string& reason);
     Opened load(std::string& reason, bool writable);
     bool open_read_only();
-    bool move_aside(std::string& reason);
-    bool write_pending(std::string& error);
+    // `then`: what the log line says happens next.
+    bool move_aside(std::string& reason, const std::string& then);
+    // damaged: the failure says the file itself is bad.
+    bool write_pending(std::string& error, bool& damaged);
+    // Sets a file found damaged while writing aside and saves everything
+    // known into a new one; false when that too fails.
+    bool start_over(const std::string& error);
     void close();
 
     std::string path_;

@@ -169,5 +169,29 @@ TEST_F(SqliteStoreRecoveryTest, EntriesOfAnUnknownTypeAreSkippedAndKept) {
     EXPECT_TRUE(files_set_aside().empty());
 }
 
+// A file that passes the check at opening but is damaged where the first
+// write lands (found by fuzzing the store): retrying would fail every frame
+// and save nothing, so it goes aside and what the run knows is saved anew.
+TEST_F(SqliteStoreRecoveryTest, DamageFoundWhileWritingSetsTheFileAsideAndKeepsTheRunsValues) {
+    std::filesystem::copy_file(LACQUER_TEST_DIR "/fixtures/store/damaged-past-quick-check.sqlite3",
+                               path());
+    {
+        auto store = open();
+        ASSERT_TRUE(store->on_disk());
+        EXPECT_EQ(store->get_string("ainl"), "red") << "what the file holds is read first";
+        store->set_int("consent", 1);
+        store->commit();
+        store->set_int("stars", 2);
+        store->commit();
+    }
+    EXPECT_EQ(files_set_aside().size(), 1u);
+    EXPECT_EQ(log_lines_with("saving what this run knows in a new file"), 1);
+    EXPECT_EQ(log_lines_with("store: could not save"), 0);
+    auto reopened = open();
+    EXPECT_EQ(reopened->get_int("consent"), 1);
+    EXPECT_EQ(reopened->get_int("stars"), 2);
+    EXPECT_EQ(reopened->get_string("ainl"), "red");
+}
+
 }  // namespace
 }  // namespace lq
