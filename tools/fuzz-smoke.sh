@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# A short libFuzzer run of the two parsers that read files from outside:
-# scene files and automation scripts. Builds with clang's fuzzer and
-# AddressSanitizer into build-fuzz/, seeds from the repository's own scenes
-# and scripts, and fails on the first crash, leak or broken invariant.
+# A short libFuzzer run of what reads files from outside: scene files (and
+# a few frames of the scene they build), automation scripts, the store file
+# and the settings. Builds with clang's fuzzer, AddressSanitizer and UBSan
+# into build-fuzz/, seeds from the repository's own files, and fails on the
+# first crash, leak, sanitizer report or broken invariant. Inputs go up to
+# 1 MB, so that nesting deep enough to matter is reachable.
 #   FUZZ_RUNS (default 20000) inputs per target; FUZZ_SECONDS caps each run.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -15,9 +17,12 @@ LACQUER_EXTRA_PACKAGES="clang libclang-rt-14-dev" "$root/tools/install-deps.sh"
 cxx="$(command -v clang++ || command -v clang++-14)"
 
 rm -rf "$out"
-mkdir -p "$out/obj" "$out/corpus/scene_file" "$out/corpus/script"
+targets=(scene_file script store settings)
+mkdir -p "$out/obj"
+for target in "${targets[@]}"; do mkdir -p "$out/corpus/$target"; done
 
-flags=(-std=c++20 -O1 -g -fno-omit-frame-pointer -fsanitize=address
+flags=(-std=c++20 -O1 -g -fno-omit-frame-pointer
+       -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=undefined,float-cast-overflow
        -I"$root" -isystem /usr/include/stb
        -DLACQUER_ASSET_DIR="\"$root/assets\"" -DLACQUER_BUILT_ASSET_DIR="\"$root/build/assets\"")
 read -r -a sdl_cflags <<<"$(pkg-config --cflags sdl2 SDL2_mixer SDL2_ttf)"
@@ -31,17 +36,36 @@ printf '%s\n' "${sources[@]}" | xargs -P "$jobs" -I{} sh -c \
     'o="$out/obj/$(echo "{}" | tr / _).o"; "$cxx" "$@" -fsanitize=fuzzer-no-link -c "$root/{}" -o "$o"' \
     sh "${flags[@]}" "${sdl_cflags[@]}"
 
-"$cxx" "${flags[@]}" -fsanitize=fuzzer "$root/fuzz/scene_file_fuzz.cpp" "$out"/obj/*.o "${libs[@]}" \
-    -o "$out/scene_file_fuzz"
+for target in scene_file store settings; do
+    "$cxx" "${flags[@]}" -fsanitize=fuzzer "$root/fuzz/${target}_fuzz.cpp" "$out"/obj/*.o "${libs[@]}" \
+        -o "$out/${target}_fuzz" &
+done
 "$cxx" "${flags[@]}" -fsanitize=fuzzer "$root/fuzz/script_fuzz.cpp" "$out/obj/engine_automation_script.cpp.o" \
     -o "$out/script_fuzz"
+wait
 
 find "$root/assets/scenes" "$root/tests/fixtures" -name '*.json' -exec cp {} "$out/corpus/scene_file/" \; 2>/dev/null || true
 find "$root/tests/scenarios" -name '*.script' -exec cp {} "$out/corpus/script/" \; 2>/dev/null || true
 printf 'wait 0.5\ntap Star_Panel/3/0\nset-store k string a b\nexpect-pos A * 1 0.1\n' >"$out/corpus/script/seed.script"
+cp "$root/assets/settings.json" "$out/corpus/settings/"
+# A store as the game writes it, one value of each kind, in WAL mode and not.
+python3 - "$out/corpus/store" <<'PY'
+import sqlite3, sys
+for name, wal in (("wal.sqlite3", True), ("rollback.sqlite3", False)):
+    db = sqlite3.connect(f"{sys.argv[1]}/{name}")
+    if wal:
+        db.execute("PRAGMA journal_mode=WAL")
+    db.execute("CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)")
+    db.executemany("INSERT INTO kv VALUES(?, ?, ?)",
+                   [("consent", 0, 1), ("wide", 0, 2**32 + 1), ("volume", 1, 0.5), ("nail", 2, "red")])
+    db.commit()
+    db.execute("PRAGMA journal_mode=DELETE")
+    db.close()
+PY
 
-for target in scene_file script; do
+for target in "${targets[@]}"; do
     echo "fuzzing $target: $runs runs"
     "$out/${target}_fuzz" -runs="$runs" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+        -max_len=1048576 \
         -artifact_prefix="$out/${target}-" "$out/corpus/$target"
 done
