@@ -33,8 +33,11 @@ void AdWorker::run() {
             continue;
         }
         auto first = due_.begin();
-        if (Clock::now() < first->first) {
-            wake_.wait_until(lock, first->first);
+        // A copy: while this thread waits, the destructor may clear the
+        // map, and the wait reads its deadline again when it wakes.
+        const Clock::time_point when = first->first;
+        if (Clock::now() < when) {
+            wake_.wait_until(lock, when);
             continue;
         }
         std::function<void()> task = std::move(first->second);
