@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run test sanitize run-sanitized tsan web-check web web-test fuzz bench format format-check layers clean
+.PHONY: deps build run test sanitize run-sanitized tsan web-check web web-test web-figures fuzz bench format format-check layers clean
 
 deps:
 	tools/install-deps.sh
@@ -73,6 +73,11 @@ web: deps
 # The page in headless Chromium as a phone held sideways, by touch.
 web-test: web
 	tools/web/test.sh
+
+# The web build's figures: start-up against a bare SDL2 page, frame work
+# on every screen.
+web-figures: web
+	tools/web/figures.sh
 
 fuzz: deps
 	tools/fuzz-smoke.sh

@@ -19,4 +19,6 @@ if ! cmp -s "$root/tools/web/test/package-lock.json" "$deps/package-lock.json" |
 fi
 # The scripts run beside node_modules, where node looks for playwright-core.
 cp "$root/tools/web/test/"*.mjs "$deps/"
+# --deps-only: the browser and Playwright, for another script (figures.sh).
+[ "${1:-}" = "--deps-only" ] && exit 0
 node "$deps/web-test.mjs" "$site" "$out/screenshots"

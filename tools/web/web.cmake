@@ -41,3 +41,13 @@ set_property(TARGET lacquer APPEND PROPERTY LINK_DEPENDS ${web_dir}/page.js ${we
 # A changed asset packs the data again (the copies keep their sources' times).
 file(GLOB_RECURSE WEB_DATA CONFIGURE_DEPENDS ${LACQUER_WEB_ASSETS}/* ${LACQUER_WEB_SPRITES}/*)
 set_property(TARGET lacquer APPEND PROPERTY LINK_DEPENDS ${WEB_DATA})
+
+# The bare SDL2 page the start-up figure is measured against (make
+# web-figures): the same library, flags and page, none of the game.
+add_executable(bare_sdl EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/tools/web/bare_sdl.c)
+set_target_properties(bare_sdl PROPERTIES SUFFIX ".js")
+target_include_directories(bare_sdl PRIVATE ${LACQUER_WEB_PREFIX}/include/SDL2)
+target_compile_options(bare_sdl PRIVATE -Os)
+target_link_libraries(bare_sdl PRIVATE ${LACQUER_WEB_PREFIX}/lib/libSDL2.a)
+target_link_options(bare_sdl PRIVATE -Os -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1
+  -sINITIAL_MEMORY=64MB -sFORCE_FILESYSTEM=1 -lidbfs.js "SHELL:--pre-js ${web_dir}/page.js")

@@ -16,6 +16,12 @@ Module.preRun.push(function () {
     });
 });
 
+// index.html?scene=N opens build index N first, as --scene N does.
+(function () {
+    var scene = new URLSearchParams(location.search).get('scene');
+    if (scene) Module.arguments = ['--scene', scene];
+})();
+
 Module.setStatus = function (text) {
     var loaded = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || '');
     var bar = document.querySelector('#loading .bar div');

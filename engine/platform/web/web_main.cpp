@@ -9,8 +9,10 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "engine/platform/app.h"
+#include "engine/platform/options.h"
 #include "engine/runtime/engine.h"
 
 // library.js
@@ -48,8 +50,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE double lacquer_frame_ms() {
     return n > 0 ? sum / n : 0.0;
 }
 
-int main() {
-    lq::Options options;
+// The page's address may name the first screen (index.html?scene=4), as
+// --scene does on the desktop; page.js hands it over as arguments.
+int main(int argc, char** argv) {
+    lq::ParsedOptions parsed = lq::parse_options(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.error.empty()) std::fprintf(stderr, "lacquer: %s\n", parsed.error.c_str());
+    lq::Options options = parsed.error.empty() ? parsed.options : lq::Options{};
     options.data_dir = kSaveDir;
     g_app = new lq::App(options);  // lives as long as the page
     std::string error;

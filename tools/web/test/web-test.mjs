@@ -8,10 +8,9 @@
 // consent was kept (the menu comes with no tap), and saves screenshots into
 // SHOTS_DIR. The screen shown is read from the page by the game's build
 // index (lacquer_build_index). Prints the timings the build note quotes.
-import { chromium } from 'playwright-core';
-import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
+import { VIEWPORT, firstFrame, launch, phone } from './browser.mjs';
 import { serve } from './static-server.mjs';
 
 const [siteDir, shotsDir] = process.argv.slice(2);
@@ -22,28 +21,6 @@ if (!siteDir || !shotsDir) {
 fs.mkdirSync(shotsDir, { recursive: true });
 
 const TITLE = 0, CONSENT = 1, MENU = 2;
-const VIEWPORT = { width: 844, height: 390 };
-
-function findChromium() {
-    if (process.env.LACQUER_CHROMIUM) return process.env.LACQUER_CHROMIUM;
-    for (const name of ['chromium', 'chromium-browser']) {
-        try {
-            return execFileSync('sh', ['-c', `command -v ${name}`]).toString().trim();
-        } catch { /* next */ }
-    }
-    throw new Error('no chromium on PATH (set LACQUER_CHROMIUM)');
-}
-
-// Chromium's own connections (updates, sync, field trials) are refused on
-// a closed network; WebGL runs on its software rasteriser.
-function launchArgs() {
-    const args = ['--disable-quic', '--no-first-run', '--disable-background-networking',
-                  '--disable-component-update', '--disable-sync', '--use-angle=swiftshader',
-                  '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist'];
-    if (process.getuid?.() === 0) args.push('--no-sandbox');
-    return args;
-}
-
 // A point given as a fraction of the game's 16:9 view, in CSS pixels of the
 // page (the view is letterboxed in the middle of the screen).
 function viewPoint(fx, fy) {
@@ -65,12 +42,6 @@ async function waitForScene(page, index, seconds, what) {
     throw new Error(`${what}: expected build index ${index}, still ${seen} after ${seconds} s`);
 }
 
-async function firstFrame(page) {
-    await page.waitForFunction(() => typeof Module !== 'undefined' && Module.lacquerFirstFrame,
-                               null, { timeout: 60000 });
-    return page.evaluate(() => Module.lacquerFirstFrame);
-}
-
 async function tap(page, fx, fy) {
     const p = viewPoint(fx, fy);
     await page.touchscreen.tap(p.x, p.y);
@@ -84,12 +55,10 @@ async function shot(page, name) {
 
 const server = await serve(siteDir);
 const url = `http://127.0.0.1:${server.address().port}/index.html`;
-const browser = await chromium.launch({ executablePath: findChromium(), headless: true,
-                                        args: launchArgs() });
+const browser = await launch();
 let failed = false;
 try {
-    const context = await browser.newContext({ viewport: VIEWPORT, deviceScaleFactor: 3,
-                                               isMobile: true, hasTouch: true });
+    const context = await phone(browser);
     const page = await context.newPage();
     const problems = [];
     page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
