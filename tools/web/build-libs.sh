@@ -12,7 +12,8 @@ out="$root/build-web"
 src="$out/src"
 prefix="$out/prefix"
 jobs="${JOBS:-$(nproc)}"
-stamps="$prefix/stamps"
+# A change to this script builds every library again.
+stamps="$prefix/stamps-$(sha1sum "$0" | cut -c1-12)"
 mkdir -p "$stamps" "$out/libs"
 
 done_already() { [ -f "$stamps/$1" ]; }

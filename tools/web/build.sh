@@ -50,4 +50,11 @@ mkdir -p "$site"
 cp "$root/engine/platform/web/index.html" "$out/game/index.js" "$out/game/index.wasm" "$out/game/index.data" "$site/"
 cp "$native/assets/sprites/Icon.png" "$site/icon.png"
 cp -r "$root/assets/web" "$site/web"
+# The pages show the game's art and fonts from its assets (../art/...,
+# ../fonts/...), as on the desktop; the site holds the ones they name.
+grep -ohE '\.\./[a-z]+/[^"'"'"') ]+' "$root"/assets/web/* | sed 's|^\.\./||' | sort -u |
+    while read -r file; do
+        mkdir -p "$site/$(dirname "$file")"
+        cp "$root/assets/$file" "$site/$file"
+    done
 "$root/tools/web/sizes.sh" "$site"

@@ -62,6 +62,10 @@ try {
     const page = await context.newPage();
     const problems = [];
     page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
+    // Everything any page of the site asks for is there.
+    context.on('response', (r) => {
+        if (r.status() >= 400) problems.push(`${r.status()} for ${r.url()}`);
+    });
     page.on('console', (m) => {
         if (m.type() === 'error') problems.push(`console: ${m.text()}`);
     });
