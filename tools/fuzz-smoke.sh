@@ -28,9 +28,10 @@ flags=(-std=c++20 -O1 -g -fno-omit-frame-pointer
 read -r -a sdl_cflags <<<"$(pkg-config --cflags sdl2 SDL2_mixer SDL2_ttf)"
 read -r -a libs <<<"$(pkg-config --libs sdl2 SDL2_mixer SDL2_ttf) -lsqlite3"
 
-# Everything the scene loader can meet: the engine and the game's scripts
+# Everything the scene loader can meet: the engine (but the web platform,
+# which only emscripten compiles) and the game's scripts
 # (their registrations are static initialisers, so objects, not archives).
-mapfile -t sources < <(cd "$root" && find engine game -name '*.cpp' ! -path game/main.cpp | sort)
+mapfile -t sources < <(cd "$root" && find engine game -name '*.cpp' ! -path game/main.cpp ! -path 'engine/platform/web/*' | sort)
 export cxx out root
 printf '%s\n' "${sources[@]}" | xargs -P "$jobs" -I{} sh -c \
     'o="$out/obj/$(echo "{}" | tr / _).o"; "$cxx" "$@" -fsanitize=fuzzer-no-link -c "$root/{}" -o "$o"' \
