@@ -4,7 +4,8 @@
 //
 // The page can ask the running game a few things, for its own tests and
 // figures: the build index of the screen shown, the time the frame's work
-// took, and when the first frame was shown.
+// took, and when the first frame was shown; and it can save the screen to
+// the album, as the game's camera button does.
 #include <emscripten.h>
 
 #include <cstdio>
@@ -13,6 +14,7 @@
 
 #include "engine/platform/app.h"
 #include "engine/platform/options.h"
+#include "engine/platform/photo_album.h"
 #include "engine/runtime/engine.h"
 
 // library.js
@@ -41,6 +43,12 @@ void run_frame() {
 
 extern "C" EMSCRIPTEN_KEEPALIVE int lacquer_build_index() {
     return g_app ? g_app->engine().scenes.current_index() : -1;
+}
+
+// What the game's camera button does, for the page's test of the album.
+extern "C" EMSCRIPTEN_KEEPALIVE void lacquer_capture_screen() {
+    if (!g_app) return;
+    if (lq::PhotoAlbum* album = g_app->engine().service<lq::PhotoAlbum>()) album->capture_screen();
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE double lacquer_frame_ms() {

@@ -100,6 +100,19 @@ try {
     const menuMs = await page.evaluate(() => Module._lacquer_frame_ms());
     console.log(`frame work on the main menu ${menuMs.toFixed(2)} ms (mean of the last 120 frames)`);
 
+    // The album: the screen as a PNG download of the drawn size.
+    const [download] = await Promise.all([page.waitForEvent('download', { timeout: 10000 }),
+                                          page.evaluate(() => Module._lacquer_capture_screen())]);
+    const picture = path.join(shotsDir, '3a-album.png');
+    await download.saveAs(picture);
+    const png = fs.readFileSync(picture);
+    const [width, height] = [png.readUInt32BE(16), png.readUInt32BE(20)];
+    console.log(`album: ${download.suggestedFilename()}, ${width} x ${height}`);
+    if (png.toString('latin1', 1, 4) !== 'PNG' || !/^Lacquer .*\.png$/.test(download.suggestedFilename()))
+        throw new Error(`the album saved ${download.suggestedFilename()}, not a picture`);
+    if (width !== Math.round(VIEWPORT.width * 2) || height !== Math.round(VIEWPORT.height * 2))
+        throw new Error(`the album's picture is ${width} x ${height}, not the drawn frame`);
+
     // Held upright: the card, and the game stands still behind it.
     await page.setViewportSize({ width: VIEWPORT.height, height: VIEWPORT.width });
     await page.waitForTimeout(1000);
