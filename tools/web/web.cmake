@@ -12,7 +12,8 @@ file(GLOB_RECURSE WEB_SOURCES CONFIGURE_DEPENDS engine/*.cpp game/*.cpp)
 # worker thread, SDL's offscreen window, the command line's main(); the
 # upright card is the desktop's own.
 list(FILTER WEB_SOURCES EXCLUDE REGEX "/engine/platform/sdl/")
-list(APPEND WEB_SOURCES ${CMAKE_SOURCE_DIR}/engine/platform/sdl/portrait_card.cpp)
+list(APPEND WEB_SOURCES ${CMAKE_SOURCE_DIR}/engine/platform/sdl/portrait_card.cpp
+  ${CMAKE_SOURCE_DIR}/engine/platform/sdl/sdl_pointer_events.cpp)
 list(FILTER WEB_SOURCES EXCLUDE REGEX "/(folder_album|sdl_headless_window)\\.cpp$")
 list(REMOVE_ITEM WEB_SOURCES ${CMAKE_SOURCE_DIR}/game/main.cpp)
 

@@ -84,10 +84,10 @@ Vec2 SdlWindow::window_to_drawable(float x, float y) const {
 }
 
 // Touch positions come normalised to the window (0..1 on both axes).
-Vec2 SdlWindow::touch_to_drawable(float x, float y) const {
+Vec2 SdlWindow::drawable_vec() const {
     int dw = 1, dh = 1;
     drawable_size(dw, dh);
-    return {x * static_cast<float>(dw), y * static_cast<float>(dh)};
+    return {static_cast<float>(dw), static_cast<float>(dh)};
 }
 
 WindowEvents SdlWindow::poll(PointerSampler& pointer) {
@@ -135,43 +135,14 @@ WindowEvents SdlWindow::poll(PointerSampler& pointer) {
                 if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
                     out.back = true;
                 break;
-            // SDL also reports touches as mouse events; those are taken from the finger events.
-            case SDL_MOUSEBUTTONDOWN:
-                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-                    pointer.down(window_to_drawable(static_cast<float>(e.button.x),
-                                                    static_cast<float>(e.button.y)));
-                break;
-            case SDL_MOUSEMOTION:
-                if (e.motion.which != SDL_TOUCH_MOUSEID)
-                    pointer.move(window_to_drawable(static_cast<float>(e.motion.x),
-                                                    static_cast<float>(e.motion.y)));
-                break;
             case SDL_MOUSEWHEEL:
                 out.wheel += static_cast<float>(
                     e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y);
                 break;
-            case SDL_MOUSEBUTTONUP:
-                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-                    pointer.up(window_to_drawable(static_cast<float>(e.button.x),
-                                                  static_cast<float>(e.button.y)));
-                break;
-            case SDL_FINGERDOWN:
-                if (finger_ < 0) {
-                    finger_ = static_cast<std::int64_t>(e.tfinger.fingerId);
-                    pointer.down(touch_to_drawable(e.tfinger.x, e.tfinger.y));
-                }
-                break;
-            case SDL_FINGERMOTION:
-                if (static_cast<std::int64_t>(e.tfinger.fingerId) == finger_)
-                    pointer.move(touch_to_drawable(e.tfinger.x, e.tfinger.y));
-                break;
-            case SDL_FINGERUP:
-                if (static_cast<std::int64_t>(e.tfinger.fingerId) == finger_) {
-                    finger_ = -1;
-                    pointer.up(touch_to_drawable(e.tfinger.x, e.tfinger.y));
-                }
-                break;
             default:
+                pointer_events_.feed(
+                    e, pointer, [this](float x, float y) { return window_to_drawable(x, y); },
+                    drawable_vec());
                 break;
         }
     }

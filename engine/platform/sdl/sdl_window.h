@@ -10,6 +10,7 @@
 
 #include "engine/platform/frame_clock.h"
 #include "engine/platform/pointer_sampler.h"
+#include "engine/platform/sdl/sdl_pointer_events.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -52,14 +53,13 @@ class SdlWindow {
     void set_icon(const std::string& png);
     void toggle_full_screen();
     Vec2 window_to_drawable(float x, float y) const;
-    Vec2 touch_to_drawable(float x, float y) const;
+    Vec2 drawable_vec() const;
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool cursor_visible_ = true;
     bool full_screen_ = false;
-    // The finger that is the primary pointer while it is down; -1 for none.
-    std::int64_t finger_ = -1;
+    SdlPointerEvents pointer_events_;
     // The icon still to be set, after the first frame is shown; "" once done.
     std::string icon_png_;
     FrameClock clock_;

@@ -81,10 +81,6 @@ WebWindowEvents WebWindow::poll(PointerSampler& pointer) {
     fit_canvas();
     int dw = 1, dh = 1;
     drawable_size(dw, dh);
-    // Touch positions come normalised to the canvas (0..1 on both axes).
-    auto touch = [&](float x, float y) {
-        return Vec2{x * static_cast<float>(dw), y * static_cast<float>(dh)};
-    };
     WebWindowEvents out;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -94,38 +90,10 @@ WebWindowEvents WebWindow::poll(PointerSampler& pointer) {
                     (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
                     out.back = true;
                 break;
-            case SDL_MOUSEBUTTONDOWN:
-                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-                    pointer.down(window_to_drawable(static_cast<float>(e.button.x),
-                                                    static_cast<float>(e.button.y)));
-                break;
-            case SDL_MOUSEMOTION:
-                if (e.motion.which != SDL_TOUCH_MOUSEID)
-                    pointer.move(window_to_drawable(static_cast<float>(e.motion.x),
-                                                    static_cast<float>(e.motion.y)));
-                break;
-            case SDL_MOUSEBUTTONUP:
-                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-                    pointer.up(window_to_drawable(static_cast<float>(e.button.x),
-                                                  static_cast<float>(e.button.y)));
-                break;
-            case SDL_FINGERDOWN:
-                if (finger_ < 0) {
-                    finger_ = static_cast<std::int64_t>(e.tfinger.fingerId);
-                    pointer.down(touch(e.tfinger.x, e.tfinger.y));
-                }
-                break;
-            case SDL_FINGERMOTION:
-                if (static_cast<std::int64_t>(e.tfinger.fingerId) == finger_)
-                    pointer.move(touch(e.tfinger.x, e.tfinger.y));
-                break;
-            case SDL_FINGERUP:
-                if (static_cast<std::int64_t>(e.tfinger.fingerId) == finger_) {
-                    finger_ = -1;
-                    pointer.up(touch(e.tfinger.x, e.tfinger.y));
-                }
-                break;
             default:
+                pointer_events_.feed(e, pointer,
+                                     [this](float x, float y) { return window_to_drawable(x, y); },
+                                     {static_cast<float>(dw), static_cast<float>(dh)});
                 break;
         }
     }

@@ -12,6 +12,7 @@
 
 #include "engine/platform/frame_clock.h"
 #include "engine/platform/pointer_sampler.h"
+#include "engine/platform/sdl/sdl_pointer_events.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -49,8 +50,7 @@ class WebWindow {
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     int width_ = 0, height_ = 0;
-    // The finger that is the primary pointer while it is down; -1 for none.
-    std::int64_t finger_ = -1;
+    SdlPointerEvents pointer_events_;
     FrameClock clock_;
 };
 
