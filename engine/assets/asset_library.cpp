@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/core/startup_trace.h"
 #include "engine/render/renderer.h"
 
 namespace lq {
@@ -37,8 +38,11 @@ std::unique_ptr<Texture> open_png(const std::string& path, const std::string& na
     if (!read_png_size(path, texture->width, texture->height)) return nullptr;
     texture->name = name;
     int w = texture->width, h = texture->height;
-    texture->reread = [path, w, h, &log](std::vector<std::uint8_t>& px) {
-        if (read_premultiplied(path, w, h, px)) return true;
+    texture->reread = [path, name, w, h, &log](std::vector<std::uint8_t>& px) {
+        startup_mark("picture: reading", name.c_str());
+        bool read = read_premultiplied(path, w, h, px);
+        startup_mark("picture: read", name.c_str());
+        if (read) return true;
         log.line("assets: cannot read the picture " + path);
         return false;
     };

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/core/startup_trace.h"
 
 namespace lq {
 
@@ -18,6 +19,7 @@ SdlMixerAudio::SdlMixerAudio(const AssetLibrary* assets, Log& log)
 bool SdlMixerAudio::open_device() {
     if (state_ != Device::unopened) return state_ == Device::open;
     state_ = Device::failed;
+    startup_mark("audio: opening");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log_.line(std::string("audio: no sound device: ") + SDL_GetError());
         return false;
@@ -31,6 +33,7 @@ bool SdlMixerAudio::open_device() {
     }
     Mix_AllocateChannels(32);
     state_ = Device::open;
+    startup_mark("audio: open");
     apply_muted(muted());
     return true;
 }

@@ -7,6 +7,7 @@
 #include "engine/assets/asset_library.h"
 #include "engine/assets/scene_file.h"
 #include "engine/automation/script_runner.h"
+#include "engine/core/startup_trace.h"
 #include "engine/platform/platform.h"
 #include "engine/render/renderer.h"
 #include "engine/runtime/engine.h"
@@ -18,7 +19,13 @@ namespace lq {
 
 App::App(Options options) : options_(std::move(options)) {}
 
-App::~App() = default;
+App::~App() {
+    events_.reset();
+    engine_.reset();
+    startup_mark("engine: closed");
+    platform_.reset();
+    startup_mark("platform: closed");
+}
 
 int App::run() {
     return options_.script.empty() ? play() : play_script();
@@ -72,7 +79,9 @@ bool App::start(bool pixels, std::string& error) {
     PlatformConfig config{options_, paths_, asset_dirs_, pixels};
     platform_ = make_platform(config, e, *assets_, error);
     if (!platform_) return false;
+    startup_mark("platform: built");
     e.set_store(platform_->open_store(paths_.store_file(), e.log));
+    startup_mark("store: open");
     platform_->provide_services(e);
     e.provide<Paths>(&paths_);
     events_ = std::make_unique<EventSystem>(e);
@@ -94,6 +103,7 @@ bool App::start(bool pixels, std::string& error) {
 
 bool App::open_first_scene(std::string& error) {
     Engine& e = *engine_;
+    startup_mark("scene: loading");
     if (!options_.scene_name.empty()) {
         // A screen outside the build table (the gallery); it has no build index.
         std::string path = asset_dirs_.source + "/scenes/" + options_.scene_name + ".json";
@@ -103,10 +113,14 @@ bool App::open_first_scene(std::string& error) {
             return false;
         }
         e.open_scene(std::move(loaded.scene));
+        startup_mark("scene: open");
         return true;
     }
     e.scenes.load(options_.scene_index);
-    if (e.apply_pending_load()) return true;
+    if (e.apply_pending_load()) {
+        startup_mark("scene: open");
+        return true;
+    }
     error = "cannot open build index " + std::to_string(options_.scene_index) +
             " (the log above says why)";
     return false;

@@ -4,6 +4,7 @@
 
 #include "engine/assets/asset_library.h"
 #include "engine/audio/sdl_mixer_audio.h"
+#include "engine/core/startup_trace.h"
 #include "engine/input/back_key.h"
 #include "engine/platform/folder_album.h"
 #include "engine/platform/house_ads.h"
@@ -70,7 +71,10 @@ class DesktopPlatform final : public Platform {
         if (events.back) press_back_key(engine);
     }
     void draw(Engine& engine) override {
+        if (!drawn_) startup_mark("frame: drawing");
         renderer_.render(engine);
+        if (!drawn_) startup_mark("frame: drawn");
+        drawn_ = true;
         album_.frame_drawn();
         window_->present();
     }
@@ -101,6 +105,7 @@ class DesktopPlatform final : public Platform {
     bool quit_ = false;
     bool paused_ = false;
     bool portrait_ = false;
+    bool drawn_ = false;  // a frame was drawn: the start-up trace's marks are done
     PortraitCard card_;
     const std::string no_reason_;
 };

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/core/startup_trace.h"
 #include "engine/render/renderer.h"
 
 namespace lq {
@@ -12,6 +13,7 @@ const char* kRunHeadless =
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::open(const WindowSettings& settings, std::string& error) {
+    startup_mark("video: starting");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("no display was found (") + SDL_GetError() + ")" + kRunHeadless;
         return nullptr;
@@ -26,6 +28,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowSettings& settings, std::
             "no display was found (SDL offers only its " + name + " video driver)" + kRunHeadless;
         return nullptr;
     }
+    startup_mark("video: started");
     std::unique_ptr<SdlWindow> w(new SdlWindow());
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE;
     w->window_ = SDL_CreateWindow("Lacquer", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -34,6 +37,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowSettings& settings, std::
         error = std::string("no window: ") + SDL_GetError();
         return nullptr;
     }
+    startup_mark("window: created");
     w->renderer_ = SDL_CreateRenderer(
         w->window_, -1,
         SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
@@ -41,6 +45,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowSettings& settings, std::
         error = std::string("no renderer: ") + SDL_GetError();
         return nullptr;
     }
+    startup_mark("renderer: created");
     // Decoding the icon waits until the first frame is up: nobody sees it sooner.
     w->icon_png_ = settings.icon_png;
     return w;
@@ -158,8 +163,10 @@ void SdlWindow::set_cursor_visible(bool visible) {
 void SdlWindow::present() {
     SDL_RenderPresent(renderer_);
     if (!icon_png_.empty()) {
+        startup_mark("window: first frame presented");
         set_icon(icon_png_);
         icon_png_.clear();
+        startup_mark("window: icon set");
     }
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/startup_trace.h"
 #include "engine/render/texture_views.h"
 
 namespace lq {
@@ -92,6 +93,7 @@ SDL_Texture* SdlTextures::picture(const Texture& texture) {
     Copies& c = copies_of(texture);
     c.opaque = all_opaque(texture.pixels.data(), texture.pixels.size());
     SDL_Texture* t = upload(c.picture, c.picture_version, texture, texture.pixels.data());
+    startup_mark("picture: uploaded", texture.name.c_str());
     texture.release_pixels();
     return t;
 }
