@@ -44,6 +44,7 @@ foreach(svg IN LISTS ART_SVGS)
     message(FATAL_ERROR "Two SVG files are both named ${name}: sprite names must be unique across assets/art (second: ${svg})")
   endif()
   list(APPEND ART_NAMES ${name})
+  set(ART_SVG_${name} ${svg})
 
   set(raw ${ART_RAW_DIR}/${name}.png)
   set(png ${ART_SPRITE_DIR}/${name}.png)
@@ -55,6 +56,45 @@ foreach(svg IN LISTS ART_SVGS)
     ${ART_PACK} ${png}
     DEPENDS ${svg} alpha_bleed
     COMMENT "Sprite ${name} from ${shown}"
+    VERBATIM)
+  list(APPEND ART_SPRITES ${png})
+endforeach()
+
+# Previews: a sprite in sprites.json with {"of": "Name", "zoom": z} is Name's
+# SVG rendered at zoom z, for screens that show a picture far smaller than
+# where it was drawn for (the level list's hands and nails), so they never
+# read the large picture. Its ppu is Name's times z, which keeps its size.
+set(ART_SETTINGS_FILE ${ART_SOURCE_DIR}/sprites.json)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ART_SETTINGS_FILE})
+file(READ ${ART_SETTINGS_FILE} ART_SETTINGS)
+string(JSON setting_count LENGTH "${ART_SETTINGS}")
+math(EXPR last_setting "${setting_count} - 1")
+foreach(index RANGE ${last_setting})
+  string(JSON name MEMBER "${ART_SETTINGS}" ${index})
+  string(JSON of ERROR_VARIABLE not_a_preview GET "${ART_SETTINGS}" ${name} of)
+  if(not_a_preview)
+    continue()
+  endif()
+  string(JSON zoom ERROR_VARIABLE no_zoom GET "${ART_SETTINGS}" ${name} zoom)
+  if(no_zoom OR NOT zoom GREATER 0 OR zoom GREATER 1)
+    message(FATAL_ERROR "${ART_SETTINGS_FILE}: the preview ${name} needs a \"zoom\" above 0 and at most 1")
+  endif()
+  if(name IN_LIST ART_NAMES)
+    message(FATAL_ERROR "${ART_SETTINGS_FILE}: the preview ${name} has the name of a sprite that has its own SVG")
+  endif()
+  if(NOT DEFINED ART_SVG_${of})
+    message(FATAL_ERROR "${ART_SETTINGS_FILE}: the preview ${name} is of ${of}, which has no SVG in assets/art")
+  endif()
+  list(APPEND ART_NAMES ${name})
+  set(raw ${ART_RAW_DIR}/${name}.png)
+  set(png ${ART_SPRITE_DIR}/${name}.png)
+  add_custom_command(
+    OUTPUT ${png}
+    COMMAND ${RSVG_CONVERT} --zoom ${zoom} -o ${raw} ${ART_SVG_${of}}
+    COMMAND alpha_bleed ${raw} ${png}
+    ${ART_PACK} ${png}
+    DEPENDS ${ART_SVG_${of}} alpha_bleed
+    COMMENT "Sprite ${name}, ${of} at zoom ${zoom}"
     VERBATIM)
   list(APPEND ART_SPRITES ${png})
 endforeach()

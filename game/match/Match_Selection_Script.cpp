@@ -5,6 +5,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
+#include "game/match/LevelPreview.h"
 #include "game/services/AdsManager.h"
 #include "game/shell/ColorText.h"
 #include "game/shell/GameKeys.h"
@@ -80,8 +81,8 @@ void Match_Selection_Script::match_selection_button() {
     auto* caption = scene.component<lq::Text>(scene.child(tile, kCaption), "Text");
     game.current_level = caption ? caption->text : std::string();
     game.current_level_name = tile->name();
-    game.hand_color = sprite_name(scene.child(tile, 0));
-    game.nail_design = sprite_name(scene.child(tile, 1));
+    game.hand_color = studio_sprite_name(sprite_name(scene.child(tile, 0)));
+    game.nail_design = studio_sprite_name(sprite_name(scene.child(tile, 1)));
     for (int n = 1; n <= kNailCount; ++n) {
         lq::Object* nail = scene.child(tile, static_cast<std::size_t>(n));
         const NailFields& fields = kNails[n - 1];

@@ -1,7 +1,8 @@
 // Every entry of assets/art/sprites.json names a sprite that the build
-// makes. A renamed or deleted SVG otherwise leaves its pivot and pixels per
-// unit behind while the new name silently falls back to the defaults, and
-// the picture is drawn at the wrong size or place.
+// makes: one with its own SVG, or a preview ("of" another sprite's SVG). A
+// renamed or deleted SVG otherwise leaves its pivot and pixels per unit
+// behind while the new name silently falls back to the defaults, and the
+// picture is drawn at the wrong size or place.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -26,8 +27,16 @@ TEST(SpriteSettings, EveryEntryNamesASpriteTheBuildMakes) {
     auto doc = nlohmann::json::parse(in);
     const auto stems = svg_stems(art);
     ASSERT_FALSE(stems.empty());
-    for (auto& [name, settings] : doc.items())
+    for (auto& [name, settings] : doc.items()) {
+        if (settings.contains("of")) {
+            const std::string of = settings["of"].get<std::string>();
+            EXPECT_TRUE(stems.count(of))
+                << "the preview " << name << " is of " << of << ", which has no SVG";
+            EXPECT_FALSE(stems.count(name)) << "the preview " << name << " also has its own SVG";
+            continue;
+        }
         EXPECT_TRUE(stems.count(name)) << "sprites.json names " << name << ", which has no SVG";
+    }
 }
 
 }  // namespace

@@ -1,15 +1,32 @@
 #!/usr/bin/env python3
 """Writes assets/art/match/layout.md: the level tile and the hint of match
 play dressed with the rig's hand and nails (geometry from rig.py), and the
-catalogue of match mode's and the house advertisements' sprites."""
+catalogue of match mode's and the house advertisements' sprites; and
+registers the tile's preview sprites in sprites.json."""
 import os
 
 import make_hands
+import make_nails
 import rig
+import sprite_settings
 from svgkit import ART
 
 TILE_SCALE = 20   # canvas units per hand unit inside a level tile
 TILE_HAND = (-3.5, 6.0)   # the hand image's centre in the tile, canvas units
+TILE_PX = TILE_SCALE * 1.5   # pixels per hand unit inside a tile on a 1920x1080 screen
+
+
+def register_previews():
+    """The tile shows the studio's hand, nails and gloss at a tenth of the
+    nails' size: "preview-<name>" is <name> rendered at the tile's pixels,
+    so the level list never reads the studio's large pictures."""
+    sources = {f"hand-{i}": rig.HAND_PPU for i in range(1, len(make_hands.SKINS) + 1)}
+    for shape in make_nails.SHAPES:
+        for f in rig.FINGERS:
+            sources[f"nail-{shape}-{f.name}"] = rig.NAIL_PPU
+            sources[f"gloss-{shape}-{f.name}"] = rig.GLOSS_PPU
+    sprite_settings.update({f"preview-{name}": {"of": name, "zoom": round(TILE_PX / ppu, 4), "ppu": TILE_PX}
+                            for name, ppu in sources.items()})
 
 
 def v(p, digits=2):
@@ -113,6 +130,7 @@ Rewarded-video overlay ("nail design of the day", interface images):
     path = os.path.join(ART, "match", "layout.md")
     with open(path, "w") as f:
         f.write("".join(out))
+    register_previews()
 
 
 if __name__ == "__main__":

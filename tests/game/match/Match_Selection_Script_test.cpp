@@ -52,9 +52,11 @@ TEST(MatchSelection, TheFourthTileFillsTheWholeTarget) {
     s.script->match_selection_button();
     // The frame opens match play, and the selection screen goes with its
     // LevelCreater: read what the tile was drawn from first.
-    const std::string hand = s.creater->hands[s.store->get_int(store_key::level_hand(3))]->name;
+    // The tile shows previews; match play is handed the studio's names.
+    const std::string hand = "hand-" + std::to_string(s.store->get_int(store_key::level_hand(3)));
     const std::string shape =
-        s.creater->thumb[s.store->get_int(store_key::level_nail_style(3))]->name;
+        "nail-thumb-" + std::to_string(s.store->get_int(store_key::level_nail_style(3)));
+    ASSERT_EQ(s.tile(3).child(0)->get<lq::UiImage>()->sprite_name(), "preview-" + hand);
     s.frame();
 
     const GameManager& game = GameManager::Instance();

@@ -1,7 +1,8 @@
 #pragma once
 // The match level selection built in code: a palette, a star counter, the
 // tile template with the child order the scripts rely on, "Container", and
-// sprite lists of named pictures. The store can be kept from one visit to
+// sprite lists of named pictures (the hands and nails as previews, as the
+// real screen shows them). The store can be kept from one visit to
 // the next, and it records which keys each frame wrote.
 #include <map>
 #include <memory>
@@ -94,7 +95,7 @@ struct LevelScreen : shell_test::ShellScreen {
         creater = &add("Levels").add<LevelCreater>();
         creater->Level_No = level_no;
         creater->level_bg = lq::Ref<lq::Object>(building->find_template("Level_Bg"));
-        creater->hands = sprites.make("hand-", lists.hands);
+        creater->hands = sprites.make("preview-hand-", lists.hands);
         LevelCreater::Sprites* shapes[] = {&creater->thumb, &creater->finger1, &creater->finger2,
                                            &creater->finger3, &creater->finger4};
         LevelCreater::Sprites* overlays[] = {&creater->thumb_overlay, &creater->finger1_overlay,
@@ -102,8 +103,10 @@ struct LevelScreen : shell_test::ShellScreen {
                                              &creater->finger4_overlay};
         const char* fingers[] = {"thumb", "finger1", "finger2", "finger3", "finger4"};
         for (int f = 0; f < 5; ++f) {
-            *shapes[f] = sprites.make(std::string("nail-") + fingers[f] + "-", lists.shapes);
-            *overlays[f] = sprites.make(std::string("gloss-") + fingers[f] + "-", lists.shapes);
+            *shapes[f] =
+                sprites.make(std::string("preview-nail-") + fingers[f] + "-", lists.shapes);
+            *overlays[f] =
+                sprites.make(std::string("preview-gloss-") + fingers[f] + "-", lists.shapes);
         }
         creater->nails_pattern = sprites.make("pattern-", lists.patterns);
         creater->stickers = sprites.make("sticker-", lists.stickers);

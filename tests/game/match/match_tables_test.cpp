@@ -9,6 +9,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "game/match/LevelPreview.h"
+
 namespace {
 
 using nlohmann::json;
@@ -37,10 +39,15 @@ TEST(MatchTables, TheLevelStoreAndMatchPlayListTheSameSpritesInTheSameOrder) {
     json play = component(scene("match.json"), "Match_Mode_Script");
     ASSERT_FALSE(levels.is_null());
     ASSERT_FALSE(play.is_null());
+    // The tiles show previews of the hands and nails, by the studio's names.
     for (const char* table : {"hands", "thumb", "finger1", "finger2", "finger3", "finger4",
                               "thumb_overlay", "finger1_overlay", "finger2_overlay",
-                              "finger3_overlay", "finger4_overlay", "nails_pattern", "stickers"})
-        EXPECT_EQ(levels[table], play[table]) << table;
+                              "finger3_overlay", "finger4_overlay", "nails_pattern", "stickers"}) {
+        json studio = json::array();
+        for (const json& name : levels[table])
+            studio.push_back(studio_sprite_name(name.get<std::string>()));
+        EXPECT_EQ(studio, play[table]) << table;
+    }
 }
 
 TEST(MatchTables, EveryScreenWithAPaletteHasTheSameColours) {
