@@ -4,6 +4,7 @@
 #include "engine/scene/registry.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
+#include "game/match/LevelPreview.h"
 #include "game/shell/ColorText.h"
 #include "game/shell/GameKeys.h"
 #include "game/shell/SceneObjects.h"
@@ -33,8 +34,10 @@ void show(lq::UiImage* image, const lq::Sprite* sprite) {
     if (image && sprite) image->sprite = sprite;
 }
 
+// The store and match play know a picture by its studio name, whether a
+// tile shows it or its preview.
 std::string name_of(const lq::Sprite* sprite) {
-    return sprite ? sprite->name : std::string();
+    return sprite ? studio_sprite_name(sprite->name) : std::string();
 }
 
 }  // namespace
@@ -191,7 +194,7 @@ void LevelCreater::_all_time_Setter() {
 
             std::string pattern_name = store.get_string(store_key::nail_pattern(i, k));
             for (const lq::Sprite* p : nails_pattern)
-                if (p && p->name == pattern_name && pattern) {
+                if (p && name_of(p) == pattern_name && pattern) {
                     pattern->sprite = p;
                     pattern_layer->transform().set_local_scale(
                         {store.get_float(store_key::nail_pattern_size_x(i, k)),
@@ -201,7 +204,7 @@ void LevelCreater::_all_time_Setter() {
 
             std::string sticker_name = store.get_string(store_key::nail_sticker(i, k));
             for (const lq::Sprite* s : stickers)
-                if (s && s->name == sticker_name && sticker) sticker->sprite = s;
+                if (s && name_of(s) == sticker_name && sticker) sticker->sprite = s;
 
             if (!palette) continue;
             std::string polish_text = store.get_string(store_key::nail_color(i, k));

@@ -7,7 +7,9 @@
 //
 // A tile is a copy of level_bg under "Container": child 0 the hand, 1 to 5
 // the nails (each with polish colour, pattern, overlay and sticker images as
-// children 0 to 3), 6 the caption, 7 the completion mark holder.
+// children 0 to 3), 6 the caption, 7 the completion mark holder. The lists
+// hold the tile's previews of the studio's pictures; the store names the
+// studio's pictures.
 #include <string>
 #include <vector>
 

@@ -68,9 +68,10 @@ void Match_Selection_Script::match_selection_button() {
         return;
     }
     auto image = [&](lq::Object* o) { return scene.component<lq::UiImage>(o, "UiImage"); };
+    // Match play knows the studio's pictures, of which the tile shows previews.
     auto sprite_name = [&](lq::Object* o) {
         lq::UiImage* i = image(o);
-        return i ? i->sprite_name() : std::string();
+        return i ? studio_sprite_name(i->sprite_name()) : std::string();
     };
     auto colour = [&](lq::Object* o) {
         lq::UiImage* i = image(o);
@@ -81,8 +82,8 @@ void Match_Selection_Script::match_selection_button() {
     auto* caption = scene.component<lq::Text>(scene.child(tile, kCaption), "Text");
     game.current_level = caption ? caption->text : std::string();
     game.current_level_name = tile->name();
-    game.hand_color = studio_sprite_name(sprite_name(scene.child(tile, 0)));
-    game.nail_design = studio_sprite_name(sprite_name(scene.child(tile, 1)));
+    game.hand_color = sprite_name(scene.child(tile, 0));
+    game.nail_design = sprite_name(scene.child(tile, 1));
     for (int n = 1; n <= kNailCount; ++n) {
         lq::Object* nail = scene.child(tile, static_cast<std::size_t>(n));
         const NailFields& fields = kNails[n - 1];

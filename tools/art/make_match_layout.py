@@ -7,6 +7,8 @@ import os
 
 import make_hands
 import make_nails
+import make_patterns
+import make_stickers
 import rig
 import sprite_settings
 from svgkit import ART
@@ -14,19 +16,29 @@ from svgkit import ART
 TILE_SCALE = 20   # canvas units per hand unit inside a level tile
 TILE_HAND = (-3.5, 6.0)   # the hand image's centre in the tile, canvas units
 TILE_PX = TILE_SCALE * 1.5   # pixels per hand unit inside a tile on a 1920x1080 screen
+TILE_PATTERN_PX = 200 * 0.25 * 1.5   # a nail's pattern image: 200 canvas units at scale 0.25
+TILE_STICKER_PX = 12.2 * 1.5   # the thumb's sticker, the largest of a tile
 
 
 def register_previews():
-    """The tile shows the studio's hand, nails and gloss at a tenth of the
-    nails' size: "preview-<name>" is <name> rendered at the tile's pixels,
-    so the level list never reads the studio's large pictures."""
+    """The tile shows the studio's hand, nails, gloss, patterns and stickers
+    at about a tenth of the size they were drawn for: "preview-<name>" is
+    <name> rendered at the tile's pixels, so the level list never reads the
+    studio's large pictures."""
     sources = {f"hand-{i}": rig.HAND_PPU for i in range(1, len(make_hands.SKINS) + 1)}
     for shape in make_nails.SHAPES:
         for f in rig.FINGERS:
             sources[f"nail-{shape}-{f.name}"] = rig.NAIL_PPU
             sources[f"gloss-{shape}-{f.name}"] = rig.GLOSS_PPU
-    sprite_settings.update({f"preview-{name}": {"of": name, "zoom": round(TILE_PX / ppu, 4), "ppu": TILE_PX}
-                            for name, ppu in sources.items()})
+    previews = {name: (TILE_PX / ppu, TILE_PX) for name, ppu in sources.items()}
+    for make in make_patterns.PATTERNS:
+        zoom = TILE_PATTERN_PX / make_patterns.PX
+        previews[f"pattern-{make.__name__}"] = (zoom, make_patterns.PPU * zoom)
+    for make in make_stickers.STICKERS:
+        zoom = TILE_STICKER_PX / make_stickers.S
+        previews[f"sticker-{make.__name__}"] = (zoom, make_stickers.PPU * zoom)
+    sprite_settings.update({f"preview-{name}": {"of": name, "zoom": round(zoom, 4), "ppu": round(ppu, 3)}
+                            for name, (zoom, ppu) in previews.items()})
 
 
 def v(p, digits=2):

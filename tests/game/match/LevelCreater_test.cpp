@@ -55,7 +55,8 @@ TEST(LevelCreater, FirstVisitDrawsTwentyLevelsAndStoresEveryKey) {
     // One frame wrote them all, so one commit made them durable together.
     EXPECT_EQ(s.store->written.size(), 644u);
 
-    // What the store holds is what the tile shows.
+    // What the store holds is what the tile shows, by the studio's names of
+    // the previews.
     for (int i = 0; i < 20; ++i) {
         lq::Object& tile = s.tile(i);
         int hand = s.store->get_int(store_key::level_hand(i));
@@ -73,12 +74,13 @@ TEST(LevelCreater, FirstVisitDrawsTwentyLevelsAndStoresEveryKey) {
             EXPECT_EQ(s.store->get_string(store_key::nail_pattern_color(i, k)),
                       color_text(pattern.tint));
             EXPECT_FALSE(same_color(polish.tint, pattern.tint));
-            EXPECT_EQ(s.store->get_string(store_key::nail_pattern(i, k)), pattern.sprite_name());
+            EXPECT_EQ("preview-" + s.store->get_string(store_key::nail_pattern(i, k)),
+                      pattern.sprite_name());
             EXPECT_FLOAT_EQ(s.store->get_float(store_key::nail_pattern_size_x(i, k)),
                             match_test::kTemplatePatternScale);
             EXPECT_FLOAT_EQ(s.store->get_float(store_key::nail_pattern_size_y(i, k)),
                             match_test::kTemplatePatternScale);
-            EXPECT_EQ(s.store->get_string(store_key::nail_sticker(i, k)),
+            EXPECT_EQ("preview-" + s.store->get_string(store_key::nail_sticker(i, k)),
                       LevelScreen::layer(tile, k, 3).sprite_name());
             EXPECT_NE(LevelScreen::layer(tile, k, 3).sprite, nullptr);
             EXPECT_NE(LevelScreen::layer(tile, k, 2).sprite, nullptr);

@@ -1,9 +1,8 @@
 #pragma once
 // The match level selection built in code: a palette, a star counter, the
 // tile template with the child order the scripts rely on, "Container", and
-// sprite lists of named pictures (the hands and nails as previews, as the
-// real screen shows them). The store can be kept from one visit to
-// the next, and it records which keys each frame wrote.
+// sprite lists of named pictures (previews, as the real screen shows). The store can be kept from
+// one visit to the next, and it records which keys each frame wrote.
 #include <map>
 #include <memory>
 #include <string>
@@ -108,8 +107,8 @@ struct LevelScreen : shell_test::ShellScreen {
             *overlays[f] =
                 sprites.make(std::string("preview-gloss-") + fingers[f] + "-", lists.shapes);
         }
-        creater->nails_pattern = sprites.make("pattern-", lists.patterns);
-        creater->stickers = sprites.make("sticker-", lists.stickers);
+        creater->nails_pattern = sprites.make("preview-pattern-", lists.patterns);
+        creater->stickers = sprites.make("preview-sticker-", lists.stickers);
     }
 
     static std::unique_ptr<lq::Object> make_tile() {
