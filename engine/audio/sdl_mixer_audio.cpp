@@ -9,16 +9,27 @@
 #include "engine/core/startup_trace.h"
 
 namespace lq {
+namespace {
+bool is_music(const std::string& path) {
+    return path.size() > 4 && path.substr(path.size() - 4) == ".ogg";
+}
+}  // namespace
 
-SdlMixerAudio::SdlMixerAudio(const AssetLibrary* assets, Log& log)
-    : AudioBackend(assets), log_(log) {}
+SdlMixerAudio::SdlMixerAudio(const AssetLibrary* assets, Log& log, Opening opening)
+    : AudioBackend(assets), log_(log), opening_(opening) {}
 
 // The device is opened by the first sound, not at start: many screens open
 // silent, and a device that was never opened costs nothing to start or to
 // close (closing waits out the mixing thread's current buffer).
 bool SdlMixerAudio::open_device() {
-    if (state_ != Device::unopened) return state_ == Device::open;
-    state_ = Device::failed;
+    if (state_ == Device::unopened) {
+        state_ = open_on_this_thread() ? Device::open : Device::failed;
+        if (state_ == Device::open) apply_muted(muted());
+    }
+    return state_ == Device::open;
+}
+
+bool SdlMixerAudio::open_on_this_thread() {
     startup_mark("audio: opening");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log_.line(std::string("audio: no sound device: ") + SDL_GetError());
@@ -32,10 +43,46 @@ bool SdlMixerAudio::open_device() {
         return false;
     }
     Mix_AllocateChannels(32);
-    state_ = Device::open;
     startup_mark("audio: open");
-    apply_muted(muted());
     return true;
+}
+
+// Nothing else touches the mixer until update() sees the thread done.
+void SdlMixerAudio::start_opening() {
+    state_ = Device::opening;
+    opener_ = std::thread([this] {
+        opener_opened_ = open_on_this_thread();
+        opener_done_.store(true, std::memory_order_release);
+    });
+}
+
+void SdlMixerAudio::first_frame_shown() {
+    shown_ = true;
+}
+
+void SdlMixerAudio::update() {
+    if (state_ == Device::unopened && shown_ && (!waiting_.empty() || waiting_music_))
+        start_opening();
+    if (state_ == Device::opening && opener_done_.load(std::memory_order_acquire)) {
+        opener_.join();
+        state_ = opener_opened_ ? Device::open : Device::failed;
+        if (state_ == Device::open) apply_muted(muted());
+    }
+    if (state_ == Device::failed) {
+        waiting_.clear();
+        waiting_music_.reset();
+    }
+    // In the background what waited keeps waiting, like everything else.
+    if (state_ != Device::open || paused_) return;
+    for (const Waiting& w : waiting_) {
+        int channel = play_now(w.clip, w.loop, w.volume);
+        if (channel >= 0) channel_of_waited_[w.id] = channel;
+    }
+    waiting_.clear();
+    if (waiting_music_) {
+        play_now(waiting_music_->clip, waiting_music_->loop, waiting_music_->volume);
+        waiting_music_.reset();
+    }
 }
 
 // The master volume covers every effect channel, playing or still to come;
@@ -47,6 +94,10 @@ void SdlMixerAudio::apply_muted(bool muted) {
 }
 
 SdlMixerAudio::~SdlMixerAudio() {
+    if (opener_.joinable()) {
+        opener_.join();
+        state_ = opener_opened_ ? Device::open : Device::failed;
+    }
     if (state_ != Device::open) return;
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
@@ -58,15 +109,36 @@ SdlMixerAudio::~SdlMixerAudio() {
 }
 
 int SdlMixerAudio::play(const std::string& clip, bool loop, float volume) {
-    if (!open_device()) return -1;
+    if (state_ == Device::failed) return -1;
+    if (state_ == Device::open) return play_now(clip, loop, volume);
+    if (opening_ == Opening::on_first_sound)
+        return open_device() ? play_now(clip, loop, volume) : -1;
+    return wait_for_device(clip, loop, volume);
+}
+
+int SdlMixerAudio::wait_for_device(const std::string& clip, bool loop, float volume) {
+    std::string path = path_of(clip);
+    if (path.empty()) {
+        log_.line("audio: no sound file for \"" + clip + "\"");
+        return -1;
+    }
+    if (is_music(path)) {
+        // As on the device, the last music asked for is the one that plays.
+        waiting_music_ = std::make_unique<Waiting>(Waiting{kMusicChannel, clip, loop, volume});
+        return kMusicChannel;
+    }
+    waiting_.push_back({next_waiting_id_, clip, loop, volume});
+    return next_waiting_id_++;
+}
+
+int SdlMixerAudio::play_now(const std::string& clip, bool loop, float volume) {
     std::string path = path_of(clip);
     if (path.empty()) {
         log_.line("audio: no sound file for \"" + clip + "\"");
         return -1;
     }
     int mix_volume = static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME);
-    bool is_music = path.size() > 4 && path.substr(path.size() - 4) == ".ogg";
-    if (is_music) {
+    if (is_music(path)) {
         auto it = music_.find(clip);
         if (it == music_.end()) {
             Mix_Music* m = Mix_LoadMUS(path.c_str());
@@ -94,7 +166,20 @@ int SdlMixerAudio::play(const std::string& clip, bool loop, float volume) {
 }
 
 void SdlMixerAudio::stop(int channel) {
+    if (channel == kMusicChannel) waiting_music_.reset();
+    auto waited = std::find_if(waiting_.begin(), waiting_.end(),
+                               [channel](const Waiting& w) { return w.id == channel; });
+    if (waited != waiting_.end()) {
+        waiting_.erase(waited);
+        return;
+    }
     if (state_ != Device::open) return;
+    if (channel >= kFirstWaitingId) {
+        auto it = channel_of_waited_.find(channel);
+        if (it == channel_of_waited_.end()) return;
+        channel = it->second;
+        channel_of_waited_.erase(it);
+    }
     if (channel == kMusicChannel) {
         Mix_HaltMusic();
         playing_music_.clear();
@@ -104,6 +189,7 @@ void SdlMixerAudio::stop(int channel) {
 }
 
 void SdlMixerAudio::set_paused(bool paused) {
+    paused_ = paused;
     if (state_ != Device::open) return;
     if (paused) {
         Mix_Pause(-1);

@@ -1,5 +1,6 @@
 // The desktop: an SDL window with vsync, the GPU renderer drawing into it,
-// SDL_mixer sound, the system's browser, pictures into the pictures folder.
+// SDL_mixer sound (its device opened once the first frame is up), the
+// system's browser, pictures into the pictures folder.
 #include <SDL.h>
 
 #include "engine/assets/asset_library.h"
@@ -28,7 +29,7 @@ class DesktopPlatform final : public Platform {
                     AssetLibrary& assets)
         : window_(std::move(window)),
           renderer_(window_->renderer(), engine.log),
-          audio_(&assets, engine.log),
+          audio_(&assets, engine.log, SdlMixerAudio::Opening::after_first_frame),
           text_(engine.log),
           browser_(engine.log),
           reachability_(!config.options.offline),
@@ -57,6 +58,8 @@ class DesktopPlatform final : public Platform {
             paused_ = window_->in_background();
             audio_.set_paused(paused_);
         }
+        if (drawn_) audio_.first_frame_shown();
+        audio_.update();
         int w = 0, h = 0;
         window_->drawable_size(w, h);
         portrait_ = is_portrait(w, h);
@@ -105,7 +108,7 @@ class DesktopPlatform final : public Platform {
     bool quit_ = false;
     bool paused_ = false;
     bool portrait_ = false;
-    bool drawn_ = false;  // a frame was drawn: the start-up trace's marks are done
+    bool drawn_ = false;  // a frame is on screen: the sound device may open
     PortraitCard card_;
     const std::string no_reason_;
 };
