@@ -3,12 +3,14 @@
 // painting surface costs: a fast brush swipe and the read-back of its canvas.
 //
 //   FrameEmpty      a frame with nothing in it: clearing, the copy to the
-//                   window and the wait, what every frame pays
+//                   window and the wait, what every changed frame pays
 //   FrameCollect    gathering and sorting what the objects draw
-//   Frame/draw      collecting, drawing and waiting until it is drawn
+//   Frame/draw      collecting, drawing all of it and waiting until it is drawn
 //   Frame/present   the same, then presenting
 //   Frame/read      the same, then reading the frame back (a screenshot)
-//   SceneFrame      a frame of one of the game's own screens, drawn and waited for
+//   SceneFrame      a frame of one of the game's own screens after a step of
+//                   play, drawn and waited for: /N/0 draws what changed,
+//                   /N/1 ("whole") everything, as every frame once did
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -155,6 +157,7 @@ void frame(benchmark::State& state, Until until) {
     renderer.render(screen.engine());  // uploads and text rendering happen once, before timing
     window->finish();
     for (auto _ : state) {
+        renderer.redraw_all();  // the busy screen stands still: draw it whole each time
         renderer.render(screen.engine());
         if (until == Until::Presented) window->present();
         if (until == Until::ReadBack) renderer.read_frame(image);
@@ -191,6 +194,7 @@ void BM_FrameEmpty(benchmark::State& state) {
     AssetLibrary assets(LACQUER_ASSET_DIR, LACQUER_BUILT_ASSET_DIR, engine.log);
     SdlRenderer renderer(window->renderer(), engine.log);
     for (auto _ : state) {
+        renderer.redraw_all();
         renderer.render(engine);
         window->finish();
     }
@@ -207,7 +211,8 @@ const char* const kScenes[] = {"menu", "spa", "selection", "gallery"};
 
 void BM_SceneFrame(benchmark::State& state) {
     const char* name = kScenes[state.range(0)];
-    state.SetLabel(name);
+    bool whole = state.range(1) == 1;
+    state.SetLabel(std::string(name) + (whole ? ", whole" : ""));
     auto window = open_window(state, 1280, 720);
     if (!window) return;
     Engine engine;
@@ -232,14 +237,21 @@ void BM_SceneFrame(benchmark::State& state) {
     }
     renderer.render(engine);
     window->finish();
+    std::size_t drawn = 0;
     for (auto _ : state) {
+        engine.step(1.0 / 60);
+        engine.end_frame();
+        if (whole) renderer.redraw_all();
         renderer.render(engine);
         window->finish();
+        drawn += renderer.last_frame_drawn();
     }
     state.counters["items"] = static_cast<double>(renderer.last_frame_items());
+    state.counters["drawn"] =
+        static_cast<double>(drawn) / static_cast<double>(std::max<long>(state.iterations(), 1));
 }
 
-BENCHMARK(BM_SceneFrame)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SceneFrame)->ArgsProduct({{0, 1, 2, 3}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 // A fast swipe: 300 stamps of a 64-pixel brush across a 512 x 512 canvas.
 void swipe(RenderTexture& canvas, const Texture& tip, const Material& pen) {

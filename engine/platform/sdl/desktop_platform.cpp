@@ -52,8 +52,10 @@ class DesktopPlatform final : public Platform {
     }
 
     void poll(Engine& engine, bool player_input) override {
+        bool was_held = in_background();
         WindowEvents events = window_->poll(pointer_);
         quit_ = quit_ || events.quit;
+        if (events.exposed) renderer_.redraw_all();
         if (window_->in_background() != paused_) {
             paused_ = window_->in_background();
             audio_.set_paused(paused_);
@@ -65,6 +67,8 @@ class DesktopPlatform final : public Platform {
         portrait_ = is_portrait(w, h);
         // The game keeps the last landscape size while the card is up.
         if (!portrait_) engine.camera.set_screen(w, h);
+        // The card or the desktop had the window meanwhile.
+        if (was_held && !in_background()) renderer_.redraw_all();
         window_->set_cursor_visible(engine.pointer.cursor_visible());
         // Under a script the player's hands stay off the game, so runs repeat.
         if (!player_input) return;
@@ -79,7 +83,8 @@ class DesktopPlatform final : public Platform {
         if (!drawn_) startup_mark("frame: drawn");
         drawn_ = true;
         album_.frame_drawn();
-        window_->present();
+        // An unchanged screen is left as it is: the window keeps its frame.
+        if (renderer_.has_new_frame()) window_->present();
     }
     double frame_seconds() override { return window_->frame_seconds(); }
     bool quit_requested() const override { return quit_; }

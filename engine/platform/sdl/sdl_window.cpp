@@ -124,9 +124,17 @@ WindowEvents SdlWindow::poll(PointerSampler& pointer) {
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
                         focused_ = true;
                         break;
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        out.exposed = true;
+                        break;
                     default:
                         break;
                 }
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                out.exposed = true;
                 break;
             case SDL_APP_WILLENTERBACKGROUND:
                 hidden_ = true;

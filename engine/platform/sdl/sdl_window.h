@@ -27,6 +27,9 @@ struct WindowEvents {
     bool quit = false;
     bool back = false;
     float wheel = 0;  // notches, away from the player positive
+    // The window's pixels need drawing again: uncovered, resized, or the
+    // GPU lost its targets.
+    bool exposed = false;
 };
 
 class SdlWindow {

@@ -57,7 +57,10 @@ class WebPlatform final : public Platform {
         WebWindowEvents events = window_->poll(pointer_);
         int w = 0, h = 0;
         window_->drawable_size(w, h);
+        bool was_portrait = portrait_;
         portrait_ = is_portrait(w, h);
+        // The card had the canvas meanwhile.
+        if (was_portrait && !portrait_) renderer_.redraw_all();
         // The game keeps the last landscape size while the card is up.
         if (!portrait_) engine.camera.set_screen(w, h);
         if (!player_input) return;
@@ -68,7 +71,8 @@ class WebPlatform final : public Platform {
     void draw(Engine& engine) override {
         renderer_.render(engine);
         album_.frame_drawn();
-        window_->present();
+        // An unchanged screen is left as it is: the canvas keeps its frame.
+        if (renderer_.has_new_frame()) window_->present();
     }
     double frame_seconds() override { return window_->frame_seconds(); }
     // A page is closed by the browser, never by the game.

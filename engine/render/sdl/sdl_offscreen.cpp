@@ -23,6 +23,7 @@ void SdlOffscreen::clear(Texture& target, Color color) {
     if (!t) return;
     draw_.set_target(t);
     draw_.fill(nullptr, color);
+    ++target.version;  // a frame showing the canvas changes with it
 }
 
 void SdlOffscreen::draw(Texture& target, const std::vector<Vertex>& triangles,
@@ -37,6 +38,7 @@ void SdlOffscreen::draw(Texture& target, const std::vector<Vertex>& triangles,
     draw_.set_target(t, &surface.clip);
     draw_with_material(draw_, textures_, surface, triangles, Affine2{}, material, main,
                        kScratchSlot);
+    ++target.version;
 }
 
 bool SdlOffscreen::read(const Texture& target, Image& out) {

@@ -18,6 +18,8 @@ constexpr int kFrameSlot = -1;
 // Scratch pages are slots 0, 1, ...; a material nested in a masked run
 // takes this one.
 constexpr int kNestedSlot = 1000;
+// Past this share of the view changed, the whole frame is drawn again.
+constexpr float kWholeShare = 0.6f;
 
 GpuBlend item_blend(Blend blend) {
     switch (blend) {
@@ -59,6 +61,8 @@ void SdlRenderer::upload_pictures() {
 }
 
 void SdlRenderer::render(Engine& engine) {
+    new_frame_ = false;
+    drawn_ = 0;
     textures_.sweep();
     // SDL gives the size of the current target; painting may have left one set.
     draw_.set_target(nullptr);
@@ -70,6 +74,7 @@ void SdlRenderer::render(Engine& engine) {
             log_.line(std::string("render: no frame target of ") + std::to_string(w) + "x" +
                       std::to_string(h) + ": " + SDL_GetError());
         frame_failed_ = true;
+        redraw_all_ = true;
         return;
     }
     frame_w_ = w;
@@ -84,31 +89,90 @@ void SdlRenderer::render(Engine& engine) {
     view = pixel_box({{view.min.x * scale.x, view.min.y * scale.y},
                       {view.max.x * scale.x, view.max.y * scale.y}},
                      w, h);
+    bool whole = false;
+    std::vector<Rect> regions = regions_to_draw(view, whole);
+    if (regions.empty()) return;
+
     const std::vector<DrawItem>& items = list_.items();
     plan_ = plan_scratch(items, to_pixels_, view, w, h);
     size_pages();
-    for (const ScratchJob& job : plan_.jobs)
-        if (job.shown) prepare(job);
+    for (const ScratchJob& job : plan_.jobs) {
+        if (!job.shown) continue;
+        // Only what the regions will take from the page.
+        Rect within{{1, 1}, {0, 0}};
+        for (const Rect& r : regions) {
+            if (!overlaps(r, job.box)) continue;
+            Rect part{{std::max(r.min.x, job.box.min.x), std::max(r.min.y, job.box.min.y)},
+                      {std::min(r.max.x, job.box.max.x), std::min(r.max.y, job.box.max.y)}};
+            within =
+                within.empty()
+                    ? part
+                    : Rect{
+                          {std::min(within.min.x, part.min.x), std::min(within.min.y, part.min.y)},
+                          {std::max(within.max.x, part.max.x), std::max(within.max.y, part.max.y)}};
+        }
+        if (!within.empty()) prepare(job, within);
+    }
 
     draw_.set_target(frame_);
-    draw_.fill(nullptr, background_);  // a clear: far cheaper than filling a rectangle
-    fill_letterbox(view);
-    frame_surface_ = {frame_, w, h, view};
-    draw_.set_target(frame_, &view);
-    std::size_t next_job = 0;
-    for (std::size_t i = 0; i < items.size();) {
-        if (next_job < plan_.jobs.size() && plan_.jobs[next_job].first == i) {
-            const ScratchJob& job = plan_.jobs[next_job++];
-            if (job.shown) composite(job);
-            i = job.last;
-            continue;
-        }
-        draw_item(items[i++], to_pixels_, frame_surface_);
+    if (whole) {
+        draw_.fill(nullptr, background_);  // a clear: far cheaper than filling a rectangle
+        fill_letterbox(view);
     }
+    for (const Rect& region : regions) draw_region(region, whole);
 
     draw_.set_target(nullptr);
     SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
     SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+    new_frame_ = true;
+}
+
+std::vector<Rect> SdlRenderer::regions_to_draw(Rect view, bool& whole) {
+    std::vector<ItemPrint> now = print_items(list_.items(), to_pixels_, view);
+    const Affine2& m = to_pixels_;
+    const Affine2& was = held_.to_pixels;
+    whole = redraw_all_ || held_.target != frame_ || held_.width != frame_w_ ||
+            held_.height != frame_h_ || held_.view.min != view.min || held_.view.max != view.max ||
+            held_.background != background_ || m.a != was.a || m.b != was.b || m.c != was.c ||
+            m.d != was.d || m.tx != was.tx || m.ty != was.ty;
+    std::vector<Rect> regions;
+    if (!whole) {
+        regions = changed_regions(prints_, now);
+        // Most of the view changed: one clear of all of it costs less than
+        // filling and clipping the parts.
+        float changed = 0;
+        for (const Rect& r : regions) changed += (r.max.x - r.min.x) * (r.max.y - r.min.y);
+        whole = changed > kWholeShare * (view.max.x - view.min.x) * (view.max.y - view.min.y);
+    }
+    if (whole) regions = {view};
+    prints_ = std::move(now);
+    held_ = {frame_, frame_w_, frame_h_, to_pixels_, view, background_};
+    redraw_all_ = false;
+    return regions;
+}
+
+void SdlRenderer::draw_region(Rect region, bool whole) {
+    draw_.set_target(frame_, &region);
+    if (!whole) draw_.fill(&region, background_);
+    frame_surface_ = {frame_, frame_w_, frame_h_, region};
+    const std::vector<DrawItem>& items = list_.items();
+    std::size_t next_job = 0;
+    for (std::size_t i = 0; i < items.size();) {
+        if (next_job < plan_.jobs.size() && plan_.jobs[next_job].first == i) {
+            const ScratchJob& job = plan_.jobs[next_job++];
+            if (job.shown && overlaps(job.box, region)) {
+                composite(job);
+                drawn_ += job.last - job.first;
+            }
+            i = job.last;
+            continue;
+        }
+        if (overlaps(prints_[i].box, region)) {
+            draw_item(items[i], to_pixels_, frame_surface_);
+            ++drawn_;
+        }
+        ++i;
+    }
 }
 
 void SdlRenderer::fill_letterbox(Rect view) {
@@ -173,11 +237,11 @@ void SdlRenderer::size_pages() {
 
 // Into the job's place on its page: the masked layers times the mask's
 // coverage, or a material's colour times its coverage textures.
-void SdlRenderer::prepare(const ScratchJob& job) {
+void SdlRenderer::prepare(const ScratchJob& job, Rect within) {
     const Page& on = pages_[static_cast<std::size_t>(job.page)];
     SDL_Texture* page = on.texture;
     if (!page) return;
-    Rect place{job.box.min + job.offset, job.box.max + job.offset};
+    Rect place{within.min + job.offset, within.max + job.offset};
     draw_.set_target(page, &place);
     draw_.fill(&place, Color{0, 0, 0, 0});
     Affine2 onto_page = Affine2::translate(job.offset) * to_pixels_;
@@ -188,7 +252,7 @@ void SdlRenderer::prepare(const ScratchJob& job) {
     }
     SdlSurface surface{page, on.width, on.height, place};
     for (std::size_t i = job.first; i < job.last; ++i)
-        draw_item(list_.items()[i], onto_page, surface);
+        if (overlaps(prints_[i].box, within)) draw_item(list_.items()[i], onto_page, surface);
     const SpriteMask& mask = *first.mask;
     SdlDraw::Style clip;
     if (mask.sprite && mask.sprite->drawable())

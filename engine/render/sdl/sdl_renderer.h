@@ -6,6 +6,13 @@
 // premultiplied-alpha blending; then copies that frame to the window, so
 // the frame can be read back at any time until the next one.
 //
+// The frame target is kept from one frame to the next, and only what
+// changed is drawn again: the boxes of the items that came, went or moved
+// past others (see dirty_region.h), each cleared and drawn with the items
+// over it, clipped to it. A frame where nothing changed draws nothing and
+// leaves the window as it is (has_new_frame() says so); a change of size,
+// view or background, or redraw_all(), draws everything.
+//
 // Masked layers are drawn into a scratch target, multiplied by the mask
 // sprite's alpha there, and composited through the mask's own outline.
 // All such scratch work of a frame is done before the frame itself (see
@@ -21,6 +28,7 @@
 #include <memory>
 
 #include "engine/core/math.h"
+#include "engine/render/dirty_region.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sdl/scratch_plan.h"
@@ -50,17 +58,32 @@ class SdlRenderer : public Renderer {
     // are always the letterbox colour.
     void set_background(Color color) { background_ = color; }
     static constexpr Color kLetterbox{0.11f, 0.06f, 0.10f, 1};
-    // How many things the last frame drew (benchmarks report it).
+    // How many things the last frame holds (benchmarks report it), and how
+    // many of them it drew again.
     std::size_t last_frame_items() const { return list_.items().size(); }
+    std::size_t last_frame_drawn() const { return drawn_; }
+    // Whether the last render() put a new frame in the window: with none,
+    // there is nothing to present and the window shows what it showed.
+    bool has_new_frame() const { return new_frame_; }
+    // The next frame is drawn whole and put in the window, changed or not:
+    // the window lost its pixels (exposed, resized, back from the
+    // background) or the GPU lost its targets.
+    void redraw_all() { redraw_all_ = true; }
 
   private:
     void upload_pictures();
+    // Where this frame differs from the frame target as it stands; `view`
+    // alone when everything is drawn again.
+    std::vector<Rect> regions_to_draw(Rect view, bool& whole);
+    // The items over `region`, cleared first, clipped to it.
+    void draw_region(Rect region, bool whole);
     void fill_letterbox(Rect view);
     // An item straight onto `surface` (the current target), through `to_pixels`.
     void draw_item(const DrawItem& item, const Affine2& to_pixels, const SdlSurface& surface);
     // Makes the plan's pages as large as what is packed on them.
     void size_pages();
-    void prepare(const ScratchJob& job);
+    // Only the part of the job inside `within` (frame pixels) is drawn.
+    void prepare(const ScratchJob& job, Rect within);
     void composite(const ScratchJob& job);
 
     SDL_Renderer* renderer_;
@@ -81,6 +104,18 @@ class SdlRenderer : public Renderer {
     int frame_w_ = 0, frame_h_ = 0;
     Affine2 to_pixels_;
     Color background_{0, 0, 0, 1};
+    // What the frame target holds: the prints of its items and how it was drawn.
+    std::vector<ItemPrint> prints_;
+    struct Drawn {
+        SDL_Texture* target = nullptr;
+        int width = 0, height = 0;
+        Affine2 to_pixels;
+        Rect view;
+        Color background;
+    } held_;
+    bool redraw_all_ = true;
+    bool new_frame_ = false;
+    std::size_t drawn_ = 0;
 };
 
 }  // namespace lq

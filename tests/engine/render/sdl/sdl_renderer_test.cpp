@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/assets/asset_library.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_texture.h"
@@ -267,6 +269,168 @@ TEST(RenderFrame, LetterboxesAWideWindowAndKeepsTheViewAt16By9) {
     EXPECT_NEAR(at(390, 90)[2], bar.b * 255, 1) << "right bar";
     EXPECT_EQ(at(41, 90)[0], 255) << "the view starts at x = 40";
     EXPECT_EQ(at(358, 90)[0], 255) << "and ends at x = 360";
+}
+
+// A frame kept and partly drawn again must be the frame drawn whole. The
+// screen: an opaque backdrop, sprites that overlap, layers clipped by a
+// nail mask, and a painted canvas shown through a mask texture.
+struct KeptFrames : FrameFixture {
+    Texture quads = testing::quadrants_texture(), oval = testing::oval_texture(40, 64),
+            stripes = testing::stripes_texture(), tip = testing::soft_tip_texture(32);
+    Sprite backdrop = testing::sprite_of(quads, 4), card = testing::sprite_of(quads, 16),
+           nail = testing::sprite_of(oval, 20), pattern = testing::sprite_of(stripes, 8);
+    Color background{0.93f, 0.93f, 0.9f, 1};
+    std::unique_ptr<SdlRenderer> kept;
+    std::unique_ptr<RenderTexture> canvas;
+    Material display, pen;
+
+    Object& backdrop_object() { return *engine.find("Backdrop"); }
+
+    explicit KeptFrames(SdlHeadlessWindow& window) {
+        engine.camera.set_screen(Gpu::kWidth, Gpu::kHeight);
+        kept = std::make_unique<SdlRenderer>(window.renderer(), engine.log);
+        kept->set_background(background);
+        sprite("Backdrop", backdrop, {-2.5f, 0}, 0, {0.8f, 0.7f, 1})
+            .get<SpriteRenderer>()
+            ->sorting_order = -5;
+        sprite("A", card, {-3, 1.2f});
+        sprite("B", card, {-2.3f, 0.7f}).get<SpriteRenderer>()->tint = {1, 0.6f, 0.9f, 0.7f};
+        sprite("C", card, {2, 1.3f}).get<SpriteRenderer>()->sorting_order = 1;
+        sprite("D", card, {2.7f, 1.6f}).get<SpriteRenderer>()->sorting_order = 2;
+        Object& mask = scene->create("Mask");
+        mask.transform().set_local_position({0, -1.4f, 0});
+        mask.add<SpriteMask>().sprite = &nail;
+        for (auto [name, s, x] :
+             {std::tuple{"Pattern", &pattern, 0.0f}, std::tuple{"Sticker", &card, 0.6f}}) {
+            auto* r = sprite(name, *s, {x, -1.2f}).get<SpriteRenderer>();
+            r->mask_interaction = MaskInteraction::VisibleInsideMask;
+            r->mask = Ref<Object>(&mask);
+            r->sorting_order = 3;
+        }
+        canvas = std::make_unique<RenderTexture>(kept->offscreen(), 64, 96);
+        canvas->clear({0, 0, 0, 0});
+        pen.color = {0.85f, 0.1f, 0.35f, 1};
+        paint(20);
+        display.set_texture("_MainTex", &canvas->texture());
+        display.set_texture("_MaskTex", &oval);
+        display.blend_src = BlendFactor::One;
+        Object& quad = scene->create("Polish");
+        quad.transform().set_local_position({3.6f, -1.5f, 0});
+        quad.transform().set_local_scale({2, 2, 1});
+        auto& mesh = quad.add<MeshRenderer>();
+        mesh.mesh = Mesh::quad(0.64f, 0.96f);
+        mesh.material = &display;
+    }
+    void paint(float y) { canvas->draw_texture({{8, y}, {56, y + 48}}, tip, pen); }
+    void move(const char* name, Vec3 to) { engine.find(name)->transform().set_local_position(to); }
+    SpriteRenderer& renderer_of(const char* name) {
+        return *engine.find(name)->get<SpriteRenderer>();
+    }
+
+    Image kept_frame() {
+        kept->render(engine);
+        Image image;
+        EXPECT_TRUE(kept->read_frame(image));
+        return image;
+    }
+    // The same renderer (the canvas is its target) drawing everything again.
+    Image whole_frame() {
+        kept->redraw_all();
+        return kept_frame();
+    }
+};
+
+::testing::AssertionResult same_pixels(const Image& a, const Image& b) {
+    if (a.width != b.width || a.height != b.height)
+        return ::testing::AssertionFailure() << "sizes differ";
+    for (std::size_t i = 0; i < a.rgba.size(); ++i)
+        if (std::abs(int(a.rgba[i]) - int(b.rgba[i])) > 1) {
+            std::size_t px = i / 4;
+            write_png(a, ::testing::TempDir() + "kept.png");
+            write_png(b, ::testing::TempDir() + "whole.png");
+            return ::testing::AssertionFailure()
+                   << "first difference at x=" << px % a.width << " y=" << px / a.width
+                   << " (see kept.png and whole.png in " << ::testing::TempDir() << ")";
+        }
+    return ::testing::AssertionSuccess();
+}
+
+TEST(KeptFrame, DrawsOnlyWhatChangedAndMatchesTheFrameDrawnWhole) {
+    LQ_NEED_GPU(window);
+    struct Case {
+        const char* what;
+        std::function<void(KeptFrames&)> change;
+    };
+    const Case cases[] = {
+        {"a sprite moves",
+         [](KeptFrames& f) {
+             f.move("A", {-3.4f, 0.9f, 0});
+         }},
+        {"a sprite goes", [](KeptFrames& f) { f.engine.find("B")->set_active(false); }},
+        {"a sprite fades", [](KeptFrames& f) { f.renderer_of("B").tint.a = 0.3f; }},
+        {"overlapping sprites change order",
+         [](KeptFrames& f) { f.renderer_of("C").sorting_order = 4; }},
+        {"a masked layer moves",
+         [](KeptFrames& f) {
+             f.move("Sticker", {0.3f, -1.8f, 0});
+         }},
+        {"the mask moves",
+         [](KeptFrames& f) {
+             f.move("Mask", {0.4f, -1.2f, 0});
+         }},
+        {"the canvas is painted", [](KeptFrames& f) { f.paint(44); }},
+        {"a picture's pixels change",
+         [](KeptFrames& f) {
+             for (std::size_t i = 0; i < f.stripes.pixels.size(); i += 8) f.stripes.pixels[i] = 0;
+             ++f.stripes.version;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        KeptFrames f(*window);
+        f.kept_frame();
+        c.change(f);
+        Image kept = f.kept_frame();
+        EXPECT_TRUE(f.kept->has_new_frame());
+        EXPECT_GT(f.kept->last_frame_drawn(), 0u);
+        EXPECT_LT(f.kept->last_frame_drawn(), f.kept->last_frame_items())
+            << "only the items over the change are drawn again";
+        EXPECT_TRUE(same_pixels(kept, f.whole_frame()));
+    }
+}
+
+TEST(KeptFrame, AnUnchangedFrameDrawsNothingAndReadsBackTheSame) {
+    LQ_NEED_GPU(window);
+    KeptFrames f(*window);
+    Image first = f.kept_frame();
+    f.frames(3);
+    Image again = f.kept_frame();
+    EXPECT_FALSE(f.kept->has_new_frame()) << "nothing to present";
+    EXPECT_EQ(f.kept->last_frame_drawn(), 0u);
+    EXPECT_TRUE(same_pixels(first, again));
+    f.kept->redraw_all();
+    f.kept_frame();
+    EXPECT_TRUE(f.kept->has_new_frame());
+    EXPECT_EQ(f.kept->last_frame_drawn(), f.kept->last_frame_items());
+}
+
+TEST(KeptFrame, ANewViewOrBackgroundDrawsEverything) {
+    LQ_NEED_GPU(window);
+    const std::function<void(KeptFrames&)> changes[] = {
+        [](KeptFrames& f) { f.engine.camera.set_screen(256, Gpu::kHeight); },
+        [](KeptFrames& f) {
+            f.background = {0.2f, 0.3f, 0.4f, 1};
+            f.kept->set_background(f.background);
+        },
+    };
+    for (const auto& change : changes) {
+        KeptFrames f(*window);
+        f.kept_frame();
+        change(f);
+        Image kept = f.kept_frame();
+        EXPECT_EQ(f.kept->last_frame_drawn(), f.kept->last_frame_items());
+        EXPECT_TRUE(same_pixels(kept, f.whole_frame()));
+    }
 }
 
 }  // namespace
