@@ -1,10 +1,11 @@
 # Sprites: every assets/art/**/<Name>.svg becomes <build>/assets/sprites/<Name>.png.
 # An SVG's width and height are its pixel size on a 1920x1080 screen, so it is
 # rendered at zoom 1; then colour is bled into its transparent pixels so that
-# filtering never pulls black into the edges, and optipng packs the file
-# losslessly (-o1 makes the large pictures 8 % smaller than zlib's best;
-# -o2 finds 2 % more in 60 % more time). Each sprite is rebuilt only when
-# its own SVG (or the bleed tool) changes.
+# filtering never pulls black into the edges, and tools/pack-sprite.sh packs
+# the file: a dithered palette (pngquant) where it keeps the picture within
+# its quality floor, about half the lossless size, otherwise losslessly
+# (optipng). Each sprite is rebuilt only when its own SVG (or the bleed or
+# packing tool) changes.
 
 # A cross build (such as the web toolchain's compile check) could not run the
 # bleed tool it compiles; sprites come from the native build.
@@ -14,13 +15,12 @@ endif()
 
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 find_package(ZLIB REQUIRED)
-find_program(OPTIPNG optipng)
-set(ART_PACK)
-if(OPTIPNG)
-  set(ART_PACK COMMAND ${OPTIPNG} -quiet -o1 -strip all)
-else()
-  message(STATUS "optipng not found: sprites stay as zlib wrote them (tools/install-deps.sh installs it)")
+find_program(PNGQUANT pngquant)
+if(NOT PNGQUANT)
+  message(STATUS "pngquant not found: sprites are packed losslessly, twice the size (tools/install-deps.sh installs it)")
 endif()
+set(ART_PACK_TOOL ${CMAKE_SOURCE_DIR}/tools/pack-sprite.sh)
+set(ART_PACK COMMAND ${ART_PACK_TOOL})
 
 add_executable(alpha_bleed ${CMAKE_SOURCE_DIR}/tools/alpha_bleed.cpp)
 target_include_directories(alpha_bleed SYSTEM PRIVATE /usr/include/stb)
@@ -54,7 +54,7 @@ foreach(svg IN LISTS ART_SVGS)
     COMMAND ${RSVG_CONVERT} -o ${raw} ${svg}
     COMMAND alpha_bleed ${raw} ${png}
     ${ART_PACK} ${png}
-    DEPENDS ${svg} alpha_bleed
+    DEPENDS ${svg} alpha_bleed ${ART_PACK_TOOL}
     COMMENT "Sprite ${name} from ${shown}"
     VERBATIM)
   list(APPEND ART_SPRITES ${png})
@@ -93,7 +93,7 @@ foreach(index RANGE ${last_setting})
     COMMAND ${RSVG_CONVERT} --zoom ${zoom} -o ${raw} ${ART_SVG_${of}}
     COMMAND alpha_bleed ${raw} ${png}
     ${ART_PACK} ${png}
-    DEPENDS ${ART_SVG_${of}} alpha_bleed
+    DEPENDS ${ART_SVG_${of}} alpha_bleed ${ART_PACK_TOOL}
     COMMENT "Sprite ${name}, ${of} at zoom ${zoom}"
     VERBATIM)
   list(APPEND ART_SPRITES ${png})

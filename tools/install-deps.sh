@@ -7,8 +7,8 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libsqlite3-dev nlohmann-json3-dev libstb-dev zlib1g-dev
   librsvg2-bin
-  # packs the built sprites losslessly
-  optipng
+  # pack the built sprites: a palette where the art allows, else losslessly
+  pngquant optipng
   # tools/check-layers.py, run by the tests
   python3
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -15,7 +15,7 @@ jobs="${JOBS:-$(nproc)}"
 export JOBS="$jobs"
 
 # tcl: SQLite's tree generates its one-file amalgamation with tclsh.
-LACQUER_EXTRA_PACKAGES="emscripten dpkg-dev tcl pngquant ${LACQUER_EXTRA_PACKAGES:-}" "$root/tools/install-deps.sh"
+LACQUER_EXTRA_PACKAGES="emscripten dpkg-dev tcl ${LACQUER_EXTRA_PACKAGES:-}" "$root/tools/install-deps.sh"
 export NODE_PATH=/usr/share/nodejs
 
 "$root/tools/web/build-libs.sh"
