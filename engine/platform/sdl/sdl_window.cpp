@@ -46,7 +46,8 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowSettings& settings, std::
         return nullptr;
     }
     startup_mark("renderer: created");
-    // Decoding the icon waits until the first frame is up: nobody sees it sooner.
+    // Decoding the icon waits until the first frame is up and the next one
+    // drawn: nobody sees it sooner.
     w->icon_png_ = settings.icon_png;
     return w;
 }
@@ -170,8 +171,9 @@ void SdlWindow::set_cursor_visible(bool visible) {
 
 void SdlWindow::present() {
     SDL_RenderPresent(renderer_);
-    if (!icon_png_.empty()) {
+    if (presented_ < 2 && ++presented_ == 1) {
         startup_mark("window: first frame presented");
+    } else if (presented_ == 2 && !icon_png_.empty()) {
         set_icon(icon_png_);
         icon_png_.clear();
         startup_mark("window: icon set");

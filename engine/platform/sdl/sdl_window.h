@@ -63,8 +63,9 @@ class SdlWindow {
     bool cursor_visible_ = true;
     bool full_screen_ = false;
     SdlPointerEvents pointer_events_;
-    // The icon still to be set, after the first frame is shown; "" once done.
+    // The icon still to be set, after the second frame is shown; "" once done.
     std::string icon_png_;
+    int presented_ = 0;  // frames presented, counted up to the second
     FrameClock clock_;
     bool minimised_ = false, hidden_ = false, focused_ = true;
 };
