@@ -53,7 +53,7 @@ run-sanitized: deps
 # The test suites whose cases cross threads (the main-thread queue, the log,
 # the photo album's worker, the advertising networks' threads), under
 # ThreadSanitizer; any report fails the run.
-TSAN_TESTS := MainThreadQueue*:AdWorker*:LogFromThreads*:PhotoAlbumTest*:HouseAds*:NativeAdPanel*:AdsManager*:SdlMixerAudio*
+TSAN_TESTS := MainThreadQueue*:AdWorker*:LogFromThreads*:PhotoAlbumTest*:HouseAds*:NativeAdPanel*:AdsManager*:SdlMixerAudio*:PictureReadAhead*:AssetFolders*
 
 tsan: deps
 	cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLACQUER_TSAN=ON -DLACQUER_BENCH=OFF

@@ -17,32 +17,45 @@ bool is_file(const std::string& path) {
 }
 
 // Premultiplied so that filtering and blending never pull in the colour of
-// transparent pixels.
-bool read_premultiplied(const std::string& path, int width, int height,
-                        std::vector<std::uint8_t>& px) {
-    Image image;
-    if (!read_png(path, image) || image.width != width || image.height != height) return false;
-    px = std::move(image.rgba);
+// transparent pixels. Safe on any thread.
+bool read_premultiplied(const std::string& path, Image& image) {
+    if (!read_png(path, image)) return false;
+    std::vector<std::uint8_t>& px = image.rgba;
     for (std::size_t i = 0; i < px.size(); i += 4) {
         unsigned a = px[i + 3];
+        if (a == 255) continue;  // most of a backdrop: nothing to scale
         for (std::size_t c = 0; c < 3; ++c)
             px[i + c] = static_cast<std::uint8_t>((px[i + c] * a + 127) / 255);
     }
     return true;
 }
 
+bool read_pixels(const std::string& path, const std::string& name, int width, int height,
+                 PictureReadAhead* ahead, std::vector<std::uint8_t>& px) {
+    Image image;
+    // A file rewritten since it was read ahead is read again.
+    bool taken =
+        ahead && ahead->take(path, image) && image.width == width && image.height == height;
+    if (!taken) {
+        startup_mark("picture: reading", name.c_str());
+        if (!read_premultiplied(path, image)) return false;
+        startup_mark("picture: read", name.c_str());
+    }
+    if (image.width != width || image.height != height) return false;
+    px = std::move(image.rgba);
+    return true;
+}
+
 // Only the size now; the pixels are read when something first needs them
 // (a backend drawing it), so a screen costs the memory of what it shows.
-std::unique_ptr<Texture> open_png(const std::string& path, const std::string& name, Log& log) {
+std::unique_ptr<Texture> open_png(const std::string& path, const std::string& name, Log& log,
+                                  std::weak_ptr<PictureReadAhead> read_ahead) {
     auto texture = std::make_unique<Texture>();
     if (!read_png_size(path, texture->width, texture->height)) return nullptr;
     texture->name = name;
     int w = texture->width, h = texture->height;
-    texture->reread = [path, name, w, h, &log](std::vector<std::uint8_t>& px) {
-        startup_mark("picture: reading", name.c_str());
-        bool read = read_premultiplied(path, w, h, px);
-        startup_mark("picture: read", name.c_str());
-        if (read) return true;
+    texture->reread = [path, name, w, h, &log, read_ahead](std::vector<std::uint8_t>& px) {
+        if (read_pixels(path, name, w, h, read_ahead.lock().get(), px)) return true;
         log.line("assets: cannot read the picture " + path);
         return false;
     };
@@ -125,7 +138,7 @@ const Sprite* AssetLibrary::sprite(const std::string& name, const std::string& s
     if (!scene.empty()) named_by_[scene].insert(name);
     if (auto it = sprites_.find(name); it != sprites_.end()) return it->second.get();
     std::string path = sprite_path(name);
-    auto texture = open_png(path, name, log_);
+    auto texture = open_png(path, name, log_, read_ahead_);
     auto sprite = std::make_unique<Sprite>();
     Layout layout = layout_of(name);
     sprite->name = name;
@@ -146,7 +159,20 @@ const Sprite* AssetLibrary::sprite(const std::string& name, const std::string& s
     return (sprites_[name] = std::move(sprite)).get();
 }
 
+void AssetLibrary::read_ahead(const std::vector<std::string>& names, int threads) {
+    std::vector<std::string> paths;
+    for (const std::string& name : names)
+        if (std::string path = sprite_path(name); is_file(path)) paths.push_back(path);
+    auto read = [](const std::string& path, Image& image) {
+        bool read = read_premultiplied(path, image);
+        startup_mark("picture: read ahead", std::filesystem::path(path).stem().c_str());
+        return read;
+    };
+    read_ahead_ = std::make_shared<PictureReadAhead>(std::move(paths), read, threads);
+}
+
 void AssetLibrary::keep_only_for(const std::string& scene) {
+    read_ahead_.reset();
     const std::set<std::string>& kept = named_by_[scene];
     for (auto& [name, texture] : textures_)
         if (!kept.count(name)) texture->let_go();

@@ -11,11 +11,16 @@
 // scene opens, the pictures it does not name are let go altogether (here
 // and in the backends); one drawn again later (by an object kept across
 // loads) is read again then.
+//
+// The pictures a first frame needs can be read ahead on threads of their
+// own (`read_ahead`) while the window opens; the first frame then takes
+// them as they are. What the first scene change finds untaken is let go.
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 
+#include "engine/assets/picture_read_ahead.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 
@@ -41,6 +46,10 @@ class AssetLibrary {
     // Lets go of every picture that the scene called `scene` (the one now
     // open) did not name; forgets what closed scenes named.
     void keep_only_for(const std::string& scene);
+    // Starts reading the pictures of the sprites `names` on up to `threads`
+    // threads, for whatever first needs their pixels; names with no picture
+    // are passed over.
+    void read_ahead(const std::vector<std::string>& names, int threads);
     // Every texture loaded so far, for the drawing backend to upload.
     const std::map<std::string, std::unique_ptr<Texture>>& textures() const { return textures_; }
 
@@ -62,6 +71,7 @@ class AssetLibrary {
     std::unique_ptr<Sprite> placeholder_sprite_;
     std::map<std::string, Layout> layouts_;
     std::map<std::string, std::set<std::string>> named_by_;  // scene name -> sprite names
+    std::shared_ptr<PictureReadAhead> read_ahead_;
 };
 
 }  // namespace lq

@@ -76,7 +76,12 @@ bool App::start(bool pixels, std::string& error) {
     assets_ = std::make_unique<AssetLibrary>(asset_dirs_.source, asset_dirs_.built, e.log);
     e.provide<AssetLibrary>(assets_.get());
 
-    PlatformConfig config{options_, paths_, asset_dirs_, pixels};
+    std::string table = asset_dirs_.source + "/scenes/build.json";
+    if (!e.scenes.load_build_table(table, e.log)) {
+        error = "cannot read the build table " + table;
+        return false;
+    }
+    PlatformConfig config{options_, paths_, asset_dirs_, pixels, first_scene_file()};
     platform_ = make_platform(config, e, *assets_, error);
     if (!platform_) return false;
     startup_mark("platform: built");
@@ -88,11 +93,6 @@ bool App::start(bool pixels, std::string& error) {
     e.router.add_layer(events_.get());
     e.provide<EventSystem>(events_.get());
 
-    std::string table = asset_dirs_.source + "/scenes/build.json";
-    if (!e.scenes.load_build_table(table, e.log)) {
-        error = "cannot read the build table " + table;
-        return false;
-    }
     e.scenes.set_loader([this](int index, const std::string& path) {
         SceneLoadResult loaded = load_scene_file(path, index, *engine_);
         if (!loaded.error.empty()) engine_->log.line("scenes: " + loaded.error);
@@ -101,13 +101,18 @@ bool App::start(bool pixels, std::string& error) {
     return true;
 }
 
+std::string App::first_scene_file() const {
+    // A screen outside the build table (the gallery) is named; it has no build index.
+    if (!options_.scene_name.empty())
+        return asset_dirs_.source + "/scenes/" + options_.scene_name + ".json";
+    return engine_->scenes.path_of(options_.scene_index);
+}
+
 bool App::open_first_scene(std::string& error) {
     Engine& e = *engine_;
     startup_mark("scene: loading");
     if (!options_.scene_name.empty()) {
-        // A screen outside the build table (the gallery); it has no build index.
-        std::string path = asset_dirs_.source + "/scenes/" + options_.scene_name + ".json";
-        SceneLoadResult loaded = load_scene_file(path, -1, e);
+        SceneLoadResult loaded = load_scene_file(first_scene_file(), -1, e);
         if (!loaded.scene) {
             error = loaded.error;
             return false;

@@ -58,6 +58,8 @@ class App final : public ScriptHost {
     int play();
     void step_frame(double dt);
     void after_scene_change();
+    // The scene file the run opens first.
+    std::string first_scene_file() const;
 
     // How often a window in the background looks for its return.
     static constexpr double kBackgroundPoll = 0.1;

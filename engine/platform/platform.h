@@ -35,6 +35,9 @@ struct PlatformConfig {
     // Headless only: whether anything is ever drawn (a script that takes
     // screenshots). Opening an offscreen GL context costs start-up time.
     bool pixels = false;
+    // The scene file the run opens first: its pictures can be read while
+    // the window opens.
+    std::string first_scene;
 };
 
 class Platform {

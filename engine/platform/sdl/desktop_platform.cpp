@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include "engine/assets/asset_library.h"
+#include "engine/assets/scene_pictures.h"
 #include "engine/audio/sdl_mixer_audio.h"
 #include "engine/core/startup_trace.h"
 #include "engine/input/back_key.h"
@@ -22,6 +23,8 @@
 
 namespace lq {
 namespace {
+
+constexpr int kReadAheadThreads = 4;
 
 class DesktopPlatform final : public Platform {
   public:
@@ -122,6 +125,9 @@ class DesktopPlatform final : public Platform {
 
 std::unique_ptr<Platform> make_desktop_platform(const PlatformConfig& config, Engine& engine,
                                                 AssetLibrary& assets, std::string& error) {
+    // The window and its renderer take a good part of start-up on the main
+    // thread, which other cores can spend reading the first frame's pictures.
+    assets.read_ahead(sprite_names_in(config.first_scene), kReadAheadThreads);
     WindowSettings settings;
     settings.width = config.options.width;
     settings.height = config.options.height;

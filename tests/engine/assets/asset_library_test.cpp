@@ -204,5 +204,32 @@ TEST(AssetFields, RefuseWhatTheyCannotDecode) {
     }
 }
 
+TEST_F(AssetFolders, PicturesReadAheadAreTheOnesDrawnUntilTheFirstSceneChange) {
+    write_sprite("Dot", Image{2, 1, {255, 128, 0, 128, 10, 20, 30, 255}});
+    write_sprite("Grown", Image{1, 1, {1, 2, 3, 255}});
+    write_sprite("Later", Image{1, 1, {1, 2, 3, 255}});
+    AssetLibrary library(source(), built(), log_);
+    library.read_ahead({"Dot", "No_Such_Picture", "Grown", "Later"}, 2);
+
+    // Rewritten after the reading, at another size: read again, not taken stale.
+    write_sprite("Grown", Image{2, 1, {4, 5, 6, 255, 7, 8, 9, 255}});
+    const Texture* grown = library.sprite("Grown", "title")->texture;
+    ASSERT_TRUE(grown->pixels_ready());
+    EXPECT_EQ(grown->pixels, (std::vector<std::uint8_t>{4, 5, 6, 255, 7, 8, 9, 255}));
+
+    const Texture* dot = library.sprite("Dot", "title")->texture;
+    ASSERT_TRUE(dot->pixels_ready());
+    EXPECT_EQ(dot->pixels, (std::vector<std::uint8_t>{128, 64, 0, 128, 10, 20, 30, 255}))
+        << "premultiplied as if read when drawn";
+
+    // What the first screen left untaken goes with it.
+    library.keep_only_for("title");
+    write_sprite("Later", Image{1, 1, {40, 50, 60, 255}});
+    const Texture* later = library.sprite("Later", "menu")->texture;
+    ASSERT_TRUE(later->pixels_ready());
+    EXPECT_EQ(later->pixels, (std::vector<std::uint8_t>{40, 50, 60, 255}));
+    EXPECT_EQ(log_.lines().size(), 0u) << "a name with no picture is no error to read ahead";
+}
+
 }  // namespace
 }  // namespace lq

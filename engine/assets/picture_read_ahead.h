@@ -1,0 +1,49 @@
+#pragma once
+// Pictures read on threads of their own while the main thread is busy
+// with something else (a window and its renderer coming up), each handed
+// over whole the first time it is needed: the reading then costs the frame
+// nothing, or only what is left of it.
+#include <condition_variable>
+#include <cstddef>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/render/renderer.h"
+
+namespace lq {
+
+class PictureReadAhead {
+  public:
+    // Reads one file; called on the reading threads, so it must be safe there.
+    using Reader = std::function<bool(const std::string& path, Image& out)>;
+
+    PictureReadAhead(std::vector<std::string> paths, Reader read, int threads);
+    // Waits for the threads; whatever nobody took is let go.
+    ~PictureReadAhead();
+    PictureReadAhead(const PictureReadAhead&) = delete;
+    PictureReadAhead& operator=(const PictureReadAhead&) = delete;
+
+    // The picture read from `path`, after the rest of its reading; false when
+    // it was not among them, could not be read or was taken already.
+    bool take(const std::string& path, Image& out);
+
+  private:
+    struct Picture {
+        std::string path;
+        Image image;
+        bool done = false, read = false, taken = false;
+    };
+    void work();
+
+    Reader read_;
+    std::vector<Picture> pictures_;
+    std::size_t next_ = 0;  // the next picture a thread starts on
+    std::mutex mutex_;
+    std::condition_variable finished_;
+    std::vector<std::thread> threads_;
+};
+
+}  // namespace lq

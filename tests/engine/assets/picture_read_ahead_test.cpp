@@ -1,0 +1,78 @@
+#include "engine/assets/picture_read_ahead.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <map>
+#include <mutex>
+#include <thread>
+
+namespace lq {
+namespace {
+
+// Fakes a file: a 1-pixel picture as wide as its name is long; "bad" fails.
+class CountingReader {
+  public:
+    PictureReadAhead::Reader reader() {
+        return [this](const std::string& path, Image& out) {
+            std::lock_guard<std::mutex> lock(mutex_);
+            ++reads_[path];
+            if (path == "bad") return false;
+            out.width = static_cast<int>(path.size());
+            out.height = 1;
+            out.rgba.assign(out.width * 4, 7);
+            return true;
+        };
+    }
+    int reads(const std::string& path) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return reads_[path];
+    }
+    // Until every one of `count` files has been read, or a long while.
+    void wait_for(int count) {
+        auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (total() < count && std::chrono::steady_clock::now() < give_up)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+
+  private:
+    int total() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        int n = 0;
+        for (const auto& [path, count] : reads_) n += count;
+        return n;
+    }
+    std::mutex mutex_;
+    std::map<std::string, int> reads_;
+};
+
+TEST(PictureReadAhead, EachPictureIsReadOnceAndHandedOverWholeOnce) {
+    CountingReader files;
+    PictureReadAhead ahead({"a", "bb", "ccc", "dddd", "bad"}, files.reader(), 3);
+    files.wait_for(5);
+    for (const std::string path : {"dddd", "a", "ccc", "bb"}) {
+        Image image;
+        ASSERT_TRUE(ahead.take(path, image)) << path;
+        EXPECT_EQ(image.width, static_cast<int>(path.size()));
+        EXPECT_EQ(image.rgba.size(), path.size() * 4);
+        EXPECT_FALSE(ahead.take(path, image)) << path << ": handed over twice";
+        EXPECT_EQ(files.reads(path), 1);
+    }
+    Image image;
+    EXPECT_FALSE(ahead.take("bad", image)) << "a failed read is the asker's to report";
+    EXPECT_FALSE(ahead.take("never-named", image));
+}
+
+TEST(PictureReadAhead, APictureNoThreadStartedOnIsTheAskersAndNeverReadHere) {
+    CountingReader files;
+    {
+        PictureReadAhead ahead({"a", "bb"}, files.reader(), 0);
+        Image image;
+        EXPECT_FALSE(ahead.take("a", image));
+    }
+    EXPECT_EQ(files.reads("a"), 0);
+    EXPECT_EQ(files.reads("bb"), 0) << "gone before a thread began: nothing more is read";
+}
+
+}  // namespace
+}  // namespace lq
