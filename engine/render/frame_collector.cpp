@@ -1,8 +1,31 @@
 #include "engine/render/frame_collector.h"
 
+#include <algorithm>
+
 #include "engine/runtime/engine.h"
 
 namespace lq {
+namespace {
+
+// The part of the world the camera shows.
+Rect view_of(const Camera& camera) {
+    Rect viewport = camera.viewport();
+    Vec2 a = camera.screen_to_world(viewport.min), b = camera.screen_to_world(viewport.max);
+    return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+}
+
+bool wholly_outside(const DrawItem& item, Rect view) {
+    if (item.vertices.empty()) return false;
+    Rect b{item.vertices[0].position, item.vertices[0].position};
+    for (const Vertex& v : item.vertices) {
+        b.min = {std::min(b.min.x, v.position.x), std::min(b.min.y, v.position.y)};
+        b.max = {std::max(b.max.x, v.position.x), std::max(b.max.y, v.position.y)};
+    }
+    return b.max.x < view.min.x || b.min.x > view.max.x || b.max.y < view.min.y ||
+           b.min.y > view.max.y;
+}
+
+}  // namespace
 
 void collect_frame(const Engine& engine, DrawList& list) {
     list.clear();
@@ -13,6 +36,14 @@ void collect_frame(const Engine& engine, DrawList& list) {
                 if (auto* drawable = dynamic_cast<const Drawable*>(c.get()))
                     drawable->collect(list);
     });
+    // What lies wholly outside the view (a popup waiting off screen to slide
+    // in) is left out, so its picture is neither read nor uploaded until it
+    // comes into view.
+    const Rect view = view_of(engine.camera);
+    auto& items = list.items();
+    items.erase(std::remove_if(items.begin(), items.end(),
+                               [&](const DrawItem& item) { return wholly_outside(item, view); }),
+                items.end());
     list.sort();
 }
 

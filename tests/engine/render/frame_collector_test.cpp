@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "tests/engine/scene/fixture.h"
 
 namespace lq {
@@ -16,6 +18,18 @@ struct CollectProbe : Component, Drawable {
         item.order = order;
         item.ui = ui;
         item.vertices.resize(tag);  // the tag rides on the vertex count
+        list.add(std::move(item));
+    }
+};
+
+// Draws a rectangle of the world, in world units; the tag rides on its order.
+struct RectProbe : Component, Drawable {
+    Rect rect{{0, 0}, {1, 1}};
+    int tag = 0;
+    void collect(DrawList& list) const override {
+        DrawItem item;
+        item.order = tag;
+        item.vertices = DrawList::quad(Affine2{}, rect, {{0, 0}, {1, 1}}, {1, 1, 1, 1});
         list.add(std::move(item));
     }
 };
@@ -71,6 +85,41 @@ TEST(RenderCollect, SkipsWhatIsInactiveDisabledOrDestroyed) {
     collect_frame(f.engine, list);
     EXPECT_EQ(tags_of(list), (std::vector<int>{6, 5}))
         << "objects kept across loads come first in hierarchy order";
+}
+
+TEST(RenderCollect, LeavesOutOnlyWhatLiesWhollyOutsideTheView) {
+    testing::EngineFixture f;
+    f.engine.camera.set_screen(1920, 1080);
+    f.engine.camera.position = {1, 0};
+    // The view: 6 units tall, 16:9, around the camera at (1, 0).
+    const float left = 1 - Camera::kWidth / 2, right = 1 + Camera::kWidth / 2;
+    const float top = Camera::kHeight / 2;
+    struct Case {
+        const char* name;
+        Rect rect;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"in the middle", {{0, 0}, {1, 1}}, true},
+        {"across the top edge", {{0, top - 0.5f}, {1, top + 0.5f}}, true},
+        {"over the whole view", {{-20, -20}, {20, 20}}, true},
+        {"touching the right edge", {{right, 0}, {right + 1, 1}}, true},
+        {"above the view", {{0, top + 0.1f}, {1, top + 2}}, false},
+        {"left of the view", {{left - 2, 0}, {left - 0.1f, 1}}, false},
+        {"below and to the right", {{right + 1, -top - 3}, {right + 2, -top - 1}}, false},
+    };
+    std::vector<int> expected;
+    for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
+        auto& probe = f.scene->create(cases[i].name).add<RectProbe>();
+        probe.rect = cases[i].rect;
+        probe.tag = i;
+        if (cases[i].drawn) expected.push_back(i);
+    }
+    DrawList list;
+    collect_frame(f.engine, list);
+    std::vector<int> drawn;
+    for (const DrawItem& item : list.items()) drawn.push_back(item.order);
+    EXPECT_EQ(drawn, expected);
 }
 
 }  // namespace
