@@ -151,23 +151,60 @@ std::vector<Rect> SdlRenderer::regions_to_draw(Rect view, bool& whole) {
     return regions;
 }
 
+// Whether an item paints every pixel of `region` opaque: an untransformed
+// opaque picture whose upright quad holds the region (a backdrop). What
+// lies under it there need not be drawn.
+bool SdlRenderer::covers(const DrawItem& item, const Rect& region) const {
+    if (!item.texture || item.material || item.mask || item.blend != Blend::Alpha ||
+        item.vertices.size() != 6 || !textures_.opaque(*item.texture))
+        return false;
+    Rect b = DrawList::bounds(item.vertices, to_pixels_);
+    if (b.min.x > region.min.x || b.min.y > region.min.y || b.max.x < region.max.x ||
+        b.max.y < region.max.y)
+        return false;
+    constexpr float kSlack = 0.01f;
+    for (const Vertex& v : item.vertices) {
+        Vec2 p = to_pixels_.apply(v.position);
+        bool corner_x = std::abs(p.x - b.min.x) < kSlack || std::abs(p.x - b.max.x) < kSlack;
+        bool corner_y = std::abs(p.y - b.min.y) < kSlack || std::abs(p.y - b.max.y) < kSlack;
+        if (!corner_x || !corner_y || v.color.a < 1) return false;
+    }
+    return true;
+}
+
 void SdlRenderer::draw_region(Rect region, bool whole) {
-    draw_.set_target(frame_, &region);
-    if (!whole) draw_.fill(&region, background_);
-    frame_surface_ = {frame_, frame_w_, frame_h_, region};
     const std::vector<DrawItem>& items = list_.items();
+    // Drawing starts at the last item that covers the region; with none,
+    // at the background.
+    std::size_t start = 0;
+    bool covered = false;
     std::size_t next_job = 0;
     for (std::size_t i = 0; i < items.size();) {
         if (next_job < plan_.jobs.size() && plan_.jobs[next_job].first == i) {
+            i = plan_.jobs[next_job++].last;
+            continue;
+        }
+        if (overlaps(prints_[i].box, region) && covers(items[i], region)) {
+            start = i;
+            covered = true;
+        }
+        ++i;
+    }
+    draw_.set_target(frame_, &region);
+    if (!whole && !covered) draw_.fill(&region, background_);
+    frame_surface_ = {frame_, frame_w_, frame_h_, region};
+    next_job = 0;
+    for (std::size_t i = 0; i < items.size();) {
+        if (next_job < plan_.jobs.size() && plan_.jobs[next_job].first == i) {
             const ScratchJob& job = plan_.jobs[next_job++];
-            if (job.shown && overlaps(job.box, region)) {
+            if (job.shown && i >= start && overlaps(job.box, region)) {
                 composite(job);
                 drawn_ += job.last - job.first;
             }
             i = job.last;
             continue;
         }
-        if (overlaps(prints_[i].box, region)) {
+        if (i >= start && overlaps(prints_[i].box, region)) {
             draw_item(items[i], to_pixels_, frame_surface_);
             ++drawn_;
         }

@@ -77,6 +77,7 @@ class SdlRenderer : public Renderer {
     std::vector<Rect> regions_to_draw(Rect view, bool& whole);
     // The items over `region`, cleared first, clipped to it.
     void draw_region(Rect region, bool whole);
+    bool covers(const DrawItem& item, const Rect& region) const;
     void fill_letterbox(Rect view);
     // An item straight onto `surface` (the current target), through `to_pixels`.
     void draw_item(const DrawItem& item, const Affine2& to_pixels, const SdlSurface& surface);

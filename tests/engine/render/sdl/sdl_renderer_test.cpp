@@ -293,6 +293,10 @@ struct KeptFrames : FrameFixture {
         sprite("Backdrop", backdrop, {-2.5f, 0}, 0, {0.8f, 0.7f, 1})
             .get<SpriteRenderer>()
             ->sorting_order = -5;
+        // Opaque, but turned: it hides only part of its box.
+        sprite("Turned", backdrop, {2.4f, 1.4f}, 25, {0.3f, 0.3f, 1})
+            .get<SpriteRenderer>()
+            ->sorting_order = -4;
         sprite("A", card, {-3, 1.2f});
         sprite("B", card, {-2.3f, 0.7f}).get<SpriteRenderer>()->tint = {1, 0.6f, 0.9f, 0.7f};
         sprite("C", card, {2, 1.3f}).get<SpriteRenderer>()->sorting_order = 1;
@@ -367,6 +371,8 @@ TEST(KeptFrame, DrawsOnlyWhatChangedAndMatchesTheFrameDrawnWhole) {
              f.move("A", {-3.4f, 0.9f, 0});
          }},
         {"a sprite goes", [](KeptFrames& f) { f.engine.find("B")->set_active(false); }},
+        {"a sprite over a turned picture goes",
+         [](KeptFrames& f) { f.engine.find("D")->set_active(false); }},
         {"a sprite fades", [](KeptFrames& f) { f.renderer_of("B").tint.a = 0.3f; }},
         {"overlapping sprites change order",
          [](KeptFrames& f) { f.renderer_of("C").sorting_order = 4; }},
