@@ -17,7 +17,10 @@
 
 namespace lq {
 
-App::App(Options options) : options_(std::move(options)) {}
+App::App(Options options) : App(std::move(options), make_platform) {}
+
+App::App(Options options, PlatformMaker make_platform)
+    : options_(std::move(options)), make_platform_(std::move(make_platform)) {}
 
 App::~App() {
     events_.reset();
@@ -82,7 +85,7 @@ bool App::start(bool pixels, std::string& error) {
         return false;
     }
     PlatformConfig config{options_, paths_, asset_dirs_, pixels, first_scene_file()};
-    platform_ = make_platform(config, e, *assets_, error);
+    platform_ = make_platform_(config, e, *assets_, error);
     if (!platform_) return false;
     startup_mark("platform: built");
     e.set_store(platform_->open_store(paths_.store_file(), e.log));

@@ -10,6 +10,7 @@
 // runs the steps that fell due and draws the last; the desktop loop calls
 // it until it returns false; a browser build calls it from
 // emscripten_set_main_loop instead.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -25,10 +26,16 @@ class Engine;
 class EventSystem;
 class Platform;
 class Scene;
+struct PlatformConfig;
+
+// Builds the run's platform (make_platform unless a test stands in for it).
+using PlatformMaker = std::function<std::unique_ptr<Platform>(const PlatformConfig&, Engine&,
+                                                              AssetLibrary&, std::string& error)>;
 
 class App final : public ScriptHost {
   public:
     explicit App(Options options);
+    App(Options options, PlatformMaker make_platform);
     ~App() override;
     App(const App&) = delete;
     App& operator=(const App&) = delete;
@@ -65,6 +72,7 @@ class App final : public ScriptHost {
     static constexpr double kBackgroundPoll = 0.1;
 
     Options options_;
+    PlatformMaker make_platform_;
     FixedStep fixed_step_;
     Paths paths_;
     AssetDirs asset_dirs_;

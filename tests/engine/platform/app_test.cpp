@@ -11,6 +11,7 @@
 #include "engine/audio/audio_backend.h"
 #include "engine/platform/browser.h"
 #include "engine/platform/photo_album.h"
+#include "engine/platform/platform.h"
 #include "engine/platform/reachability.h"
 #include "engine/render/offscreen.h"
 #include "engine/render/renderer.h"
@@ -115,6 +116,82 @@ TEST_F(AppTest, TheAlbumSavesTheScreenAsDrawnIntoTheScreenshotFolder) {
     ASSERT_TRUE(read_png(saved[0], picture)) << saved[0];
     EXPECT_EQ(picture.width, 1280);
     EXPECT_EQ(picture.height, 720);
+}
+
+// A headless platform whose window the test sends to the background and
+// back, counting what the App asks of it.
+class FocusPlatform final : public Platform {
+  public:
+    explicit FocusPlatform(std::unique_ptr<Platform> inner) : inner_(std::move(inner)) {}
+    bool background = false;
+    int drawn = 0, held = 0;
+    double waited = 0;
+    double now = 0;  // real seconds: the test moves it on, and sleeping does
+
+    void provide_services(Engine& e) override { inner_->provide_services(e); }
+    std::unique_ptr<Store> open_store(const std::string& file, Log& log) override {
+        return inner_->open_store(file, log);
+    }
+    void poll(Engine& e, bool player_input) override { inner_->poll(e, player_input); }
+    void draw(Engine& e) override {
+        ++drawn;
+        inner_->draw(e);
+    }
+    double frame_seconds() override {
+        double since = now - last_;
+        last_ = now;
+        return since;
+    }
+    bool quit_requested() const override { return false; }
+    bool in_background() const override { return background; }
+    void draw_held() override { ++held; }
+    void wait(double seconds) override {
+        waited += seconds;
+        now += seconds;
+    }
+    Renderer* frames() override { return inner_->frames(); }
+    const std::string& no_frames_reason() const override { return inner_->no_frames_reason(); }
+
+  private:
+    std::unique_ptr<Platform> inner_;
+    double last_ = 0;
+};
+
+// A phone's app in the background: the game's clock stands still, nothing
+// is drawn, the loop sleeps between looks for the return, and the time
+// away is not run as a burst of catch-up steps when it comes back.
+TEST_F(AppTest, AWindowInTheBackgroundHoldsTheGameAndResumesWithoutCatchingUp) {
+    FocusPlatform* platform = nullptr;
+    App app(headless(true),
+            [&](const PlatformConfig& config, Engine& e, AssetLibrary& assets, std::string&) {
+                auto p = std::make_unique<FocusPlatform>(make_headless_platform(config, e, assets));
+                platform = p.get();
+                return p;
+            });
+    std::string error;
+    ASSERT_TRUE(app.start(false, error)) << error;
+    ASSERT_TRUE(app.open_first_scene(error)) << error;
+    ASSERT_NE(platform, nullptr);
+    for (int i = 0; i < 3; ++i) {
+        platform->now += 1.0 / 60;
+        app.frame();
+    }
+    double time = app.engine().clock.time();
+    EXPECT_NEAR(time, 3.0 / 60, 1e-9);
+    EXPECT_EQ(platform->drawn, 3);
+
+    platform->background = true;
+    for (int i = 0; i < 5; ++i) app.frame();
+    EXPECT_EQ(app.engine().clock.time(), time) << "the game's clock stands still";
+    EXPECT_EQ(platform->drawn, 3) << "nothing is drawn";
+    EXPECT_EQ(platform->held, 5);
+    EXPECT_GT(platform->waited, 5 * 0.05) << "it sleeps instead of spinning";
+
+    platform->background = false;
+    platform->now += 1.0 / 60;
+    app.frame();
+    EXPECT_NEAR(app.engine().clock.time(), time + 1.0 / 60, 1e-9) << "one step, not the time away";
+    EXPECT_EQ(platform->drawn, 4);
 }
 
 }  // namespace
