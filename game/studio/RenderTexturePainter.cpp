@@ -87,24 +87,35 @@ void RenderTexturePainter::Init() {
         m_canvasWidth = m_sourceTex->width;
         m_canvasHeight = m_sourceTex->height;
     }
-    lq::Offscreen* offscreen = engine().service<lq::Offscreen>();
-    if (!offscreen || m_canvasWidth <= 0 || m_canvasHeight <= 0) {
-        log_once(said_no_canvas_, offscreen ? "has an empty canvas size"
-                                            : "has no canvas: nothing draws offscreen here");
-        return;
-    }
-    m_rt = std::make_unique<lq::RenderTexture>(*offscreen, m_canvasWidth, m_canvasHeight,
-                                               object().name() + " canvas");
-    if (!m_rt->valid()) {
-        log_once(said_no_canvas_, "could not make its canvas of " + std::to_string(m_canvasWidth) +
-                                      "x" + std::to_string(m_canvasHeight));
-        m_rt.reset();
+    if (!engine().service<lq::Offscreen>() || m_canvasWidth <= 0 || m_canvasHeight <= 0) {
+        log_once(said_no_canvas_, engine().service<lq::Offscreen>()
+                                      ? "has an empty canvas size"
+                                      : "has no canvas: nothing draws offscreen here");
         return;
     }
     build_display_material();
     build_quad();
     build_pen_material();
     m_inited = true;
+    // A blank canvas of strokes shows nothing: it is made at the first stroke
+    // (or when someone reads it), so five nails waiting for polish cost no
+    // offscreen pages. A canvas that shows its source is seen at once.
+    if (!line_kind(paintType) || isShowSource) canvas();
+}
+
+lq::RenderTexture* RenderTexturePainter::canvas() {
+    if (m_rt || !m_inited) return m_rt.get();
+    lq::Offscreen* offscreen = engine().service<lq::Offscreen>();
+    if (!offscreen) return nullptr;
+    auto made = std::make_unique<lq::RenderTexture>(*offscreen, m_canvasWidth, m_canvasHeight,
+                                                    object().name() + " canvas");
+    if (!made->valid()) {
+        log_once(said_no_canvas_, "could not make its canvas of " + std::to_string(m_canvasWidth) +
+                                      "x" + std::to_string(m_canvasHeight));
+        return nullptr;
+    }
+    m_rt = std::move(made);
+    show_canvas();
     if (!isShowSource) {
         ResetCanvas();
     } else if (m_sourceTex) {
@@ -113,6 +124,7 @@ void RenderTexturePainter::Init() {
         copy.blend_dst = lq::BlendFactor::Zero;
         m_rt->draw_texture(canvas_rect(), *m_sourceTex, copy);
     }
+    return m_rt.get();
 }
 
 void RenderTexturePainter::build_display_material() {
@@ -124,21 +136,26 @@ void RenderTexturePainter::build_display_material() {
         case PaintType::DrawColorfulLine:
             m_canvasColor = {1, 1, 1, 1};
             m.blend_src = lq::BlendFactor::One;
-            m.main_tex = &m_rt->texture();
             break;
         case PaintType::None:
             m.cutoff = 0.02f;
-            m.main_tex = &m_rt->texture();
             break;
         case PaintType::Scribble:
             m.shader = lq::ShaderKind::Scribble;
             m.cutoff = 0.02f;
             m.source_tex = m_sourceTex;
-            m.render_tex = &m_rt->texture();
             break;
     }
     m.color = m_canvasColor;
     m.mask_tex = m_maskTex;
+}
+
+void RenderTexturePainter::show_canvas() {
+    if (paintType == PaintType::Scribble)
+        m_canvasMat.render_tex = &m_rt->texture();
+    else
+        m_canvasMat.main_tex = &m_rt->texture();
+    if (lq::MeshRenderer* quad = quad_.get()) quad->material = &m_canvasMat;
 }
 
 void RenderTexturePainter::build_pen_material() {
@@ -168,7 +185,8 @@ void RenderTexturePainter::build_quad() {
     lq::MeshRenderer* quad = object().get<lq::MeshRenderer>();
     if (!quad) quad = &object().add<lq::MeshRenderer>();
     quad->mesh = std::move(mesh);
-    quad->material = &m_canvasMat;
+    // Nothing to show until the canvas is made (show_canvas).
+    quad->material = nullptr;
     // The engine numbers its sorting layers; "Default" is layer 0.
     char* end = nullptr;
     long layer = std::strtol(m_SortingLayerName.c_str(), &end, 10);
@@ -203,7 +221,6 @@ void RenderTexturePainter::ClickDraw(lq::Vec2 screen, const lq::Camera* camera,
     if (!camera) camera = &engine().camera;
     if (!pen) pen = penTex;
     if (!material) material = &m_penMat;
-    if (!target) target = m_rt.get();
     CanvasPoint at = to_canvas(screen, *camera);
     if (!(at.uv.x >= 0 && at.uv.x < 1 && at.uv.y >= 0 && at.uv.y < 1)) return;
     if (!pen || pen->width <= 0 || pen->height <= 0) {
@@ -213,13 +230,15 @@ void RenderTexturePainter::ClickDraw(lq::Vec2 screen, const lq::Camera* camera,
     lq::Rect stamp =
         paint_stroke::centred(at.texel, pen->width * pen_scale, pen->height * pen_scale);
     if (!paint_stroke::overlaps(stamp, canvas_rect())) return;
+    if (!target) target = canvas();
+    if (!target) return;
     mode_hook(true);
     m_penMat.color = m_penColor;
     target->draw_texture(stamp, *pen, *material);
 }
 
 void RenderTexturePainter::Drawing(lq::Vec2 screen, const lq::Camera* camera, bool drawOutside) {
-    if (!m_inited) return;
+    if (!m_inited || !canvas()) return;
     if (!camera) camera = &engine().camera;
     lq::Vec2 t = to_canvas(screen, *camera).texel;
     if (!m_isDrawing) {

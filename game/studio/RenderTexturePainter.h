@@ -72,7 +72,8 @@ class RenderTexturePainter : public lq::Behaviour, public RenderTexturePainterSe
     void start() override;
     void on_destroy() override;
 
-    // Creates the canvas, the quad and both materials, once.
+    // Makes the quad and both materials, once, and the canvas when it shows
+    // from the start; a blank canvas of strokes waits for its first stroke.
     void Init();
     // One stamp where the pointer went down. Null arguments take the main
     // camera, penTex, the pen material and the canvas.
@@ -88,7 +89,10 @@ class RenderTexturePainter : public lq::Behaviour, public RenderTexturePainterSe
     void penColor(lq::Color color);
     void canvasColor(lq::Color color);
     void sourceTexture(const lq::Texture* texture);
-    lq::RenderTexture* renderTexture() const { return m_rt.get(); }
+    // The canvas, made now if it was waiting; null before Init or when no
+    // canvas can be made.
+    lq::RenderTexture* renderTexture() { return canvas(); }
+    bool has_canvas() const { return m_rt != nullptr; }
     lq::Material& penMat() { return m_penMat; }
     const lq::Material& canvasMat() const { return m_canvasMat; }
 
@@ -105,6 +109,8 @@ class RenderTexturePainter : public lq::Behaviour, public RenderTexturePainterSe
     CanvasPoint to_canvas(lq::Vec2 screen, const lq::Camera& camera) const;
 
   private:
+    lq::RenderTexture* canvas();
+    void show_canvas();
     void build_display_material();
     void build_pen_material();
     void build_quad();

@@ -339,8 +339,50 @@ TEST(RenderTexturePainter, ACloneOfAPaintedSurfaceShowsOnlyItsOwnCanvas) {
     f.engine.destroy(f.surface);
     f.frame();
     copied->Init();
-    EXPECT_EQ(copy->get<lq::MeshRenderer>()->material, &copied->canvasMat());
     EXPECT_NE(copied->renderTexture(), nullptr);
+    EXPECT_EQ(copy->get<lq::MeshRenderer>()->material, &copied->canvasMat());
+}
+
+TEST(RenderTexturePainter, ABlankCanvasOfStrokesIsMadeAtItsFirstStrokeAndShowsNothingBefore) {
+    PaintFixture f;
+    f.painter.penColor({1, 0, 0, 1});
+    f.painter.Init();
+    ASSERT_TRUE(f.painter.inited());
+    EXPECT_FALSE(f.painter.has_canvas());
+    EXPECT_EQ(f.surface.get<lq::MeshRenderer>()->material, nullptr) << "the quad shows nothing";
+    f.painter.ClickDraw(f.screen_at({-40, -40}), nullptr, nullptr, 1, nullptr, nullptr);
+    EXPECT_FALSE(f.painter.has_canvas()) << "a press beside the nail paints nothing";
+
+    f.painter.ClickDraw(f.screen_at({20, 20}), nullptr, nullptr, 1, nullptr, nullptr);
+    ASSERT_TRUE(f.painter.has_canvas());
+    EXPECT_EQ(f.surface.get<lq::MeshRenderer>()->material, &f.painter.canvasMat());
+    EXPECT_EQ(f.texel({20, 20}), (std::array<int, 4>{255, 0, 0, 255}));
+    EXPECT_EQ(f.texel({60, 44}), (std::array<int, 4>{0, 0, 0, 0})) << "the rest is blank";
+}
+
+TEST(RenderTexturePainter, ACanvasThatShowsFromTheStartIsMadeAtInit) {
+    lq::Texture source = lq::testing::quadrants_texture(32);
+    struct Case {
+        PaintType kind;
+        bool show_source;
+        bool made;
+    };
+    const Case cases[] = {{PaintType::DrawLine, false, false},
+                          {PaintType::DrawColorfulLine, false, false},
+                          {PaintType::DrawLine, true, true},
+                          {PaintType::Scribble, false, true},
+                          {PaintType::None, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind) * 10 + c.show_source);
+        PaintFixture f;
+        f.painter.paintType = c.kind;
+        f.painter.isShowSource = c.show_source;
+        f.painter.m_sourceTex = &source;
+        f.painter.useSourceTexSize = false;
+        f.painter.Init();
+        EXPECT_EQ(f.painter.has_canvas(), c.made);
+        EXPECT_EQ(f.surface.get<lq::MeshRenderer>()->material != nullptr, c.made);
+    }
 }
 
 }  // namespace
