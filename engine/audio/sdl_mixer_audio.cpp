@@ -8,11 +8,71 @@
 #include "engine/core/log.h"
 #include "engine/core/startup_trace.h"
 
+#ifndef __EMSCRIPTEN__
+#include <dlfcn.h>
+#endif
+
 namespace lq {
+
+// The calls made of SDL_mixer. On the desktop its library is opened by
+// whoever opens the device rather than by the program's loader: it brings
+// a dozen codec and sound-server libraries (fluidsynth, jack, glib, ...)
+// that cost every start about 5 ms and some megabytes, heard or not. The
+// web build links it in.
+// clang-format off
+#define LQ_MIXER_CALLS(X)                                                                  \
+    X(Mix_Init) X(Mix_Quit) X(Mix_OpenAudio) X(Mix_CloseAudio) X(Mix_AllocateChannels)     \
+    X(Mix_MasterVolume) X(Mix_VolumeMusic) X(Mix_Volume) X(Mix_HaltChannel)                \
+    X(Mix_HaltMusic) X(Mix_FreeChunk) X(Mix_FreeMusic) X(Mix_LoadMUS) X(Mix_PlayMusic)     \
+    X(Mix_LoadWAV_RW) X(Mix_PlayChannelTimed) X(Mix_Pause) X(Mix_PauseMusic)               \
+    X(Mix_Resume) X(Mix_ResumeMusic)
+// clang-format on
+
+struct SdlMixerAudio::Mixer {
+#define LQ_MIXER_POINTER(name) decltype(&::name) name = nullptr;
+    LQ_MIXER_CALLS(LQ_MIXER_POINTER)
+#undef LQ_MIXER_POINTER
+};
+
 namespace {
+
 bool is_music(const std::string& path) {
     return path.size() > 4 && path.substr(path.size() - 4) == ".ogg";
 }
+
+// Null, with the reason, when the library or one of its calls is missing.
+std::unique_ptr<SdlMixerAudio::Mixer> load_mixer([[maybe_unused]] std::string& error) {
+    auto mixer = std::make_unique<SdlMixerAudio::Mixer>();
+#ifdef __EMSCRIPTEN__
+#define LQ_MIXER_LINKED(name) mixer->name = &::name;
+    LQ_MIXER_CALLS(LQ_MIXER_LINKED)
+#undef LQ_MIXER_LINKED
+#else
+    void* library = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+    if (!library) {
+        error = dlerror();
+        return nullptr;
+    }
+#define LQ_MIXER_FOUND(name)                                                  \
+    mixer->name = reinterpret_cast<decltype(&::name)>(dlsym(library, #name)); \
+    if (!mixer->name) {                                                       \
+        error = std::string("no ") + #name + " in libSDL2_mixer-2.0.so.0";    \
+        return nullptr;                                                       \
+    }
+    LQ_MIXER_CALLS(LQ_MIXER_FOUND)
+#undef LQ_MIXER_FOUND
+#endif
+    return mixer;
+}
+
+// Opened once for the process, by the first thread that asks; kept to the end.
+const SdlMixerAudio::Mixer* shared_mixer(Log& log) {
+    static std::string error;
+    static const std::unique_ptr<SdlMixerAudio::Mixer> mixer = load_mixer(error);
+    if (!mixer) log.line("audio: no sound library: " + error);
+    return mixer.get();
+}
+
 }  // namespace
 
 SdlMixerAudio::SdlMixerAudio(const AssetLibrary* assets, Log& log, Opening opening)
@@ -31,18 +91,20 @@ bool SdlMixerAudio::open_device() {
 
 bool SdlMixerAudio::open_on_this_thread() {
     startup_mark("audio: opening");
+    mix_ = shared_mixer(log_);
+    if (!mix_) return false;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log_.line(std::string("audio: no sound device: ") + SDL_GetError());
         return false;
     }
-    Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    mix_->Mix_Init(MIX_INIT_OGG);
+    if (mix_->Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
         log_.line(std::string("audio: cannot open the mixer: ") + Mix_GetError());
-        Mix_Quit();
+        mix_->Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    Mix_AllocateChannels(32);
+    mix_->Mix_AllocateChannels(32);
     startup_mark("audio: open");
     return true;
 }
@@ -89,8 +151,8 @@ void SdlMixerAudio::update() {
 // the music has a volume of its own.
 void SdlMixerAudio::apply_muted(bool muted) {
     if (state_ != Device::open) return;
-    Mix_MasterVolume(muted ? 0 : MIX_MAX_VOLUME);
-    Mix_VolumeMusic(muted ? 0 : music_volume_);
+    mix_->Mix_MasterVolume(muted ? 0 : MIX_MAX_VOLUME);
+    mix_->Mix_VolumeMusic(muted ? 0 : music_volume_);
 }
 
 SdlMixerAudio::~SdlMixerAudio() {
@@ -99,12 +161,12 @@ SdlMixerAudio::~SdlMixerAudio() {
         state_ = opener_opened_ ? Device::open : Device::failed;
     }
     if (state_ != Device::open) return;
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
-    for (auto& [name, chunk] : chunks_) Mix_FreeChunk(static_cast<Mix_Chunk*>(chunk));
-    for (auto& [name, m] : music_) Mix_FreeMusic(static_cast<Mix_Music*>(m));
-    Mix_CloseAudio();
-    Mix_Quit();
+    mix_->Mix_HaltChannel(-1);
+    mix_->Mix_HaltMusic();
+    for (auto& [name, chunk] : chunks_) mix_->Mix_FreeChunk(static_cast<Mix_Chunk*>(chunk));
+    for (auto& [name, m] : music_) mix_->Mix_FreeMusic(static_cast<Mix_Music*>(m));
+    mix_->Mix_CloseAudio();
+    mix_->Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -141,27 +203,27 @@ int SdlMixerAudio::play_now(const std::string& clip, bool loop, float volume) {
     if (is_music(path)) {
         auto it = music_.find(clip);
         if (it == music_.end()) {
-            Mix_Music* m = Mix_LoadMUS(path.c_str());
+            Mix_Music* m = mix_->Mix_LoadMUS(path.c_str());
             if (!m) log_.line("audio: cannot read " + path + ": " + Mix_GetError());
             it = music_.emplace(clip, m).first;
         }
         if (!it->second) return -1;
         music_volume_ = mix_volume;
-        Mix_VolumeMusic(muted() ? 0 : mix_volume);
-        Mix_PlayMusic(static_cast<Mix_Music*>(it->second), loop ? -1 : 0);
+        mix_->Mix_VolumeMusic(muted() ? 0 : mix_volume);
+        mix_->Mix_PlayMusic(static_cast<Mix_Music*>(it->second), loop ? -1 : 0);
         playing_music_ = clip;
         return kMusicChannel;
     }
     auto it = chunks_.find(clip);
     if (it == chunks_.end()) {
-        Mix_Chunk* c = Mix_LoadWAV(path.c_str());
+        Mix_Chunk* c = mix_->Mix_LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1);
         if (!c) log_.line("audio: cannot read " + path + ": " + Mix_GetError());
         it = chunks_.emplace(clip, c).first;
     }
     if (!it->second) return -1;
     auto* chunk = static_cast<Mix_Chunk*>(it->second);
-    int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
-    if (channel >= 0) Mix_Volume(channel, mix_volume);
+    int channel = mix_->Mix_PlayChannelTimed(-1, chunk, loop ? -1 : 0, -1);
+    if (channel >= 0) mix_->Mix_Volume(channel, mix_volume);
     return channel;
 }
 
@@ -181,10 +243,10 @@ void SdlMixerAudio::stop(int channel) {
         channel_of_waited_.erase(it);
     }
     if (channel == kMusicChannel) {
-        Mix_HaltMusic();
+        mix_->Mix_HaltMusic();
         playing_music_.clear();
     } else if (channel >= 0) {
-        Mix_HaltChannel(channel);
+        mix_->Mix_HaltChannel(channel);
     }
 }
 
@@ -192,11 +254,11 @@ void SdlMixerAudio::set_paused(bool paused) {
     paused_ = paused;
     if (state_ != Device::open) return;
     if (paused) {
-        Mix_Pause(-1);
-        Mix_PauseMusic();
+        mix_->Mix_Pause(-1);
+        mix_->Mix_PauseMusic();
     } else {
-        Mix_Resume(-1);
-        Mix_ResumeMusic();
+        mix_->Mix_Resume(-1);
+        mix_->Mix_ResumeMusic();
     }
 }
 

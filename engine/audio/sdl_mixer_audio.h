@@ -1,8 +1,8 @@
 #pragma once
 // The real sound device: effects (WAV) as chunks on mixer channels, music
-// (OGG) as the one streamed track, both through SDL_mixer. The device opens
-// with the first sound; when it cannot, that is logged once and the game
-// plays on silently.
+// (OGG) as the one streamed track, both through SDL_mixer. The device (and
+// on the desktop the mixer's library) opens with the first sound; when it
+// cannot, that is logged once and the game plays on silently.
 //
 // Opening a device can take tens of milliseconds (a sound server to
 // answer), and closing one waits out its last buffers. A window that wants
@@ -26,6 +26,7 @@ class Log;
 class SdlMixerAudio final : public AudioBackend {
   public:
     enum class Opening { on_first_sound, after_first_frame };
+    struct Mixer;  // the library's calls, found when the device first opens
 
     SdlMixerAudio(const AssetLibrary* assets, Log& log, Opening opening = Opening::on_first_sound);
     ~SdlMixerAudio() override;
@@ -70,6 +71,7 @@ class SdlMixerAudio final : public AudioBackend {
 
     Log& log_;
     Opening opening_;
+    const Mixer* mix_ = nullptr;  // set by whoever opens the device
     bool shown_ = false;
     bool paused_ = false;
     Device state_ = Device::unopened;
