@@ -35,9 +35,10 @@ class Hasher {
         add(c.b);
         add(c.a);
     }
-    void add(const Texture* t) {
+    // The canvas counts by its identity alone; its paint is followed apart.
+    void add(const Texture* t, const Texture* canvas = nullptr) {
         add(std::uint64_t{t ? t->live_id() : 0});
-        add(std::uint64_t{t ? t->version : 0});
+        add(std::uint64_t{t && t != canvas ? t->version : 0});
     }
     void add(const std::vector<Vertex>& vertices) {
         add(std::uint64_t{vertices.size()});
@@ -66,7 +67,7 @@ std::uint64_t print_of(const SpriteMask& mask) {
     return h.value();
 }
 
-void add_material(Hasher& h, const Material& m) {
+void add_material(Hasher& h, const Material& m, const Texture* canvas) {
     h.add(std::uint64_t{static_cast<unsigned>(m.shader)});
     h.add(m.color);
     h.add(std::uint64_t{static_cast<unsigned>(m.blend_src)});
@@ -74,7 +75,60 @@ void add_material(Hasher& h, const Material& m) {
     h.add(m.alpha);
     h.add(m.cutoff);
     h.add(std::uint64_t{static_cast<unsigned>(m.cull)});
-    for (const Texture* t : {m.main_tex, m.source_tex, m.render_tex, m.mask_tex}) h.add(t);
+    for (const Texture* t : {m.main_tex, m.source_tex, m.render_tex, m.mask_tex}) h.add(t, canvas);
+}
+
+// The one render target an item shows, or none (none too when it shows
+// two: then both count by version).
+const Texture* canvas_of(const DrawItem& item) {
+    const Texture* found = nullptr;
+    int targets = 0;
+    auto look = [&](const Texture* t) {
+        if (t && t->render_target && t != found) {
+            found = t;
+            ++targets;
+        }
+    };
+    if (item.material) {
+        for (const Texture* t : {item.material->main_tex, item.material->source_tex,
+                                 item.material->render_tex, item.material->mask_tex})
+            look(t);
+    } else {
+        look(item.texture);
+    }
+    return targets == 1 ? found : nullptr;
+}
+
+// Where texels of `canvas` land in the frame, when every vertex maps its
+// texture coordinate to its position by one affine map (a quad, however
+// turned or skewed).
+bool flat_mapping(const std::vector<Vertex>& vertices, const Affine2& to_pixels,
+                  const Texture& canvas, Affine2& out) {
+    if (vertices.size() < 3 || canvas.width <= 0 || canvas.height <= 0) return false;
+    Vec2 p0 = to_pixels.apply(vertices[0].position), p1 = to_pixels.apply(vertices[1].position),
+         p2 = to_pixels.apply(vertices[2].position);
+    Vec2 t0 = vertices[0].uv, du = vertices[1].uv - t0, dv = vertices[2].uv - t0;
+    float det = du.x * dv.y - du.y * dv.x;
+    if (std::abs(det) < 1e-9f) return false;
+    Vec2 e1 = p1 - p0, e2 = p2 - p0;
+    // uv to pixels: M = [e1 e2] * [du dv]^-1
+    float a = (e1.x * dv.y - e2.x * du.y) / det, c = (e2.x * du.x - e1.x * dv.x) / det;
+    float b = (e1.y * dv.y - e2.y * du.y) / det, d = (e2.y * du.x - e1.y * dv.x) / det;
+    Affine2 uv_to_pixels{a, b, c, d, p0.x - (a * t0.x + c * t0.y), p0.y - (b * t0.x + d * t0.y)};
+    for (const Vertex& v : vertices) {
+        Vec2 want = to_pixels.apply(v.position), got = uv_to_pixels.apply(v.uv);
+        if (std::abs(want.x - got.x) > 0.5f || std::abs(want.y - got.y) > 0.5f) return false;
+    }
+    out = uv_to_pixels * Affine2::scale({1.0f / static_cast<float>(canvas.width),
+                                         1.0f / static_cast<float>(canvas.height)});
+    return true;
+}
+
+Rect padded_inside(Rect r, const Rect& within) {
+    return {{std::max(std::floor(r.min.x - kPad), within.min.x),
+             std::max(std::floor(r.min.y - kPad), within.min.y)},
+            {std::min(std::ceil(r.max.x + kPad), within.max.x),
+             std::min(std::ceil(r.max.y + kPad), within.max.y)}};
 }
 
 float area(const Rect& r) {
@@ -151,8 +205,10 @@ std::vector<ItemPrint> print_items(const std::vector<DrawItem>& items, const Aff
     prints.reserve(items.size());
     std::unordered_map<const SpriteMask*, std::uint64_t> masks;
     for (const DrawItem& item : items) {
+        ItemPrint p;
+        p.canvas = canvas_of(item);
         Hasher h;
-        h.add(item.material ? nullptr : item.texture);
+        h.add(item.material ? nullptr : item.texture, p.canvas);
         h.add(item.vertices);
         h.add(std::uint64_t{static_cast<unsigned>(item.blend)});
         if (item.mask) {
@@ -161,17 +217,16 @@ std::vector<ItemPrint> print_items(const std::vector<DrawItem>& items, const Aff
             h.add(at->second);
             h.add(std::uint64_t{item.mask_outside ? 2u : 1u});
         }
-        if (item.material) add_material(h, *item.material);
-        ItemPrint p;
+        if (item.material) add_material(h, *item.material, p.canvas);
         p.print = h.value();
         p.box = {{1, 1}, {0, 0}};
         if (item.vertices.size() >= 3) {
-            Rect b = DrawList::bounds(item.vertices, to_pixels);
-            Rect padded{{std::floor(b.min.x - kPad), std::floor(b.min.y - kPad)},
-                        {std::ceil(b.max.x + kPad), std::ceil(b.max.y + kPad)}};
-            Rect inside{{std::max(padded.min.x, view.min.x), std::max(padded.min.y, view.min.y)},
-                        {std::min(padded.max.x, view.max.x), std::min(padded.max.y, view.max.y)}};
+            Rect inside = padded_inside(DrawList::bounds(item.vertices, to_pixels), view);
             if (inside.max.x > inside.min.x && inside.max.y > inside.min.y) p.box = inside;
+        }
+        if (p.canvas) {
+            p.canvas_version = p.canvas->version;
+            p.flat = flat_mapping(item.vertices, to_pixels, *p.canvas, p.texels_to_pixels);
         }
         prints.push_back(p);
     }
@@ -203,6 +258,14 @@ std::vector<Rect> changed_regions(const std::vector<ItemPrint>& before,
         kept[i] = true;
         pair_before.push_back(i);
         pair_now.push_back(j);
+        const ItemPrint& p = now[j];
+        if (!p.canvas || p.canvas_version == before[i].canvas_version) continue;
+        // Painted since: where the paint lands, or all of it when that is not known.
+        Rect texels;
+        if (p.flat && p.canvas->damage_since(before[i].canvas_version, texels))
+            changed(padded_inside(transformed_bounds(p.texels_to_pixels, texels), p.box));
+        else
+            changed(p.box);
     }
     for (std::size_t i = 0; i < before.size(); ++i)
         if (!kept[i]) changed(before[i].box);

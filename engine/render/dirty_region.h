@@ -17,6 +17,13 @@ namespace lq {
 struct ItemPrint {
     std::uint64_t print = 0;
     Rect box;  // frame pixels it may touch; empty (max < min) when none
+    // An item showing one render target (a canvas) is printed without the
+    // canvas's version: painting changes only where the canvas's damage
+    // lands on screen, through `texels_to_pixels` when its mapping is flat.
+    const Texture* canvas = nullptr;
+    std::uint64_t canvas_version = 0;
+    bool flat = false;
+    Affine2 texels_to_pixels;
 };
 
 // The prints of a frame's items drawn through `to_pixels`, their boxes

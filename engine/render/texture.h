@@ -20,11 +20,13 @@
 // its draws blended, not premultiplied pictures, and they live wherever the
 // backend that draws into it keeps them (on the GPU, or in `pixels` for the
 // CPU canvas).
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/core/math.h"
 #include "engine/scene/ref.h"
 
 namespace lq {
@@ -40,6 +42,15 @@ struct Texture : Trackable {
     bool render_target = false;
     // Reads the picture's premultiplied pixels again; false when it cannot.
     std::function<bool(std::vector<std::uint8_t>&)> reread;
+    // A render target's latest versions and the pixels each changed (the
+    // oldest first), so that a frame showing a canvas draws again only
+    // where it was painted. A version without an entry changed it all.
+    struct Damage {
+        std::uint64_t version;
+        Rect pixels;
+    };
+    std::vector<Damage> damage;
+    static constexpr std::size_t kDamageKept = 64;
 
     Texture() = default;
     Texture(const Texture&) = default;
@@ -54,7 +65,31 @@ struct Texture : Trackable {
         render_target = o.render_target;
         reread = o.reread;
         version = seen + 1;
+        damage.clear();
         return *this;
+    }
+
+    // A new version whose change lies within `pixels`.
+    void damaged(Rect pixels) {
+        ++version;
+        if (damage.size() >= kDamageKept) damage.erase(damage.begin());
+        damage.push_back({version, pixels});
+    }
+    // What changed after version `since` up to now, in texels; false when
+    // that is not known (too far back, or a change of all of it).
+    bool damage_since(std::uint64_t since, Rect& out) const {
+        std::uint64_t next = since + 1;
+        for (const Damage& d : damage) {
+            if (d.version <= since) continue;
+            if (d.version != next) return false;
+            const Rect& p = d.pixels;
+            out = next == since + 1
+                      ? p
+                      : Rect{{std::min(out.min.x, p.min.x), std::min(out.min.y, p.min.y)},
+                             {std::max(out.max.x, p.max.x), std::max(out.max.y, p.max.y)}};
+            ++next;
+        }
+        return next > since + 1 && next == version + 1;
     }
 
     bool has_pixels() const {

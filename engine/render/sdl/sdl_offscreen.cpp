@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/render/sdl/sdl_draw.h"
 #include "engine/render/sdl/sdl_material.h"
 #include "engine/render/sdl/sdl_textures.h"
@@ -23,7 +25,8 @@ void SdlOffscreen::clear(Texture& target, Color color) {
     if (!t) return;
     draw_.set_target(t);
     draw_.fill(nullptr, color);
-    ++target.version;  // a frame showing the canvas changes with it
+    // A frame showing the canvas changes with it.
+    target.damaged({{0, 0}, {static_cast<float>(target.width), static_cast<float>(target.height)}});
 }
 
 void SdlOffscreen::draw(Texture& target, const std::vector<Vertex>& triangles,
@@ -38,7 +41,11 @@ void SdlOffscreen::draw(Texture& target, const std::vector<Vertex>& triangles,
     draw_.set_target(t, &surface.clip);
     draw_with_material(draw_, textures_, surface, triangles, Affine2{}, material, main,
                        kScratchSlot);
-    ++target.version;
+    if (triangles.empty()) return;
+    Rect b = DrawList::bounds(triangles, Affine2{});
+    target.damaged(
+        {{std::max(b.min.x - 1, 0.0f), std::max(b.min.y - 1, 0.0f)},
+         {std::min(b.max.x + 1, surface.clip.max.x), std::min(b.max.y + 1, surface.clip.max.y)}});
 }
 
 bool SdlOffscreen::read(const Texture& target, Image& out) {

@@ -75,5 +75,29 @@ TEST(ChangedRegions, MergeIntoAFewDisjointRectangles) {
             EXPECT_FALSE(overlaps(regions[a], regions[b])) << "no pixel is drawn twice";
 }
 
+// A canvas's damage is known only while every version since is on record.
+TEST(TextureDamage, IsTheUnionSinceAVersionWhileNoChangeWentUnrecorded) {
+    Texture canvas;
+    canvas.width = canvas.height = 64;
+    canvas.render_target = true;
+    std::uint64_t start = canvas.version;
+    canvas.damaged({{2, 2}, {6, 6}});
+    canvas.damaged({{40, 10}, {44, 20}});
+    Rect r;
+    ASSERT_TRUE(canvas.damage_since(start, r));
+    EXPECT_EQ(r.min, (Vec2{2, 2}));
+    EXPECT_EQ(r.max, (Vec2{44, 20}));
+    ASSERT_TRUE(canvas.damage_since(start + 1, r));
+    EXPECT_EQ(r.min, (Vec2{40, 10}));
+    EXPECT_FALSE(canvas.damage_since(canvas.version, r)) << "nothing since";
+    ++canvas.version;  // a change with no record of where
+    EXPECT_FALSE(canvas.damage_since(start, r));
+    canvas.damaged({{0, 0}, {1, 1}});
+    EXPECT_FALSE(canvas.damage_since(start, r)) << "the unrecorded change is still in between";
+    EXPECT_TRUE(canvas.damage_since(canvas.version - 1, r));
+    for (std::size_t i = 0; i < Texture::kDamageKept; ++i) canvas.damaged({{0, 0}, {1, 1}});
+    EXPECT_FALSE(canvas.damage_since(start + 2, r)) << "too far back";
+}
+
 }  // namespace
 }  // namespace lq

@@ -385,6 +385,10 @@ TEST(KeptFrame, DrawsOnlyWhatChangedAndMatchesTheFrameDrawnWhole) {
              f.move("Mask", {0.4f, -1.2f, 0});
          }},
         {"the canvas is painted", [](KeptFrames& f) { f.paint(44); }},
+        {"a dab near the canvas's corner",
+         [](KeptFrames& f) {
+             f.canvas->draw_texture({{6, 72}, {18, 84}}, f.tip, f.pen);
+         }},
         {"a picture's pixels change",
          [](KeptFrames& f) {
              for (std::size_t i = 0; i < f.stripes.pixels.size(); i += 8) f.stripes.pixels[i] = 0;
