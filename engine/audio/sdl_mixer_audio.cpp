@@ -114,6 +114,9 @@ void SdlMixerAudio::start_opening() {
     state_ = Device::opening;
     opener_ = std::thread([this] {
         opener_opened_ = open_on_this_thread();
+        // SDL keeps per-thread state (its error text) that it frees only for
+        // threads it made itself; this one is ours.
+        SDL_TLSCleanup();
         opener_done_.store(true, std::memory_order_release);
     });
 }
