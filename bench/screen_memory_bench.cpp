@@ -89,7 +89,7 @@ void compare(benchmark::State& state, const std::string& scene, int frames) {
     std::ofstream(script) << "frames " << frames << "\n";
     bool love = std::filesystem::exists(kLove);
     std::string love_game = love ? empty_love_game() : "";
-    std::vector<double> time_vs_bare, time_vs_love, mib_over_bare, game_mib, bare_mib;
+    std::vector<double> time_vs_bare, time_vs_love, bare_vs_love, mib_over_bare, game_mib, bare_mib;
     for (auto _ : state) {
         std::filesystem::remove_all(dir / "data");
         Run bare = run_process({BARE_WINDOW_EXE});
@@ -102,13 +102,18 @@ void compare(benchmark::State& state, const std::string& scene, int frames) {
         }
         state.SetIterationTime(game.seconds);
         time_vs_bare.push_back(game.seconds / bare.seconds);
-        if (love) time_vs_love.push_back(game.seconds / peer.seconds);
+        if (love) {
+            time_vs_love.push_back(game.seconds / peer.seconds);
+            bare_vs_love.push_back(bare.seconds / peer.seconds);
+        }
         mib_over_bare.push_back(game.peak_mib - bare.peak_mib);
         game_mib.push_back(game.peak_mib);
         bare_mib.push_back(bare.peak_mib);
     }
     add_spread(state, "x_bare", time_vs_bare);
     add_spread(state, "x_love", time_vs_love);
+    // The floor under x_love: what any program opening an SDL renderer here pays.
+    add_spread(state, "bare_x_love", bare_vs_love);
     add_spread(state, "MiB_over_bare", mib_over_bare);
     add_spread(state, "peak_MiB", game_mib);
     add_spread(state, "bare_MiB", bare_mib);
