@@ -7,6 +7,7 @@
 #include "engine/assets/asset_library.h"
 #include "engine/assets/scene_file.h"
 #include "engine/automation/script_runner.h"
+#include "engine/core/freed_memory.h"
 #include "engine/core/startup_trace.h"
 #include "engine/platform/platform.h"
 #include "engine/render/renderer.h"
@@ -70,6 +71,7 @@ int App::play() {
 }
 
 bool App::start(bool pixels, std::string& error) {
+    give_back_large_blocks();
     paths_ = resolve_paths(options_.data_dir, options_.screenshot_dir, process_env());
     asset_dirs_ = resolve_asset_dirs(process_env());
     engine_ = std::make_unique<Engine>();

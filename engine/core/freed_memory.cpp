@@ -1,0 +1,18 @@
+#include "engine/core/freed_memory.h"
+
+#include <cstdlib>  // defines __GLIBC__ where it is the C library
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace lq {
+
+void give_back_large_blocks() {
+#if defined(__GLIBC__)
+    // The library's own starting size, half of a 256 px picture.
+    constexpr int kOwnPagesFrom = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom);
+#endif
+}
+
+}  // namespace lq
