@@ -50,6 +50,8 @@ class AssetLibrary {
     // threads, for whatever first needs their pixels; names with no picture
     // are passed over.
     void read_ahead(const std::vector<std::string>& names, int threads);
+    // Lets go of what was read ahead and not yet taken.
+    void end_read_ahead() { read_ahead_.reset(); }
     // Every texture loaded so far, for the drawing backend to upload.
     const std::map<std::string, std::unique_ptr<Texture>>& textures() const { return textures_; }
 

@@ -156,7 +156,7 @@ bool App::frame() {
     for (int i = 0; i < steps; ++i) {
         platform_->poll(*engine_, !scripted_);
         engine_->step(FixedStep::kStep);
-        if (i + 1 == steps) platform_->draw(*engine_);
+        if (i + 1 == steps) draw();
         engine_->end_frame();
         after_scene_change();
     }
@@ -166,9 +166,15 @@ bool App::frame() {
 void App::step_frame(double dt) {
     platform_->poll(*engine_, !scripted_);
     engine_->step(dt);
-    platform_->draw(*engine_);
+    draw();
     engine_->end_frame();
     after_scene_change();
+}
+
+void App::draw() {
+    platform_->draw(*engine_);
+    // What the first frame did not take was read for nothing.
+    assets_->end_read_ahead();
 }
 
 // The pictures of the screen that closed go with it, so memory holds what

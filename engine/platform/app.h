@@ -64,6 +64,7 @@ class App final : public ScriptHost {
     int play_script();
     int play();
     void step_frame(double dt);
+    void draw();
     void after_scene_change();
     // The scene file the run opens first.
     std::string first_scene_file() const;

@@ -231,5 +231,21 @@ TEST_F(AssetFolders, PicturesReadAheadAreTheOnesDrawnUntilTheFirstSceneChange) {
     EXPECT_EQ(log_.lines().size(), 0u) << "a name with no picture is no error to read ahead";
 }
 
+// What the first frame did not take was read for nothing: it goes right
+// after that frame, and a picture drawn later is read as it is then.
+TEST_F(AssetFolders, PicturesReadAheadAndNotTakenGoWhenTheReadingAheadEnds) {
+    write_sprite("Shown", Image{1, 1, {1, 2, 3, 255}});
+    write_sprite("Hidden", Image{1, 1, {1, 2, 3, 255}});
+    AssetLibrary library(source(), built(), log_);
+    library.read_ahead({"Shown", "Hidden"}, 2);
+    const Texture* shown = library.sprite("Shown", "title")->texture;
+    const Texture* hidden = library.sprite("Hidden", "title")->texture;
+    ASSERT_TRUE(shown->pixels_ready());
+    library.end_read_ahead();
+    write_sprite("Hidden", Image{1, 1, {40, 50, 60, 255}});
+    ASSERT_TRUE(hidden->pixels_ready());
+    EXPECT_EQ(hidden->pixels, (std::vector<std::uint8_t>{40, 50, 60, 255}));
+}
+
 }  // namespace
 }  // namespace lq
