@@ -32,6 +32,28 @@ void bleed_line(std::uint8_t* px, std::uint8_t* known, std::size_t count, std::s
 
 }  // namespace
 
+std::vector<std::uint8_t> halved_pixels(const std::vector<std::uint8_t>& px, int& width,
+                                        int& height) {
+    int w = width, h = height;
+    int to_w = std::max(1, w / 2), to_h = std::max(1, h / 2);
+    std::vector<std::uint8_t> out(static_cast<std::size_t>(to_w) * to_h * 4);
+    for (int y = 0; y < to_h; ++y) {
+        const std::uint8_t* r0 = px.data() + static_cast<std::size_t>(2 * y) * w * 4;
+        const std::uint8_t* r1 =
+            px.data() + static_cast<std::size_t>(std::min(2 * y + 1, h - 1)) * w * 4;
+        std::uint8_t* dst = out.data() + static_cast<std::size_t>(y) * to_w * 4;
+        for (int x = 0; x < to_w; ++x) {
+            int x0 = 2 * x * 4, x1 = std::min(2 * x + 1, w - 1) * 4;
+            for (int c = 0; c < 4; ++c)
+                dst[x * 4 + c] = static_cast<std::uint8_t>(
+                    (r0[x0 + c] + r0[x1 + c] + r1[x0 + c] + r1[x1 + c] + 2) >> 2);
+        }
+    }
+    width = to_w;
+    height = to_h;
+    return out;
+}
+
 std::vector<std::uint8_t> straight_pixels(const Texture& texture) {
     std::vector<std::uint8_t> px = texture.pixels;
     if (texture.render_target || px.empty()) return px;

@@ -1,6 +1,6 @@
 #pragma once
-// Pixels derived from a texture for the two ways a backend reads one
-// besides drawing it as a picture.
+// Pixels derived from a texture for the ways a backend reads one besides
+// drawing it as a picture, and for a picture drawn smaller than its pixels.
 #include <cstdint>
 #include <vector>
 
@@ -19,5 +19,12 @@ std::vector<std::uint8_t> straight_pixels(const Texture& texture);
 // below the cutoff is hidden and full alpha stays full, with the edge kept
 // smooth in between. Colour is white.
 std::vector<std::uint8_t> mask_pixels(const Texture& texture, float cutoff);
+
+// Premultiplied RGBA8 of width x height at half the size (at least one
+// texel), each texel the average of a 2 x 2 block; an odd last row or
+// column is left out, a side of one texel is kept. The new size goes to width and height.
+// Premultiplied texels average without dark fringes.
+std::vector<std::uint8_t> halved_pixels(const std::vector<std::uint8_t>& pixels, int& width,
+                                        int& height);
 
 }  // namespace lq

@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "engine/core/log.h"
 #include "engine/render/frame_collector.h"
 #include "engine/render/sdl/sdl_material.h"
 #include "engine/render/sprite_mask.h"
+#include "engine/render/texel_detail.h"
 #include "engine/runtime/engine.h"
 
 namespace lq {
@@ -56,8 +58,16 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Log& log)
       offscreen_(draw_, textures_) {}
 
 void SdlRenderer::upload_pictures() {
+    // Each picture in as much detail as the most this frame shows of it.
+    std::unordered_map<const Texture*, float> detail;
+    for (const DrawItem& item : list_.items()) {
+        if (!item.texture || item.material) continue;
+        float& most = detail[item.texture];
+        most = std::max(most, pixels_per_texel(item.vertices, to_pixels_, item.texture->width,
+                                               item.texture->height));
+    }
     for (const DrawItem& item : list_.items())
-        if (item.texture && !item.material) textures_.picture(*item.texture);
+        if (item.texture && !item.material) textures_.picture(*item.texture, detail[item.texture]);
 }
 
 void SdlRenderer::render(Engine& engine) {
@@ -80,8 +90,8 @@ void SdlRenderer::render(Engine& engine) {
     frame_w_ = w;
     frame_h_ = h;
     collect_frame(engine, list_);
-    upload_pictures();
     to_pixels_ = world_to_pixels(engine.camera, w, h);
+    upload_pictures();
 
     Rect view = engine.camera.viewport();
     Vec2 scale{static_cast<float>(w) / engine.camera.screen_width(),

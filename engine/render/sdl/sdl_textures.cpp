@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/core/startup_trace.h"
@@ -25,6 +26,28 @@ bool all_opaque(const std::uint8_t* pixels, std::size_t size) {
     for (std::size_t i = 3; i < size; i += 4)
         if (pixels[i] != 255) return false;
     return true;
+}
+
+// The picture at width x height, smaller than its own: halved while it is
+// at least twice as large, so that filtering between the four texels around
+// each centre passes none over, then filtered to the size; empty when SDL
+// cannot.
+std::vector<std::uint8_t> reduced(const Texture& texture, int width, int height) {
+    int w = texture.width, h = texture.height;
+    std::vector<std::uint8_t> halved;
+    while (w >= 2 * width && h >= 2 * height)
+        halved = halved_pixels(halved.empty() ? texture.pixels : halved, w, h);
+    if (w == width && h == height) return halved;
+    const std::vector<std::uint8_t>& from = halved.empty() ? texture.pixels : halved;
+    std::vector<std::uint8_t> out(static_cast<std::size_t>(width) * height * 4);
+    SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(from.data()), w,
+                                                          h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormatFrom(out.data(), width, height, 32, width * 4,
+                                                          SDL_PIXELFORMAT_RGBA32);
+    if (!src || !dst || SDL_SoftStretchLinear(src, nullptr, dst, nullptr) != 0) out.clear();
+    SDL_FreeSurface(src);
+    SDL_FreeSurface(dst);
+    return out;
 }
 
 void destroy(SDL_Texture*& t) {
@@ -70,29 +93,56 @@ const SdlTextures::Copies* SdlTextures::find(const Texture& texture) const {
 }
 
 SDL_Texture* SdlTextures::upload(SDL_Texture*& slot, std::uint64_t& slot_version,
-                                 const Texture& texture, const std::uint8_t* pixels) {
+                                 const Texture& texture, const std::uint8_t* pixels, int width,
+                                 int height) {
     if (slot && slot_version == texture.version) return slot;
     int w = 0, h = 0;
     if (slot) SDL_QueryTexture(slot, nullptr, nullptr, &w, &h);
-    if (!slot || w != texture.width || h != texture.height) {
+    if (!slot || w != width || h != height) {
         destroy(slot);
-        slot = create(renderer_, SDL_TEXTUREACCESS_STATIC, texture.width, texture.height);
+        slot = create(renderer_, SDL_TEXTUREACCESS_STATIC, width, height);
         if (!slot) return nullptr;
     }
-    SDL_UpdateTexture(slot, nullptr, pixels, texture.width * 4);
+    SDL_UpdateTexture(slot, nullptr, pixels, width * 4);
     slot_version = texture.version;
     return slot;
 }
 
 SDL_Texture* SdlTextures::picture(const Texture& texture) {
-    if (const Copies* held = find(texture)) {
-        if (held->target) return held->target;
-        if (held->picture && held->picture_version == texture.version) return held->picture;
-    }
-    if (!texture.pixels_ready()) return nullptr;
+    return picture(texture, 0);
+}
+
+SDL_Texture* SdlTextures::picture(const Texture& texture, float detail) {
+    // A copy a little coarser than asked for looks the same.
+    constexpr float kSlack = 1.05f;
+    constexpr float kSteps = 8;
+    const Copies* held = find(texture);
+    if (held && held->target) return held->target;
+    bool current = held && held->picture && held->picture_version == texture.version;
+    if (current && detail <= held->picture_share * kSlack) return held->picture;
+    if (!texture.pixels_ready()) return current ? held->picture : nullptr;
     Copies& c = copies_of(texture);
     c.opaque = all_opaque(texture.pixels.data(), texture.pixels.size());
-    SDL_Texture* t = upload(c.picture, c.picture_version, texture, texture.pixels.data());
+    // Once more detail is needed than first, the whole picture, so that one
+    // that grows on screen is not read again at every step.
+    float share = current || detail <= 0 ? 1 : std::min(1.0f, std::ceil(detail * kSteps) / kSteps);
+    if (current) c.picture_version = 0;
+    SDL_Texture* t = nullptr;
+    int w = texture.width, h = texture.height;
+    std::vector<std::uint8_t> px;
+    if (share < 1) {
+        w = std::max(1, static_cast<int>(std::ceil(w * share)));
+        h = std::max(1, static_cast<int>(std::ceil(h * share)));
+        px = reduced(texture, w, h);
+    }
+    if (px.empty()) {
+        share = 1;
+        t = upload(c.picture, c.picture_version, texture, texture.pixels.data(), texture.width,
+                   texture.height);
+    } else {
+        t = upload(c.picture, c.picture_version, texture, px.data(), w, h);
+    }
+    c.picture_share = share;
     startup_mark("picture: uploaded", texture.name.c_str());
     texture.release_pixels();
     return t;
@@ -112,7 +162,8 @@ SDL_Texture* SdlTextures::straight(const Texture& texture) {
     Copies& c = copies_of(texture);
     std::vector<std::uint8_t> px = straight_pixels(texture);
     texture.release_pixels();
-    return upload(c.straight, c.straight_version, texture, px.data());
+    return upload(c.straight, c.straight_version, texture, px.data(), texture.width,
+                  texture.height);
 }
 
 SDL_Texture* SdlTextures::mask(const Texture& texture, float cutoff) {
@@ -125,7 +176,7 @@ SDL_Texture* SdlTextures::mask(const Texture& texture, float cutoff) {
     texture.release_pixels();
     c.mask_version = 0;  // the cutoff changed even if the pixels did not
     c.mask_cutoff = cutoff;
-    return upload(c.mask, c.mask_version, texture, px.data());
+    return upload(c.mask, c.mask_version, texture, px.data(), texture.width, texture.height);
 }
 
 bool SdlTextures::make_target(Texture& texture) {

@@ -24,8 +24,14 @@ class SdlTextures {
     SdlTextures& operator=(const SdlTextures&) = delete;
     ~SdlTextures();
 
-    // Premultiplied pixels as they are; a render target itself.
+    // Premultiplied pixels as they are; a render target itself. A copy
+    // held smaller (below) is as good as any.
     SDL_Texture* picture(const Texture& texture);
+    // The same, with only as many texels as `detail` (the most screen pixels
+    // per texel it is drawn at) needs, rounded up to an eighth of its own:
+    // a picture drawn smaller than its pixels is held smaller. Drawn later
+    // with more detail than its copy has, it is uploaded again whole.
+    SDL_Texture* picture(const Texture& texture, float detail);
     // Whether the picture, as last uploaded, has no transparent texel.
     bool opaque(const Texture& texture) const;
     // Straight colour, what materials read; a render target itself.
@@ -55,13 +61,14 @@ class SdlTextures {
         SDL_Texture* mask = nullptr;
         std::uint64_t picture_version = 0, straight_version = 0, mask_version = 0;
         float mask_cutoff = -1;
-        bool opaque = false;  // of the picture as last uploaded
+        float picture_share = 1;  // of the texture's size in each direction
+        bool opaque = false;      // of the picture as last uploaded
     };
     Copies& copies_of(const Texture& texture);
     const Copies* find(const Texture& texture) const;
     static void destroy_copies(Copies& copies);
     SDL_Texture* upload(SDL_Texture*& slot, std::uint64_t& slot_version, const Texture& texture,
-                        const std::uint8_t* pixels);
+                        const std::uint8_t* pixels, int width, int height);
 
     SDL_Renderer* renderer_;
     std::unordered_map<std::uint64_t, Copies> copies_;  // by live id

@@ -45,5 +45,36 @@ TEST(RenderTextureViews, MaskHidesEverythingAtOrBelowTheCutoffAndKeepsFullAlphaF
     EXPECT_EQ(m[0], 255) << "colour is white";
 }
 
+// Each case is one grey row or block (every channel the same value).
+TEST(RenderTextureViews, HalvingAveragesEachTwoByTwoBlock) {
+    struct Case {
+        const char* what;
+        int w, h;
+        std::vector<int> from, expected;
+        int to_w, to_h;
+    };
+    const Case cases[] = {
+        {"a row: pairs", 4, 1, {0, 100, 200, 40}, {50, 120}, 2, 1},
+        {"a block: all four", 2, 2, {0, 40, 80, 120}, {60}, 1, 1},
+        {"an odd last column is left out", 3, 2, {10, 20, 90, 30, 40, 70}, {25}, 1, 1},
+        {"a side of one texel is kept", 1, 2, {70, 90}, {80}, 1, 1},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::uint8_t> px;
+        for (int v : c.from) px.insert(px.end(), 4, static_cast<std::uint8_t>(v));
+        int w = c.w, h = c.h;
+        std::vector<std::uint8_t> out = halved_pixels(px, w, h);
+        EXPECT_EQ(w, c.to_w) << c.what;
+        EXPECT_EQ(h, c.to_h) << c.what;
+        std::vector<int> got;
+        for (std::size_t i = 0; i < out.size(); i += 4) {
+            EXPECT_TRUE(out[i] == out[i + 1] && out[i] == out[i + 2] && out[i] == out[i + 3])
+                << c.what;
+            got.push_back(out[i]);
+        }
+        EXPECT_EQ(got, c.expected) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace lq

@@ -409,6 +409,32 @@ TEST(KeptFrame, DrawsOnlyWhatChangedAndMatchesTheFrameDrawnWhole) {
     }
 }
 
+// The studio zooms in on a nail first drawn small: the frame drawn large
+// after small must show every texel, as one drawn large from the start does.
+TEST(KeptFrame, APictureFirstDrawnSmallShowsAllItsDetailWhenDrawnLarge) {
+    LQ_NEED_GPU(window);
+    Texture quads = testing::quadrants_texture(128);
+    const std::vector<std::uint8_t> file = quads.pixels;
+    quads.reread = [&](std::vector<std::uint8_t>& px) {
+        px = file;
+        return true;
+    };
+    Sprite nail = testing::sprite_of(quads, 128);
+    auto large_after = [&](float first_scale) {
+        FrameFixture f;
+        f.engine.camera.set_screen(Gpu::kWidth, Gpu::kHeight);
+        Object& o = f.sprite("Nail", nail, {0, 0}, 10, {first_scale, first_scale, 1});
+        SdlRenderer renderer(window->renderer(), f.engine.log);
+        renderer.render(f.engine);
+        o.transform().set_local_scale({5, 5, 1});
+        renderer.render(f.engine);
+        Image image;
+        EXPECT_TRUE(renderer.read_frame(image));
+        return image;
+    };
+    EXPECT_TRUE(same_pixels(large_after(0.3f), large_after(5)));
+}
+
 TEST(KeptFrame, AnUnchangedFrameDrawsNothingAndReadsBackTheSame) {
     LQ_NEED_GPU(window);
     KeptFrames f(*window);

@@ -1,5 +1,6 @@
 #include "engine/render/sdl/sdl_textures.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "tests/engine/render/render_fixture.h"
@@ -68,6 +69,43 @@ TEST(RenderSdlTextures, APictureThatCanBeReadAgainHoldsNoPixelsOnceUploaded) {
     EXPECT_EQ(textures.copies_held(), 0u);
     EXPECT_NE(textures.picture(picture), nullptr);
     EXPECT_EQ(reads, 2);
+}
+
+int width_of(SDL_Texture* t) {
+    int w = 0, h = 0;
+    SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+    EXPECT_EQ(w, h);
+    return w;
+}
+
+// A picture drawn at a third of its pixels is held at the next eighth of its
+// size; drawn with more detail than that later, it is read again and held
+// whole, and stays whole.
+TEST(RenderSdlTextures, APictureDrawnSmallIsHeldSmallUntilItIsDrawnLarger) {
+    LQ_NEED_GPU(window);
+    SdlTextures textures(window->renderer());
+    Texture picture = testing::quadrants_texture(64);
+    const std::vector<std::uint8_t> file = picture.pixels;
+    int reads = 0;
+    picture.reread = [&](std::vector<std::uint8_t>& px) {
+        ++reads;
+        px = file;
+        return true;
+    };
+    SDL_Texture* small = textures.picture(picture, 0.33f);
+    ASSERT_NE(small, nullptr);
+    EXPECT_EQ(width_of(small), 24);
+    EXPECT_TRUE(picture.pixels.empty());
+    EXPECT_EQ(textures.picture(picture, 0.38f), small) << "a shade more detail looks the same";
+    EXPECT_EQ(textures.picture(picture), small) << "any copy serves what asks for none";
+    EXPECT_EQ(reads, 0);
+
+    SDL_Texture* whole = textures.picture(picture, 0.6f);
+    ASSERT_NE(whole, nullptr);
+    EXPECT_EQ(width_of(whole), 64);
+    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(width_of(textures.picture(picture, 0.1f)), 64) << "never smaller again";
+    EXPECT_EQ(reads, 1);
 }
 
 }  // namespace
