@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/render/sdl/clip_triangles.h"
 
@@ -101,6 +102,18 @@ void SdlDraw::submit(const std::vector<Vertex>& vertices, const Affine2& to_pixe
     SDL_RenderGeometryRaw(renderer_, style.texture, xy_.data(), sizeof(float) * 2,
                           reinterpret_cast<const SDL_Color*>(rgba_.data()), 4, uv_.data(),
                           sizeof(float) * 2, static_cast<int>(n), nullptr, 0, 0);
+}
+
+SdlDraw::SdlDraw(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.name &&
+        std::string(info.name).rfind("opengl", 0) == 0)
+        gl_flush_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
+}
+
+void SdlDraw::flush() {
+    SDL_RenderFlush(renderer_);
+    if (gl_flush_) gl_flush_();
 }
 
 void SdlDraw::set_target(SDL_Texture* target, const Rect* clip) {

@@ -22,7 +22,7 @@ struct GpuBlend {
 
 class SdlDraw {
   public:
-    explicit SdlDraw(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit SdlDraw(SDL_Renderer* renderer);
 
     // Texture coordinates taken from where a vertex lands: (pixel + offset)
     // / size, reading a scratch target one texel per pixel. What would land
@@ -47,6 +47,11 @@ class SdlDraw {
     void set_target(SDL_Texture* target, const Rect* clip = nullptr);
     // Sets the pixels of a rectangle (all of the target when null) to a colour as it is.
     void fill(const Rect* pixels, Color color);
+    // Sets the GPU working on what is queued so far. Mesa's llvmpipe holds
+    // every draw since the last flush in memory, sorted into each 64 px tile
+    // it touches: a long run of small draws over fresh tiles (the level
+    // list's hundred masked nails) would hold megabytes until the frame ends.
+    void flush();
 
     SDL_Renderer* renderer() const { return renderer_; }
 
@@ -55,6 +60,7 @@ class SdlDraw {
     void submit(const std::vector<Vertex>& vertices, const Affine2& to_pixels, const Style& style);
 
     SDL_Renderer* renderer_;
+    void (*gl_flush_)() = nullptr;  // OpenGL's own, when SDL draws with it
     std::vector<float> xy_, uv_;
     std::vector<std::uint8_t> rgba_;
 };

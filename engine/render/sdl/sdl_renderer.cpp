@@ -22,6 +22,8 @@ constexpr int kFrameSlot = -1;
 constexpr int kNestedSlot = 1000;
 // Past this share of the view changed, the whole frame is drawn again.
 constexpr float kWholeShare = 0.6f;
+// Scratch jobs queued between flushes: what the GPU holds for them meanwhile.
+constexpr int kJobsPerFlush = 16;
 
 GpuBlend item_blend(Blend blend) {
     switch (blend) {
@@ -106,6 +108,7 @@ void SdlRenderer::render(Engine& engine) {
     const std::vector<DrawItem>& items = list_.items();
     plan_ = plan_scratch(items, to_pixels_, view, w, h);
     size_pages();
+    int prepared = 0;
     for (const ScratchJob& job : plan_.jobs) {
         if (!job.shown) continue;
         // Only what the regions will take from the page.
@@ -121,7 +124,9 @@ void SdlRenderer::render(Engine& engine) {
                           {std::min(within.min.x, part.min.x), std::min(within.min.y, part.min.y)},
                           {std::max(within.max.x, part.max.x), std::max(within.max.y, part.max.y)}};
         }
-        if (!within.empty()) prepare(job, within);
+        if (within.empty()) continue;
+        prepare(job, within);
+        if (++prepared % kJobsPerFlush == 0) draw_.flush();
     }
 
     draw_.set_target(frame_);

@@ -117,6 +117,45 @@ TEST(RenderFrame, MaskedLayersVanishWhenTheirMaskIsOff) {
     EXPECT_NEAR(centre[0], 237, 2) << "the background shows where the layer would be";
 }
 
+// A list of many masked nails is drawn in several runs, the GPU set to
+// work between them: every run's layers must land, each clipped to its nail.
+TEST(RenderFrame, EveryOneOfManyMaskedLayersIsClippedToItsOwnMask) {
+    LQ_NEED_GPU(window);
+    FrameFixture f;
+    Texture quads = testing::quadrants_texture(), oval = testing::oval_texture(40, 64);
+    Sprite layer = testing::sprite_of(quads, 8), nail = testing::sprite_of(oval, 20);
+    constexpr int kColumns = 8, kRows = 5;
+    std::vector<Vec2> centres;
+    for (int row = 0; row < kRows; ++row)
+        for (int column = 0; column < kColumns; ++column) {
+            Vec2 at{-4.67f + column * 1.33f, 2.4f - row * 1.2f};
+            centres.push_back(at);
+            std::string n = std::to_string(centres.size());
+            Object& mask = f.scene->create("Mask" + n);
+            mask.transform().set_local_position({at.x, at.y, 0});
+            mask.transform().set_local_scale({0.25f, 0.25f, 1});
+            mask.add<SpriteMask>().sprite = &nail;
+            // The nail's centre on the layer's red quarter.
+            auto* r =
+                f.sprite("Layer" + n, layer, {at.x + 0.5f, at.y - 0.5f, 0}, 0, {0.5f, 0.5f, 1})
+                    .get<SpriteRenderer>();
+            r->mask_interaction = MaskInteraction::VisibleInsideMask;
+            r->mask = Ref<Object>(&mask);
+        }
+    Image image = f.draw(*window);
+    // Green tells the red quarter (26) from the background (237).
+    auto green_at = [&](Vec2 world) {
+        int x = static_cast<int>(160 + world.x * 30), y = static_cast<int>(90 - world.y * 30);
+        return image.rgba[(static_cast<std::size_t>(y) * Gpu::kWidth + x) * 4 + 1];
+    };
+    for (std::size_t i = 0; i < centres.size(); ++i) {
+        SCOPED_TRACE("nail " + std::to_string(i));
+        EXPECT_NEAR(green_at(centres[i]), 26, kTolerance) << "the layer inside its nail";
+        EXPECT_NEAR(green_at({centres[i].x - 0.4f, centres[i].y}), 237, kTolerance)
+            << "the background beside it, where the layer lies outside the nail";
+    }
+}
+
 TEST(RenderFrame, CanvasOnAQuadIsHiddenWhereItsMaskTextureIsClear) {
     LQ_NEED_GPU(window);
     FrameFixture f;
