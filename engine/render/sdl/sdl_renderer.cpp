@@ -60,16 +60,30 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Log& log)
       offscreen_(draw_, textures_) {}
 
 void SdlRenderer::upload_pictures() {
-    // Each picture in as much detail as the most this frame shows of it.
-    std::unordered_map<const Texture*, float> detail;
+    // Each picture and mask in as much detail as the most this frame shows of it.
+    std::unordered_map<const Texture*, float> detail, mask_detail;
+    std::vector<const SpriteMask*> masks;
     for (const DrawItem& item : list_.items()) {
-        if (!item.texture || item.material) continue;
-        float& most = detail[item.texture];
-        most = std::max(most, pixels_per_texel(item.vertices, to_pixels_, item.texture->width,
-                                               item.texture->height));
+        if (item.texture && !item.material) {
+            float& most = detail[item.texture];
+            most = std::max(most, pixels_per_texel(item.vertices, to_pixels_, item.texture->width,
+                                                   item.texture->height));
+        }
+        const SpriteMask* mask = item.mask;
+        if (!mask || !mask->sprite || !mask->sprite->drawable() ||
+            std::find(masks.begin(), masks.end(), mask) != masks.end())
+            continue;
+        masks.push_back(mask);
+        const Texture& t = *mask->sprite->texture;
+        float& most = mask_detail[&t];
+        most = std::max(most, pixels_per_texel(mask->world_quad(), to_pixels_, t.width, t.height));
     }
     for (const DrawItem& item : list_.items())
         if (item.texture && !item.material) textures_.picture(*item.texture, detail[item.texture]);
+    for (const SpriteMask* mask : masks) {
+        const Texture& t = *mask->sprite->texture;
+        textures_.mask(t, mask->alpha_cutoff, mask_detail[&t]);
+    }
 }
 
 void SdlRenderer::render(Engine& engine) {

@@ -28,26 +28,52 @@ bool all_opaque(const std::uint8_t* pixels, std::size_t size) {
     return true;
 }
 
-// The picture at width x height, smaller than its own: halved while it is
-// at least twice as large, so that filtering between the four texels around
-// each centre passes none over, then filtered to the size; empty when SDL
-// cannot.
-std::vector<std::uint8_t> reduced(const Texture& texture, int width, int height) {
-    int w = texture.width, h = texture.height;
+// A copy a little coarser than asked for looks the same.
+constexpr float kSlack = 1.05f;
+constexpr float kSteps = 8;
+
+// The share of its size a copy is made at for `detail`. Once more detail is
+// needed than a copy has (`grown`), the whole texture, so that one that
+// grows on screen is not read again at every step.
+float share_for(float detail, bool grown) {
+    if (grown || detail <= 0) return 1;
+    return std::min(1.0f, std::ceil(detail * kSteps) / kSteps);
+}
+
+// Pixels of w x h at `share` of that size: halved while at least twice as
+// large, so that filtering between the four texels around each centre
+// passes none over, then filtered to the size. The size goes to w and h;
+// when SDL cannot, the pixels stay as they are and `share` becomes 1.
+void shrink(std::vector<std::uint8_t>& px, int& w, int& h, float& share) {
+    if (share >= 1) return;
+    int width = std::max(1, static_cast<int>(std::ceil(w * share)));
+    int height = std::max(1, static_cast<int>(std::ceil(h * share)));
+    int from_w = w, from_h = h;
     std::vector<std::uint8_t> halved;
-    while (w >= 2 * width && h >= 2 * height)
-        halved = halved_pixels(halved.empty() ? texture.pixels : halved, w, h);
-    if (w == width && h == height) return halved;
-    const std::vector<std::uint8_t>& from = halved.empty() ? texture.pixels : halved;
-    std::vector<std::uint8_t> out(static_cast<std::size_t>(width) * height * 4);
-    SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(from.data()), w,
-                                                          h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
-    SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormatFrom(out.data(), width, height, 32, width * 4,
-                                                          SDL_PIXELFORMAT_RGBA32);
-    if (!src || !dst || SDL_SoftStretchLinear(src, nullptr, dst, nullptr) != 0) out.clear();
-    SDL_FreeSurface(src);
-    SDL_FreeSurface(dst);
-    return out;
+    while (from_w >= 2 * width && from_h >= 2 * height)
+        halved = halved_pixels(halved.empty() ? px : halved, from_w, from_h);
+    std::vector<std::uint8_t> out;
+    if (from_w == width && from_h == height) {
+        out = std::move(halved);
+    } else {
+        const std::vector<std::uint8_t>& from = halved.empty() ? px : halved;
+        out.resize(static_cast<std::size_t>(width) * height * 4);
+        SDL_Surface* src =
+            SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(from.data()), from_w,
+                                               from_h, 32, from_w * 4, SDL_PIXELFORMAT_RGBA32);
+        SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormatFrom(out.data(), width, height, 32,
+                                                              width * 4, SDL_PIXELFORMAT_RGBA32);
+        if (!src || !dst || SDL_SoftStretchLinear(src, nullptr, dst, nullptr) != 0) out.clear();
+        SDL_FreeSurface(src);
+        SDL_FreeSurface(dst);
+    }
+    if (out.empty()) {
+        share = 1;
+        return;
+    }
+    px = std::move(out);
+    w = width;
+    h = height;
 }
 
 void destroy(SDL_Texture*& t) {
@@ -113,9 +139,6 @@ SDL_Texture* SdlTextures::picture(const Texture& texture) {
 }
 
 SDL_Texture* SdlTextures::picture(const Texture& texture, float detail) {
-    // A copy a little coarser than asked for looks the same.
-    constexpr float kSlack = 1.05f;
-    constexpr float kSteps = 8;
     const Copies* held = find(texture);
     if (held && held->target) return held->target;
     bool current = held && held->picture && held->picture_version == texture.version;
@@ -123,24 +146,16 @@ SDL_Texture* SdlTextures::picture(const Texture& texture, float detail) {
     if (!texture.pixels_ready()) return current ? held->picture : nullptr;
     Copies& c = copies_of(texture);
     c.opaque = all_opaque(texture.pixels.data(), texture.pixels.size());
-    // Once more detail is needed than first, the whole picture, so that one
-    // that grows on screen is not read again at every step.
-    float share = current || detail <= 0 ? 1 : std::min(1.0f, std::ceil(detail * kSteps) / kSteps);
     if (current) c.picture_version = 0;
-    SDL_Texture* t = nullptr;
+    float share = share_for(detail, current);
     int w = texture.width, h = texture.height;
-    std::vector<std::uint8_t> px;
+    SDL_Texture* t = nullptr;
     if (share < 1) {
-        w = std::max(1, static_cast<int>(std::ceil(w * share)));
-        h = std::max(1, static_cast<int>(std::ceil(h * share)));
-        px = reduced(texture, w, h);
-    }
-    if (px.empty()) {
-        share = 1;
-        t = upload(c.picture, c.picture_version, texture, texture.pixels.data(), texture.width,
-                   texture.height);
-    } else {
+        std::vector<std::uint8_t> px = texture.pixels;
+        shrink(px, w, h, share);
         t = upload(c.picture, c.picture_version, texture, px.data(), w, h);
+    } else {
+        t = upload(c.picture, c.picture_version, texture, texture.pixels.data(), w, h);
     }
     c.picture_share = share;
     startup_mark("picture: uploaded", texture.name.c_str());
@@ -166,17 +181,23 @@ SDL_Texture* SdlTextures::straight(const Texture& texture) {
                   texture.height);
 }
 
-SDL_Texture* SdlTextures::mask(const Texture& texture, float cutoff) {
-    if (const Copies* held = find(texture);
-        held && held->mask && held->mask_version == texture.version && held->mask_cutoff == cutoff)
-        return held->mask;
-    if (texture.render_target || !texture.pixels_ready()) return picture(texture);
+SDL_Texture* SdlTextures::mask(const Texture& texture, float cutoff, float detail) {
+    const Copies* held = find(texture);
+    bool current =
+        held && held->mask && held->mask_version == texture.version && held->mask_cutoff == cutoff;
+    if (current && detail <= held->mask_share * kSlack) return held->mask;
+    if (texture.render_target) return picture(texture);
+    if (!texture.pixels_ready()) return current ? held->mask : picture(texture);
     Copies& c = copies_of(texture);
     std::vector<std::uint8_t> px = mask_pixels(texture, cutoff);
     texture.release_pixels();
+    float share = share_for(detail, current);
+    int w = texture.width, h = texture.height;
+    shrink(px, w, h, share);
     c.mask_version = 0;  // the cutoff changed even if the pixels did not
     c.mask_cutoff = cutoff;
-    return upload(c.mask, c.mask_version, texture, px.data(), texture.width, texture.height);
+    c.mask_share = share;
+    return upload(c.mask, c.mask_version, texture, px.data(), w, h);
 }
 
 bool SdlTextures::make_target(Texture& texture) {

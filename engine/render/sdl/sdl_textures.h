@@ -36,8 +36,9 @@ class SdlTextures {
     bool opaque(const Texture& texture) const;
     // Straight colour, what materials read; a render target itself.
     SDL_Texture* straight(const Texture& texture);
-    // Alpha remapped by a sprite mask's cutoff.
-    SDL_Texture* mask(const Texture& texture, float cutoff);
+    // Alpha remapped by a sprite mask's cutoff, held as small as `detail`
+    // allows, as pictures are.
+    SDL_Texture* mask(const Texture& texture, float cutoff, float detail = 0);
 
     // Makes `texture` a render target of its size; false when SDL cannot.
     bool make_target(Texture& texture);
@@ -61,8 +62,8 @@ class SdlTextures {
         SDL_Texture* mask = nullptr;
         std::uint64_t picture_version = 0, straight_version = 0, mask_version = 0;
         float mask_cutoff = -1;
-        float picture_share = 1;  // of the texture's size in each direction
-        bool opaque = false;      // of the picture as last uploaded
+        float picture_share = 1, mask_share = 1;  // of the texture's size in each direction
+        bool opaque = false;                      // of the picture as last uploaded
     };
     Copies& copies_of(const Texture& texture);
     const Copies* find(const Texture& texture) const;

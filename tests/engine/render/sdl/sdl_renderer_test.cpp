@@ -449,29 +449,41 @@ TEST(KeptFrame, DrawsOnlyWhatChangedAndMatchesTheFrameDrawnWhole) {
 }
 
 // The studio zooms in on a nail first drawn small: the frame drawn large
-// after small must show every texel, as one drawn large from the start does.
+// after small must show every texel of the pictures and clip by every texel
+// of the mask, as one drawn large from the start does.
 TEST(KeptFrame, APictureFirstDrawnSmallShowsAllItsDetailWhenDrawnLarge) {
     LQ_NEED_GPU(window);
-    Texture quads = testing::quadrants_texture(128);
-    const std::vector<std::uint8_t> file = quads.pixels;
-    quads.reread = [&](std::vector<std::uint8_t>& px) {
-        px = file;
-        return true;
+    auto from_file = [](Texture& t) {
+        t.reread = [file = t.pixels](std::vector<std::uint8_t>& px) {
+            px = file;
+            return true;
+        };
     };
-    Sprite nail = testing::sprite_of(quads, 128);
+    Texture quads = testing::quadrants_texture(128), oval = testing::oval_texture(80, 128);
+    from_file(quads);
+    from_file(oval);
+    Sprite card = testing::sprite_of(quads, 128), nail = testing::sprite_of(oval, 128);
     auto large_after = [&](float first_scale) {
         FrameFixture f;
         f.engine.camera.set_screen(Gpu::kWidth, Gpu::kHeight);
-        Object& o = f.sprite("Nail", nail, {0, 0}, 10, {first_scale, first_scale, 1});
+        Object& o = f.sprite("Card", card, {-1.5f, 0}, 10, {first_scale, first_scale, 1});
+        Object& mask = f.scene->create("Mask");
+        mask.transform().set_local_position({1.5f, 0, 0});
+        mask.transform().set_local_scale({first_scale, first_scale, 1});
+        mask.add<SpriteMask>().sprite = &nail;
+        auto* layer = f.sprite("Layer", card, {0, 0}, 30, {1, 1, 1}, &mask).get<SpriteRenderer>();
+        layer->mask_interaction = MaskInteraction::VisibleInsideMask;
+        layer->mask = Ref<Object>(&mask);
         SdlRenderer renderer(window->renderer(), f.engine.log);
         renderer.render(f.engine);
-        o.transform().set_local_scale({5, 5, 1});
+        o.transform().set_local_scale({4, 4, 1});
+        mask.transform().set_local_scale({4, 4, 1});
         renderer.render(f.engine);
         Image image;
         EXPECT_TRUE(renderer.read_frame(image));
         return image;
     };
-    EXPECT_TRUE(same_pixels(large_after(0.3f), large_after(5)));
+    EXPECT_TRUE(same_pixels(large_after(0.3f), large_after(4)));
 }
 
 TEST(KeptFrame, AnUnchangedFrameDrawsNothingAndReadsBackTheSame) {
