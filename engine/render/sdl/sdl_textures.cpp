@@ -42,10 +42,9 @@ float share_for(float detail, bool grown) {
 
 // Pixels of w x h at `share` of that size: halved while at least twice as
 // large, so that filtering between the four texels around each centre
-// passes none over, then filtered to the size. The size goes to w and h;
-// when SDL cannot, the pixels stay as they are and `share` becomes 1.
-void shrink(std::vector<std::uint8_t>& px, int& w, int& h, float& share) {
-    if (share >= 1) return;
+// passes none over, then filtered to the size, which goes to w and h. Empty
+// (w and h as they were) when SDL cannot.
+std::vector<std::uint8_t> shrunk(const std::vector<std::uint8_t>& px, int& w, int& h, float share) {
     int width = std::max(1, static_cast<int>(std::ceil(w * share)));
     int height = std::max(1, static_cast<int>(std::ceil(h * share)));
     int from_w = w, from_h = h;
@@ -67,13 +66,11 @@ void shrink(std::vector<std::uint8_t>& px, int& w, int& h, float& share) {
         SDL_FreeSurface(src);
         SDL_FreeSurface(dst);
     }
-    if (out.empty()) {
-        share = 1;
-        return;
+    if (!out.empty()) {
+        w = width;
+        h = height;
     }
-    px = std::move(out);
-    w = width;
-    h = height;
+    return out;
 }
 
 void destroy(SDL_Texture*& t) {
@@ -149,14 +146,11 @@ SDL_Texture* SdlTextures::picture(const Texture& texture, float detail) {
     if (current) c.picture_version = 0;
     float share = share_for(detail, current);
     int w = texture.width, h = texture.height;
-    SDL_Texture* t = nullptr;
-    if (share < 1) {
-        std::vector<std::uint8_t> px = texture.pixels;
-        shrink(px, w, h, share);
-        t = upload(c.picture, c.picture_version, texture, px.data(), w, h);
-    } else {
-        t = upload(c.picture, c.picture_version, texture, texture.pixels.data(), w, h);
-    }
+    std::vector<std::uint8_t> px;
+    if (share < 1) px = shrunk(texture.pixels, w, h, share);
+    if (px.empty()) share = 1;
+    SDL_Texture* t = upload(c.picture, c.picture_version, texture,
+                            px.empty() ? texture.pixels.data() : px.data(), w, h);
     c.picture_share = share;
     startup_mark("picture: uploaded", texture.name.c_str());
     texture.release_pixels();
@@ -193,7 +187,13 @@ SDL_Texture* SdlTextures::mask(const Texture& texture, float cutoff, float detai
     texture.release_pixels();
     float share = share_for(detail, current);
     int w = texture.width, h = texture.height;
-    shrink(px, w, h, share);
+    if (share < 1) {
+        std::vector<std::uint8_t> smaller = shrunk(px, w, h, share);
+        if (smaller.empty())
+            share = 1;
+        else
+            px = std::move(smaller);
+    }
     c.mask_version = 0;  // the cutoff changed even if the pixels did not
     c.mask_cutoff = cutoff;
     c.mask_share = share;
