@@ -11,7 +11,14 @@
 namespace lq {
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+// GCC says so by macro, clang by feature test.
+#if defined(__has_feature)
+#define LQ_HAS_FEATURE(x) __has_feature(x)
+#else
+#define LQ_HAS_FEATURE(x) 0
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__) || \
+    LQ_HAS_FEATURE(address_sanitizer) || LQ_HAS_FEATURE(thread_sanitizer)
 constexpr bool kOwnAllocator = true;  // the sanitizer's, which keeps no such size
 #else
 constexpr bool kOwnAllocator = false;
