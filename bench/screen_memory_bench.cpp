@@ -7,9 +7,6 @@
 // memory) as min / median / max over the iterations.
 // It needs a display: run it under Xvfb (xvfb-run, or DISPLAY=:N).
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -19,36 +16,16 @@
 #include <string>
 #include <vector>
 
+#include "bench/child_run.h"
+
 namespace {
 
 constexpr const char* kLove = "/usr/bin/love";
 
-struct Run {
-    double seconds = 0;
-    double peak_mib = 0;
-    bool ok = false;
-};
+using Run = bench::ChildRun;
 
 Run run_process(std::vector<std::string> args) {
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    auto begin = std::chrono::steady_clock::now();
-    pid_t pid = fork();
-    if (pid == 0) {
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        if (!freopen("/dev/null", "w", stderr) || !freopen("/dev/null", "w", stdout)) _exit(126);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    Run r;
-    r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-    r.peak_mib = usage.ru_maxrss / 1024.0;  // kilobytes on Linux
-    r.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    return r;
+    return bench::run_child(std::move(args), {{"SDL_AUDIODRIVER", "dummy"}});
 }
 
 std::filesystem::path work_dir() {

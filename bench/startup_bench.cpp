@@ -5,9 +5,6 @@
 // run that reads its first frame back, since a windowed run refuses that
 // driver); the comparison is what counts, not the absolute figure.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -16,35 +13,15 @@
 #include <string>
 #include <vector>
 
+#include "bench/child_run.h"
+
 namespace {
 
-struct Run {
-    double seconds = 0;
-    double peak_mib = 0;
-    bool ok = false;
-};
+using Run = bench::ChildRun;
 
 Run run_process(std::vector<std::string> args) {
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    auto begin = std::chrono::steady_clock::now();
-    pid_t pid = fork();
-    if (pid == 0) {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        freopen("/dev/null", "w", stderr);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    Run r;
-    r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-    r.peak_mib = usage.ru_maxrss / 1024.0;  // kilobytes on Linux
-    r.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    return r;
+    return bench::run_child(std::move(args),
+                            {{"SDL_VIDEODRIVER", "offscreen"}, {"SDL_AUDIODRIVER", "dummy"}});
 }
 
 void report(benchmark::State& state, std::vector<std::string> args) {

@@ -39,6 +39,16 @@ TEST(RenderSdlTextures, APictureOutlivesItsBackendAndIsUploadedAgainByTheNext) {
     EXPECT_EQ(second.copies_held(), 1u);
 }
 
+// A picture read from a file: its pixels can be read again, and each
+// reading is counted in `reads`.
+void reread_from_its_file(Texture& picture, int& reads) {
+    picture.reread = [file = picture.pixels, &reads](std::vector<std::uint8_t>& px) {
+        ++reads;
+        px = file;
+        return true;
+    };
+}
+
 // A picture from a file costs its memory once: its pixels go once the GPU
 // holds them, are read again only for a view not yet made, and a picture
 // let go leaves the backend at the next sweep.
@@ -46,13 +56,8 @@ TEST(RenderSdlTextures, APictureThatCanBeReadAgainHoldsNoPixelsOnceUploaded) {
     LQ_NEED_GPU(window);
     SdlTextures textures(window->renderer());
     Texture picture = testing::quadrants_texture(8);
-    const std::vector<std::uint8_t> file = picture.pixels;
     int reads = 0;
-    picture.reread = [&](std::vector<std::uint8_t>& px) {
-        ++reads;
-        px = file;
-        return true;
-    };
+    reread_from_its_file(picture, reads);
     SDL_Texture* uploaded = textures.picture(picture);
     ASSERT_NE(uploaded, nullptr);
     EXPECT_TRUE(picture.pixels.empty());
@@ -85,13 +90,8 @@ TEST(RenderSdlTextures, APictureDrawnSmallIsHeldSmallUntilItIsDrawnLarger) {
     LQ_NEED_GPU(window);
     SdlTextures textures(window->renderer());
     Texture picture = testing::quadrants_texture(64);
-    const std::vector<std::uint8_t> file = picture.pixels;
     int reads = 0;
-    picture.reread = [&](std::vector<std::uint8_t>& px) {
-        ++reads;
-        px = file;
-        return true;
-    };
+    reread_from_its_file(picture, reads);
     SDL_Texture* small = textures.picture(picture, 0.33f);
     ASSERT_NE(small, nullptr);
     EXPECT_EQ(width_of(small), 24);
