@@ -83,6 +83,23 @@ struct Rect {
     bool empty() const { return max.x < min.x || max.y < min.y; }
 };
 
+// Whether two boxes share some area; boxes that only touch do not.
+inline bool overlaps(const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+// The box both lie in (empty when they do not overlap).
+inline Rect intersection(const Rect& a, const Rect& b) {
+    return {{std::fmax(a.min.x, b.min.x), std::fmax(a.min.y, b.min.y)},
+            {std::fmin(a.max.x, b.max.x), std::fmin(a.max.y, b.max.y)}};
+}
+
+// The smallest box holding both.
+inline Rect united(const Rect& a, const Rect& b) {
+    return {{std::fmin(a.min.x, b.min.x), std::fmin(a.min.y, b.min.y)},
+            {std::fmax(a.max.x, b.max.x), std::fmax(a.max.y, b.max.y)}};
+}
+
 // Axis-aligned bounds of a unit-less local box after an affine map.
 inline Rect transformed_bounds(const Affine2& m, Rect local) {
     Vec2 corners[4] = {m.apply(local.min), m.apply({local.max.x, local.min.y}), m.apply(local.max),

@@ -135,11 +135,6 @@ float area(const Rect& r) {
     return (r.max.x - r.min.x) * (r.max.y - r.min.y);
 }
 
-Rect united(const Rect& a, const Rect& b) {
-    return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)},
-            {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
-}
-
 // Adds a box to disjoint regions: it swallows every region it meets, and
 // beyond `most` regions the pair whose union wastes least is merged.
 void add_region(std::vector<Rect>& regions, Rect box, int most) {
@@ -194,10 +189,6 @@ std::vector<bool> longest_increasing(const std::vector<std::size_t>& keys) {
 }
 
 }  // namespace
-
-bool overlaps(const Rect& a, const Rect& b) {
-    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
 
 std::vector<ItemPrint> print_items(const std::vector<DrawItem>& items, const Affine2& to_pixels,
                                    Rect view) {

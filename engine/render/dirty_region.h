@@ -37,6 +37,4 @@ std::vector<ItemPrint> print_items(const std::vector<DrawItem>& items, const Aff
 std::vector<Rect> changed_regions(const std::vector<ItemPrint>& before,
                                   const std::vector<ItemPrint>& now, int most = 6);
 
-bool overlaps(const Rect& a, const Rect& b);
-
 }  // namespace lq

@@ -10,10 +10,6 @@ constexpr float kFullTurn = 6.28318f;
 
 }  // namespace
 
-bool overlaps(lq::Rect a, lq::Rect b) {
-    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
-
 lq::Rect centred(lq::Vec2 c, float w, float h) {
     return {{c.x - w / 2, c.y - h / 2}, {c.x + w / 2, c.y + h / 2}};
 }

@@ -10,9 +10,6 @@
 
 namespace paint_stroke {
 
-// Whether two rectangles overlap with positive area on both axes.
-bool overlaps(lq::Rect a, lq::Rect b);
-
 // A w x h rectangle centred on c.
 lq::Rect centred(lq::Vec2 c, float w, float h);
 

@@ -229,7 +229,7 @@ void RenderTexturePainter::ClickDraw(lq::Vec2 screen, const lq::Camera* camera,
     }
     lq::Rect stamp =
         paint_stroke::centred(at.texel, pen->width * pen_scale, pen->height * pen_scale);
-    if (!paint_stroke::overlaps(stamp, canvas_rect())) return;
+    if (!lq::overlaps(stamp, canvas_rect())) return;
     if (!target) target = canvas();
     if (!target) return;
     mode_hook(true);
@@ -289,7 +289,7 @@ void RenderTexturePainter::stamp_row(lq::Vec2 from, lq::Vec2 to, bool drawOutsid
     lq::Rect canvas = canvas_rect();
     for (lq::Vec2 c : paint_stroke::stamp_centres(from, to, step)) {
         lq::Rect stamp = paint_stroke::centred(c, bw, bh);
-        if (drawOutside || paint_stroke::overlaps(stamp, canvas))
+        if (drawOutside || lq::overlaps(stamp, canvas))
             m_rt->draw_texture(stamp, *penTex, m_penMat);
     }
 }
@@ -298,7 +298,7 @@ void RenderTexturePainter::vector_band(lq::Vec2 from, lq::Vec2 to, bool drawOuts
     if (from == to) return;
     float r = penTex ? brushScale * penTex->width * 0.5f : brushScale;
     lq::Rect reach{{to.x - r, to.y - r}, to};
-    if (!drawOutside && !paint_stroke::overlaps(reach, canvas_rect())) return;
+    if (!drawOutside && !lq::overlaps(reach, canvas_rect())) return;
     // The pen's colour is the material's; vertices stay white so it is not
     // taken twice.
     m_rt->draw_triangles(paint_stroke::band(from, to, r, lq::Color{}), m_penMat);

@@ -9,11 +9,6 @@
 namespace lq {
 namespace {
 
-Rect intersect(Rect a, Rect b) {
-    return {{std::max(a.min.x, b.min.x), std::max(a.min.y, b.min.y)},
-            {std::min(a.max.x, b.max.x), std::min(a.max.y, b.max.y)}};
-}
-
 Rect whole_pixels(Rect r) {
     return {{std::floor(r.min.x), std::floor(r.min.y)}, {std::ceil(r.max.x), std::ceil(r.max.y)}};
 }
@@ -77,7 +72,7 @@ ScratchPlan plan_scratch(const std::vector<DrawItem>& items, const Affine2& to_p
             continue;
         }
         i = job.last;
-        job.box = intersect(whole_pixels(job.box), view);
+        job.box = intersection(whole_pixels(job.box), view);
         job.shown = job.box.max.x > job.box.min.x && job.box.max.y > job.box.min.y;
         if (job.shown) packer.place(job, plan.pages);
         plan.jobs.push_back(job);

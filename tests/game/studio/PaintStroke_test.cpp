@@ -19,9 +19,9 @@ TEST(PaintStroke, StampsStartAtTheLastPointAndStopShortOfTheNewOne) {
 
 TEST(PaintStroke, OverlapIsStrictOnBothAxes) {
     lq::Rect canvas{{0, 0}, {64, 48}};
-    EXPECT_TRUE(paint_stroke::overlaps({{-4, -4}, {0.5f, 0.5f}}, canvas));
-    EXPECT_FALSE(paint_stroke::overlaps({{-4, 10}, {0, 14}}, canvas)) << "touching the left edge";
-    EXPECT_FALSE(paint_stroke::overlaps({{10, 48}, {14, 52}}, canvas)) << "touching the bottom";
+    EXPECT_TRUE(lq::overlaps({{-4, -4}, {0.5f, 0.5f}}, canvas));
+    EXPECT_FALSE(lq::overlaps({{-4, 10}, {0, 14}}, canvas)) << "touching the left edge";
+    EXPECT_FALSE(lq::overlaps({{10, 48}, {14, 52}}, canvas)) << "touching the bottom";
 }
 
 // The band's strip: 33 angles (-0.2 to 6.2) of a p wedge and a t wedge,
