@@ -18,13 +18,14 @@
 
 namespace {
 
-// stb's own deflate is quick but loose; zlib at its best level makes every
-// built sprite about a third smaller. stb frees the buffer with free().
+// The written file is only a step: tools/pack-sprite.sh packs every sprite
+// again, so zlib's quickest level does (its best took ten times as long for
+// the same packed sprite). stb frees the buffer with free().
 unsigned char* zlib_compress(unsigned char* data, int size, int* out_size, int /*quality*/) {
     uLongf capacity = compressBound(static_cast<uLong>(size));
     auto* out = static_cast<unsigned char*>(std::malloc(capacity));
     if (!out) return nullptr;
-    if (compress2(out, &capacity, data, static_cast<uLong>(size), Z_BEST_COMPRESSION) != Z_OK) {
+    if (compress2(out, &capacity, data, static_cast<uLong>(size), Z_BEST_SPEED) != Z_OK) {
         std::free(out);
         return nullptr;
     }
