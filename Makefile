@@ -3,14 +3,23 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run test sanitize run-sanitized tsan web-check web web-test web-figures fuzz bench format format-check layers clean
+.PHONY: deps build art run test sanitize run-sanitized tsan web-check web web-test web-figures fuzz bench format format-check layers clean
 
 deps:
 	tools/install-deps.sh
 
+CONFIGURE := cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
 build: deps
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	$(CONFIGURE)
 	cmake --build $(BUILD) -j $(JOBS)
+
+# The sanitizer builds take their sprites from $(BUILD): the same files,
+# made once.
+art: deps
+	$(CONFIGURE)
+	cmake --build $(BUILD) -j $(JOBS) --target art
+SPRITES_FROM := -DLACQUER_SPRITES_FROM=$(abspath $(BUILD))
 
 run: build
 	$(BUILD)/lacquer
@@ -33,9 +42,9 @@ RANDOM_EVENTS ?= 20000
 SANITIZE_ENV := LD_PRELOAD="$(MESA_DRIVER)" ASAN_OPTIONS=verify_asan_link_order=0 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp:print_suppressions=0
 
-sanitize: deps
+sanitize: art
 	LACQUER_EXTRA_PACKAGES="clang libclang-rt-14-dev" tools/install-deps.sh
-	cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLACQUER_SANITIZE=ON -DLACQUER_BENCH=OFF \
+	cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLACQUER_SANITIZE=ON -DLACQUER_BENCH=OFF $(SPRITES_FROM) \
 		-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
 	cmake --build build-asan -j $(JOBS)
 	$(SANITIZE_ENV) ctest --test-dir build-asan --output-on-failure -j $(JOBS)
@@ -43,9 +52,9 @@ sanitize: deps
 
 # The game in a window from the sanitizer build of `make sanitize` (ARGS
 # are passed on), e.g. make run-sanitized ARGS="--scene 4".
-run-sanitized: deps
+run-sanitized: art
 	LACQUER_EXTRA_PACKAGES="clang libclang-rt-14-dev" tools/install-deps.sh
-	cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLACQUER_SANITIZE=ON -DLACQUER_BENCH=OFF \
+	cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLACQUER_SANITIZE=ON -DLACQUER_BENCH=OFF $(SPRITES_FROM) \
 		-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
 	cmake --build build-asan -j $(JOBS) --target lacquer
 	$(SANITIZE_ENV) build-asan/lacquer $(ARGS)
@@ -55,8 +64,8 @@ run-sanitized: deps
 # ThreadSanitizer; any report fails the run.
 TSAN_TESTS := MainThreadQueue*:AdWorker*:LogFromThreads*:PhotoAlbumTest*:HouseAds*:NativeAdPanel*:AdsManager*:SdlMixerAudio*:PictureReadAhead*:AssetFolders*
 
-tsan: deps
-	cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLACQUER_TSAN=ON -DLACQUER_BENCH=OFF
+tsan: art
+	cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLACQUER_TSAN=ON -DLACQUER_BENCH=OFF $(SPRITES_FROM)
 	cmake --build build-tsan -j $(JOBS) --target lacquer_tests
 	TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
 		build-tsan/tests/lacquer_tests --gtest_filter='$(TSAN_TESTS)'
