@@ -6,6 +6,8 @@
 // is a function of the scene's state, so a frame drawn late is the frame
 // that would have been drawn, as long as nothing changed in between; the
 // App therefore draws at once before a scene load replaces the screen.
+// The desktop reads its frames through one too, for the frame it drew
+// straight into the window and presented, which is no longer readable.
 #include "engine/render/renderer.h"
 
 namespace lq {

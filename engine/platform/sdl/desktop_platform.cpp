@@ -10,6 +10,7 @@
 #include "engine/input/back_key.h"
 #include "engine/platform/folder_album.h"
 #include "engine/platform/house_ads.h"
+#include "engine/platform/on_demand_renderer.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/pointer_sampler.h"
 #include "engine/platform/reachability.h"
@@ -38,7 +39,10 @@ class DesktopPlatform final : public Platform {
           reachability_(!config.options.offline),
           ads_(engine, assets, reachability_, house_fill(config.options.ads)),
           album_(config.paths.album_dir, &renderer_, engine.main_thread_handle()),
-          card_(config.asset_dirs.built + "/sprites/Turn_Phone.png") {}
+          card_(config.asset_dirs.built + "/sprites/Turn_Phone.png"),
+          readable_(renderer_, engine) {
+        renderer_.draw_first_frame_into_window();
+    }
 
     void provide_services(Engine& e) override {
         e.provide<Renderer>(&renderer_);
@@ -82,12 +86,15 @@ class DesktopPlatform final : public Platform {
     }
     void draw(Engine& engine) override {
         if (!drawn_) startup_mark("frame: drawing");
-        renderer_.render(engine);
+        readable_.render(engine);
         if (!drawn_) startup_mark("frame: drawn");
         drawn_ = true;
         album_.frame_drawn();
         // An unchanged screen is left as it is: the window keeps its frame.
         if (renderer_.has_new_frame()) window_->present();
+        // A frame that went straight into the window cannot be read back
+        // once presented: a screenshot before the next frame draws it again.
+        if (renderer_.frame_in_window()) readable_.invalidate();
     }
     double frame_seconds() override { return window_->frame_seconds(); }
     bool quit_requested() const override { return quit_; }
@@ -100,7 +107,7 @@ class DesktopPlatform final : public Platform {
         if (seconds >= 0.001) SDL_Delay(static_cast<Uint32>(seconds * 1000));
     }
 
-    Renderer* frames() override { return &renderer_; }
+    Renderer* frames() override { return &readable_; }
     const std::string& no_frames_reason() const override { return no_reason_; }
 
   private:
@@ -118,6 +125,7 @@ class DesktopPlatform final : public Platform {
     bool portrait_ = false;
     bool drawn_ = false;  // a frame is on screen: the sound device may open
     PortraitCard card_;
+    OnDemandRenderer readable_;  // renderer_, as screenshots read it
     const std::string no_reason_;
 };
 

@@ -94,15 +94,23 @@ void SdlRenderer::render(Engine& engine) {
     draw_.set_target(nullptr);
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return;
-    frame_ = textures_.scratch(w, h, kFrameSlot);
-    if (!frame_) {
-        if (!frame_failed_)
-            log_.line(std::string("render: no frame target of ") + std::to_string(w) + "x" +
-                      std::to_string(h) + ": " + SDL_GetError());
-        frame_failed_ = true;
-        redraw_all_ = true;
-        return;
+    // Straight into the window, the first frame spares making a target of
+    // the window's size and copying it across; the next frame is drawn
+    // whole, into the frame target, as the window no longer keeps one.
+    frame_in_window_ = first_into_window_;
+    first_into_window_ = false;
+    if (!frame_in_window_) {
+        frame_ = textures_.scratch(w, h, kFrameSlot);
+        if (!frame_) {
+            if (!frame_failed_)
+                log_.line(std::string("render: no frame target of ") + std::to_string(w) + "x" +
+                          std::to_string(h) + ": " + SDL_GetError());
+            frame_failed_ = true;
+            redraw_all_ = true;
+            return;
+        }
     }
+    target_ = frame_in_window_ ? nullptr : frame_;
     frame_w_ = w;
     frame_h_ = h;
     collect_frame(engine, list_);
@@ -143,7 +151,7 @@ void SdlRenderer::render(Engine& engine) {
         if (++prepared % kJobsPerFlush == 0) draw_.flush();
     }
 
-    draw_.set_target(frame_);
+    draw_.set_target(target_);
     if (whole) {
         draw_.fill(nullptr, background_);  // a clear: far cheaper than filling a rectangle
         fill_letterbox(view);
@@ -151,8 +159,10 @@ void SdlRenderer::render(Engine& engine) {
     for (const Rect& region : regions) draw_region(region, whole);
 
     draw_.set_target(nullptr);
-    SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+    if (!frame_in_window_) {
+        SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+    }
     new_frame_ = true;
 }
 
@@ -160,7 +170,7 @@ std::vector<Rect> SdlRenderer::regions_to_draw(Rect view, bool& whole) {
     std::vector<ItemPrint> now = print_items(list_.items(), to_pixels_, view);
     const Affine2& m = to_pixels_;
     const Affine2& was = held_.to_pixels;
-    whole = redraw_all_ || held_.target != frame_ || held_.width != frame_w_ ||
+    whole = redraw_all_ || held_.target != target_ || held_.width != frame_w_ ||
             held_.height != frame_h_ || held_.view.min != view.min || held_.view.max != view.max ||
             held_.background != background_ || m.a != was.a || m.b != was.b || m.c != was.c ||
             m.d != was.d || m.tx != was.tx || m.ty != was.ty;
@@ -175,7 +185,7 @@ std::vector<Rect> SdlRenderer::regions_to_draw(Rect view, bool& whole) {
     }
     if (whole) regions = {view};
     prints_ = std::move(now);
-    held_ = {frame_, frame_w_, frame_h_, to_pixels_, view, background_};
+    held_ = {target_, frame_w_, frame_h_, to_pixels_, view, background_};
     redraw_all_ = false;
     return regions;
 }
@@ -219,9 +229,9 @@ void SdlRenderer::draw_region(Rect region, bool whole) {
         }
         ++i;
     }
-    draw_.set_target(frame_, &region);
+    draw_.set_target(target_, &region);
     if (!whole && !covered) draw_.fill(&region, background_);
-    frame_surface_ = {frame_, frame_w_, frame_h_, region};
+    frame_surface_ = {target_, frame_w_, frame_h_, region};
     next_job = 0;
     for (std::size_t i = 0; i < items.size();) {
         if (next_job < plan_.jobs.size() && plan_.jobs[next_job].first == i) {
@@ -337,7 +347,7 @@ void SdlRenderer::composite(const ScratchJob& job) {
     const Page& on = pages_[static_cast<std::size_t>(job.page)];
     SDL_Texture* page = on.texture;
     if (!page) return;
-    draw_.set_target(frame_, &frame_surface_.clip);
+    draw_.set_target(target_, &frame_surface_.clip);
     Vec2 size{static_cast<float>(on.width), static_cast<float>(on.height)};
     const DrawItem& first = list_.items()[job.first];
     if (!first.mask) {
@@ -364,8 +374,8 @@ void SdlRenderer::composite(const ScratchJob& job) {
 }
 
 bool SdlRenderer::read_frame(Image& out) {
-    if (!frame_) return false;
-    draw_.set_target(frame_);
+    if (!frame_ && !frame_in_window_) return false;
+    draw_.set_target(frame_in_window_ ? nullptr : frame_);
     out.width = frame_w_;
     out.height = frame_h_;
     out.rgba.resize(static_cast<std::size_t>(frame_w_) * frame_h_ * 4);

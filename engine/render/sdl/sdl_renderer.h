@@ -4,7 +4,8 @@
 // the live objects draw and draws it as textured triangles into a frame
 // target, mapped from world units into the camera's letterboxed view, with
 // premultiplied-alpha blending; then copies that frame to the window, so
-// the frame can be read back at any time until the next one.
+// the frame can be read back at any time until the next one. The first
+// frame may go straight into the window instead (start-up).
 //
 // The frame target is kept from one frame to the next, and only what
 // changed is drawn again: the boxes of the items that came, went or moved
@@ -69,6 +70,12 @@ class SdlRenderer : public Renderer {
     // the window lost its pixels (exposed, resized, back from the
     // background) or the GPU lost its targets.
     void redraw_all() { redraw_all_ = true; }
+    // The first frame is drawn straight into the window, not into the
+    // frame target (made with the next frame). Until then read_frame()
+    // reads the window, which holds the frame only until it is presented.
+    void draw_first_frame_into_window() { first_into_window_ = true; }
+    // Whether the last frame exists only in the window.
+    bool frame_in_window() const { return frame_in_window_; }
 
   private:
     void upload_pictures();
@@ -102,6 +109,7 @@ class SdlRenderer : public Renderer {
     std::vector<Page> pages_;  // this frame's, by the plan's page number
     SdlSurface frame_surface_;
     SDL_Texture* frame_ = nullptr;
+    SDL_Texture* target_ = nullptr;  // this frame's: frame_, or null for the window
     int frame_w_ = 0, frame_h_ = 0;
     Affine2 to_pixels_;
     Color background_{0, 0, 0, 1};
@@ -115,6 +123,8 @@ class SdlRenderer : public Renderer {
         Color background;
     } held_;
     bool redraw_all_ = true;
+    bool first_into_window_ = false;
+    bool frame_in_window_ = false;
     bool new_frame_ = false;
     std::size_t drawn_ = 0;
 };

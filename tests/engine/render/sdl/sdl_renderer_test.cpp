@@ -501,6 +501,24 @@ TEST(KeptFrame, AnUnchangedFrameDrawsNothingAndReadsBackTheSame) {
     EXPECT_EQ(f.kept->last_frame_drawn(), f.kept->last_frame_items());
 }
 
+// Start-up draws the first frame straight into the window and makes the
+// frame target with the next one: both must be the frame drawn whole.
+TEST(KeptFrame, AFirstFrameInTheWindowAndTheNextInTheTargetMatchFramesDrawnWhole) {
+    LQ_NEED_GPU(window);
+    Image whole_first = KeptFrames(*window).kept_frame();
+    KeptFrames f(*window);
+    f.kept->draw_first_frame_into_window();
+    Image first = f.kept_frame();
+    EXPECT_TRUE(f.kept->frame_in_window());
+    EXPECT_TRUE(same_pixels(first, whole_first));
+    f.move("A", {-3.4f, 0.9f, 0});
+    Image second = f.kept_frame();
+    EXPECT_FALSE(f.kept->frame_in_window());
+    EXPECT_EQ(f.kept->last_frame_drawn(), f.kept->last_frame_items())
+        << "the new frame target holds nothing yet: all of it is drawn";
+    EXPECT_TRUE(same_pixels(second, f.whole_frame()));
+}
+
 TEST(KeptFrame, ANewViewOrBackgroundDrawsEverything) {
     LQ_NEED_GPU(window);
     const std::function<void(KeptFrames&)> changes[] = {
