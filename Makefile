@@ -59,16 +59,12 @@ run-sanitized: art
 	cmake --build build-asan -j $(JOBS) --target lacquer
 	$(SANITIZE_ENV) build-asan/lacquer $(ARGS)
 
-# The test suites whose cases cross threads (the main-thread queue, the log,
-# the photo album's worker, the advertising networks' threads), under
-# ThreadSanitizer; any report fails the run.
-TSAN_TESTS := MainThreadQueue*:AdWorker*:LogFromThreads*:PhotoAlbumTest*:HouseAds*:NativeAdPanel*:AdsManager*:SdlMixerAudio*:PictureReadAhead*:AssetFolders*
-
+# The test suites whose cases cross threads (tests/CMakeLists.txt names
+# them), under ThreadSanitizer; any report fails the run.
 tsan: art
 	cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLACQUER_TSAN=ON -DLACQUER_BENCH=OFF $(SPRITES_FROM)
-	cmake --build build-tsan -j $(JOBS) --target lacquer_tests
-	TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
-		build-tsan/tests/lacquer_tests --gtest_filter='$(TSAN_TESTS)'
+	cmake --build build-tsan -j $(JOBS) --target lacquer_thread_tests
+	TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" build-tsan/tests/lacquer_thread_tests
 
 web-check: deps
 	tools/web-compile-check.sh
