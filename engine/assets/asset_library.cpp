@@ -59,6 +59,11 @@ std::unique_ptr<Texture> open_png(const std::string& path, const std::string& na
         log.line("assets: cannot read the picture " + path);
         return false;
     };
+    // A file rewritten at another size since it was read ahead is read again.
+    texture->take_smaller = [path, w, h, read_ahead](float share, Texture::Smaller& out) {
+        std::shared_ptr<PictureReadAhead> ahead = read_ahead.lock();
+        return ahead && ahead->take_smaller(path, w, h, share, out);
+    };
     return texture;
 }
 
@@ -159,7 +164,8 @@ const Sprite* AssetLibrary::sprite(const std::string& name, const std::string& s
     return (sprites_[name] = std::move(sprite)).get();
 }
 
-void AssetLibrary::read_ahead(const std::vector<std::string>& names, int threads) {
+void AssetLibrary::read_ahead(const std::vector<std::string>& names, int threads,
+                              PictureReadAhead::Shrinker shrink) {
     std::vector<std::string> paths;
     for (const std::string& name : names)
         if (std::string path = sprite_path(name); is_file(path)) paths.push_back(path);
@@ -168,7 +174,8 @@ void AssetLibrary::read_ahead(const std::vector<std::string>& names, int threads
         startup_mark("picture: read ahead", std::filesystem::path(path).stem().c_str());
         return read;
     };
-    read_ahead_ = std::make_shared<PictureReadAhead>(std::move(paths), read, threads);
+    read_ahead_ =
+        std::make_shared<PictureReadAhead>(std::move(paths), read, threads, std::move(shrink));
 }
 
 void AssetLibrary::keep_only_for(const std::string& scene) {

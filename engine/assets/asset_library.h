@@ -48,8 +48,10 @@ class AssetLibrary {
     void keep_only_for(const std::string& scene);
     // Starts reading the pictures of the sprites `names` on up to `threads`
     // threads, for whatever first needs their pixels; names with no picture
-    // are passed over.
-    void read_ahead(const std::vector<std::string>& names, int threads);
+    // are passed over. `shrink` makes each a smaller copy there too, for a
+    // backend that takes one (Texture::take_smaller).
+    void read_ahead(const std::vector<std::string>& names, int threads,
+                    PictureReadAhead::Shrinker shrink = nullptr);
     // Lets go of what was read ahead and not yet taken.
     void end_read_ahead() { read_ahead_.reset(); }
     // Every texture loaded so far, for the drawing backend to upload.

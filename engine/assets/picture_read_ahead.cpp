@@ -4,9 +4,10 @@
 
 namespace lq {
 
-PictureReadAhead::PictureReadAhead(std::vector<std::string> paths, Reader read, int threads)
-    : read_(std::move(read)) {
-    for (std::string& path : paths) pictures_.push_back({std::move(path), {}});
+PictureReadAhead::PictureReadAhead(std::vector<std::string> paths, Reader read, int threads,
+                                   Shrinker shrink)
+    : read_(std::move(read)), shrink_(std::move(shrink)) {
+    for (std::string& path : paths) pictures_.push_back({std::move(path), {}, {}});
     int count = std::min(threads, static_cast<int>(pictures_.size()));
     for (int i = 0; i < count; ++i) threads_.emplace_back([this] { work(); });
 }
@@ -30,10 +31,13 @@ void PictureReadAhead::work() {
             picture = &pictures_[next_++];
         }
         Image image;
+        Texture::Smaller smaller;
         bool read = read_(picture->path, image);
+        if (read && shrink_) shrink_(image, smaller);
         {
             std::lock_guard<std::mutex> lock(mutex_);
             picture->image = std::move(image);
+            picture->smaller = std::move(smaller);
             picture->read = read;
             picture->done = true;
         }
@@ -41,19 +45,44 @@ void PictureReadAhead::work() {
     }
 }
 
-bool PictureReadAhead::take(const std::string& path, Image& out) {
-    std::unique_lock<std::mutex> lock(mutex_);
+PictureReadAhead::Picture* PictureReadAhead::untaken(const std::string& path) {
     auto it = std::find_if(pictures_.begin(), pictures_.end(),
                            [&](const Picture& p) { return p.path == path; });
-    if (it == pictures_.end() || it->taken) return false;
-    bool started = static_cast<std::size_t>(it - pictures_.begin()) < next_;
-    it->taken = true;
+    return it == pictures_.end() || it->taken ? nullptr : &*it;
+}
+
+bool PictureReadAhead::started(const Picture& picture) const {
+    return static_cast<std::size_t>(&picture - pictures_.data()) < next_;
+}
+
+bool PictureReadAhead::take(const std::string& path, Image& out) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    Picture* picture = untaken(path);
+    if (!picture) return false;
+    picture->taken = true;
     // One no thread has started on is the asker's to read, and the threads skip it.
-    if (!started) return false;
-    finished_.wait(lock, [&] { return it->done; });
-    if (!it->read) return false;
-    out = std::move(it->image);
-    it->image = Image{};
+    if (!started(*picture)) return false;
+    finished_.wait(lock, [&] { return picture->done; });
+    picture->smaller = Texture::Smaller{};
+    if (!picture->read) return false;
+    out = std::move(picture->image);
+    picture->image = Image{};
+    return true;
+}
+
+bool PictureReadAhead::take_smaller(const std::string& path, int width, int height, float share,
+                                    Texture::Smaller& out) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    Picture* picture = untaken(path);
+    if (!picture || !started(*picture)) return false;
+    finished_.wait(lock, [&] { return picture->done; });
+    if (picture->smaller.pixels.empty() || picture->smaller.share < share ||
+        picture->image.width != width || picture->image.height != height)
+        return false;
+    picture->taken = true;
+    out = std::move(picture->smaller);
+    picture->smaller = Texture::Smaller{};
+    picture->image = Image{};
     return true;
 }
 

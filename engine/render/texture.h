@@ -42,6 +42,18 @@ struct Texture : Trackable {
     bool render_target = false;
     // Reads the picture's premultiplied pixels again; false when it cannot.
     std::function<bool(std::vector<std::uint8_t>&)> reread;
+    // The pixels made smaller ahead of need (while the window opens), at
+    // `share` of the size each way, for a backend that draws the picture
+    // no larger than that.
+    struct Smaller {
+        float share = 0;
+        int width = 0, height = 0;
+        bool opaque = false;  // no transparent texel
+        std::vector<std::uint8_t> pixels;
+    };
+    // Hands over such a copy, once, if one of at least `share` was made;
+    // false otherwise (the pixels are then read as usual).
+    std::function<bool(float share, Smaller&)> take_smaller;
     // A render target's latest versions and the pixels each changed (the
     // oldest first), so that a frame showing a canvas draws again only
     // where it was painted. A version without an entry changed it all.
@@ -64,6 +76,7 @@ struct Texture : Trackable {
         pixels = o.pixels;
         render_target = o.render_target;
         reread = o.reread;
+        take_smaller = o.take_smaller;
         version = seen + 1;
         damage.clear();
         return *this;

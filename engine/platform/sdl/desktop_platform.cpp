@@ -26,6 +26,7 @@ namespace lq {
 namespace {
 
 constexpr int kReadAheadThreads = 4;
+constexpr float kArtHeight = 1080;
 
 class DesktopPlatform final : public Platform {
   public:
@@ -135,7 +136,14 @@ std::unique_ptr<Platform> make_desktop_platform(const PlatformConfig& config, En
                                                 AssetLibrary& assets, std::string& error) {
     // The window and its renderer take a good part of start-up on the main
     // thread, which other cores can spend reading the first frame's pictures.
-    assets.read_ahead(sprite_names_in(config.first_scene), kReadAheadThreads);
+    // The art is made for a 1080-pixel-tall screen; on a smaller window
+    // the first frame draws it smaller, and the copies it uploads can be
+    // shrunk there too.
+    float detail = static_cast<float>(config.options.height) / kArtHeight;
+    assets.read_ahead(sprite_names_in(config.first_scene), kReadAheadThreads,
+                      [detail](const Image& picture, Texture::Smaller& out) {
+                          SdlTextures::shrink_ahead(picture, detail, out);
+                      });
     WindowSettings settings;
     settings.width = config.options.width;
     settings.height = config.options.height;

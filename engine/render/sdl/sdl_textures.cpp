@@ -135,11 +135,31 @@ SDL_Texture* SdlTextures::picture(const Texture& texture) {
     return picture(texture, 0);
 }
 
+void SdlTextures::shrink_ahead(const Image& picture, float detail, Texture::Smaller& out) {
+    out.share = share_for(detail, false);
+    if (out.share >= 1) return;
+    out.width = picture.width;
+    out.height = picture.height;
+    out.pixels = shrunk(picture.rgba, out.width, out.height, out.share);
+    out.opaque = all_opaque(out.pixels.data(), out.pixels.size());
+}
+
 SDL_Texture* SdlTextures::picture(const Texture& texture, float detail) {
     const Copies* held = find(texture);
     if (held && held->target) return held->target;
     bool current = held && held->picture && held->picture_version == texture.version;
     if (current && detail <= held->picture_share * kSlack) return held->picture;
+    Texture::Smaller ahead;
+    if (!current && !texture.has_pixels() && texture.take_smaller &&
+        texture.take_smaller(share_for(detail, false), ahead)) {
+        Copies& c = copies_of(texture);
+        SDL_Texture* t = upload(c.picture, c.picture_version, texture, ahead.pixels.data(),
+                                ahead.width, ahead.height);
+        c.opaque = ahead.opaque;
+        c.picture_share = ahead.share;
+        startup_mark("picture: uploaded smaller", texture.name.c_str());
+        return t;
+    }
     if (!texture.pixels_ready()) return current ? held->picture : nullptr;
     Copies& c = copies_of(texture);
     c.opaque = all_opaque(texture.pixels.data(), texture.pixels.size());

@@ -10,6 +10,7 @@
 #include <map>
 #include <unordered_map>
 
+#include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 
 struct SDL_Renderer;
@@ -32,6 +33,9 @@ class SdlTextures {
     // a picture drawn smaller than its pixels is held smaller. Drawn later
     // with more detail than its copy has, it is uploaded again whole.
     SDL_Texture* picture(const Texture& texture, float detail);
+    // The copy picture(texture, detail) would upload, made on any thread
+    // from the picture's pixels: none (`out` empty) when it is the picture whole.
+    static void shrink_ahead(const Image& picture, float detail, Texture::Smaller& out);
     // Whether the picture, as last uploaded, has no transparent texel.
     bool opaque(const Texture& texture) const;
     // Straight colour, what materials read; a render target itself.

@@ -74,5 +74,34 @@ TEST(PictureReadAhead, APictureNoThreadStartedOnIsTheAskersAndNeverReadHere) {
     EXPECT_EQ(files.reads("bb"), 0) << "gone before a thread began: nothing more is read";
 }
 
+// The smaller copy made on the reading thread stands for the picture only
+// where it holds detail enough, and only for the file it was made from.
+TEST(PictureReadAhead, ASmallerCopyIsHandedOverInsteadWhenItHoldsDetailEnough) {
+    CountingReader files;
+    auto halve = [](const Image& read, Texture::Smaller& out) {
+        out.share = 0.5f;
+        out.width = read.width / 2;
+        out.height = 1;
+        out.pixels.assign(static_cast<std::size_t>(out.width) * 4, 9);
+    };
+    PictureReadAhead ahead({"aaaa", "bbbb", "cc"}, files.reader(), 2, halve);
+    files.wait_for(3);
+    Texture::Smaller smaller;
+    Image image;
+    EXPECT_FALSE(ahead.take_smaller("aaaa", 4, 1, 0.75f, smaller)) << "too coarse";
+    ASSERT_TRUE(ahead.take("aaaa", image)) << "the picture is still there whole";
+    EXPECT_EQ(image.width, 4);
+
+    ASSERT_TRUE(ahead.take_smaller("bbbb", 4, 1, 0.5f, smaller));
+    EXPECT_EQ(smaller.width, 2);
+    EXPECT_EQ(smaller.pixels.size(), 8u);
+    EXPECT_FALSE(ahead.take("bbbb", image)) << "taken with its copy";
+    EXPECT_FALSE(ahead.take_smaller("bbbb", 4, 1, 0.5f, smaller)) << "handed over twice";
+
+    EXPECT_FALSE(ahead.take_smaller("cc", 4, 1, 0.5f, smaller)) << "the file has another size now";
+    EXPECT_TRUE(ahead.take("cc", image));
+    EXPECT_EQ(files.reads("bbbb"), 1);
+}
+
 }  // namespace
 }  // namespace lq

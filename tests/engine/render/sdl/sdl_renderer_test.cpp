@@ -398,6 +398,40 @@ struct KeptFrames : FrameFixture {
     return ::testing::AssertionSuccess();
 }
 
+// Start-up shrinks the first screen's pictures while the window opens: a
+// picture drawn from such a copy is the picture shrunk as it is uploaded,
+// and its file is not read again for it.
+TEST(RenderFrame, APictureShrunkAheadIsDrawnAsItIsWhenShrunkAtItsUpload) {
+    LQ_NEED_GPU(window);
+    auto frame = [&](bool shrunk_ahead, int& reads) {
+        Texture picture = testing::quadrants_texture(128);
+        Image file{picture.width, picture.height, picture.pixels};
+        picture.pixels.clear();
+        picture.reread = [&reads, file](std::vector<std::uint8_t>& px) {
+            ++reads;
+            px = file.rgba;
+            return true;
+        };
+        if (shrunk_ahead)
+            picture.take_smaller = [file](float share, Texture::Smaller& out) {
+                SdlTextures::shrink_ahead(file, 0.32f, out);
+                return out.share >= share;
+            };
+        // 30 pixels per unit over 96 texels: about a third of its pixels.
+        Sprite s = testing::sprite_of(picture, 96);
+        FrameFixture f;
+        f.sprite("Picture", s, {-1, 0}, 0, {1.02f, 1, 1});
+        f.sprite("Over", s, {0.2f, 0.3f}).get<SpriteRenderer>()->tint = {1, 1, 1, 0.5f};
+        return f.draw(*window);
+    };
+    int reads_here = 0, reads_ahead = 0;
+    Image here = frame(false, reads_here);
+    Image ahead = frame(true, reads_ahead);
+    EXPECT_EQ(reads_here, 1);
+    EXPECT_EQ(reads_ahead, 0);
+    EXPECT_TRUE(same_pixels(here, ahead));
+}
+
 TEST(KeptFrame, DrawsOnlyWhatChangedAndMatchesTheFrameDrawnWhole) {
     LQ_NEED_GPU(window);
     struct Case {
