@@ -50,6 +50,13 @@ Affine2 world_to_pixels(const Camera& camera, int out_w, int out_h) {
     return Affine2::scale(scale) * to_screen;
 }
 
+// A picture tinted fully transparent leaves every blend's target as it
+// was (a logo before it fades in): it is neither uploaded nor drawn.
+bool shows_nothing(const DrawItem& item) {
+    return !item.material && std::all_of(item.vertices.begin(), item.vertices.end(),
+                                         [](const Vertex& v) { return v.color.a <= 0; });
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Log& log)
@@ -64,7 +71,7 @@ void SdlRenderer::upload_pictures() {
     std::unordered_map<const Texture*, float> detail, mask_detail;
     std::vector<const SpriteMask*> masks;
     for (const DrawItem& item : list_.items()) {
-        if (item.texture && !item.material) {
+        if (item.texture && !item.material && !shows_nothing(item)) {
             float& most = detail[item.texture];
             most = std::max(most, pixels_per_texel(item.vertices, to_pixels_, item.texture->width,
                                                    item.texture->height));
@@ -79,7 +86,8 @@ void SdlRenderer::upload_pictures() {
         most = std::max(most, pixels_per_texel(mask->world_quad(), to_pixels_, t.width, t.height));
     }
     for (const DrawItem& item : list_.items())
-        if (item.texture && !item.material) textures_.picture(*item.texture, detail[item.texture]);
+        if (item.texture && !item.material && !shows_nothing(item))
+            textures_.picture(*item.texture, detail[item.texture]);
     for (const SpriteMask* mask : masks) {
         const Texture& t = *mask->sprite->texture;
         textures_.mask(t, mask->alpha_cutoff, mask_detail[&t]);
@@ -270,6 +278,7 @@ void SdlRenderer::draw_item(const DrawItem& item, const Affine2& to_pixels,
                            nullptr, kNestedSlot);
         return;
     }
+    if (shows_nothing(item)) return;
     SdlDraw::Style style;
     if (item.texture) {
         style.texture = textures_.picture(*item.texture);

@@ -520,6 +520,35 @@ TEST(KeptFrame, APictureFirstDrawnSmallShowsAllItsDetailWhenDrawnLarge) {
     EXPECT_TRUE(same_pixels(large_after(0.3f), large_after(4)));
 }
 
+// A logo waits fully transparent to fade in: until then its picture is not
+// even read, and once it shows, the kept frame is the frame drawn whole.
+TEST(KeptFrame, APictureTintedFullyTransparentIsNotReadUntilItFadesIn) {
+    LQ_NEED_GPU(window);
+    KeptFrames f(*window);
+    Texture logo = testing::stripes_texture();
+    int reads = 0;
+    logo.reread = [&reads, file = logo.pixels](std::vector<std::uint8_t>& px) {
+        ++reads;
+        px = file;
+        return true;
+    };
+    logo.pixels.clear();
+    Sprite s = testing::sprite_of(logo, 8);
+    SpriteRenderer& r = *f.sprite("Logo", s, {-2.6f, 0.8f}).get<SpriteRenderer>();
+    r.tint.a = 0;
+    r.sorting_order = 5;
+    Image hidden = f.kept_frame();
+    EXPECT_EQ(reads, 0);
+    f.engine.find("Logo")->set_active(false);
+    EXPECT_TRUE(same_pixels(hidden, f.whole_frame()));
+    f.engine.find("Logo")->set_active(true);
+    f.kept_frame();
+    r.tint.a = 0.6f;
+    Image shown = f.kept_frame();
+    EXPECT_EQ(reads, 1);
+    EXPECT_TRUE(same_pixels(shown, f.whole_frame()));
+}
+
 TEST(KeptFrame, AnUnchangedFrameDrawsNothingAndReadsBackTheSame) {
     LQ_NEED_GPU(window);
     KeptFrames f(*window);
