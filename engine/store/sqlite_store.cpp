@@ -112,9 +112,25 @@ SqliteStore::SqliteStore(std::string path, Log& log) : path_(std::move(path)), l
     if (opened == Opened::damaged && move_aside(reason, "starting empty"))
         opened = open_file(reason);
     if (opened == Opened::unavailable && cannot_write(path_) && open_read_only()) return;
-    if (opened != Opened::ok)
+    if (opened != Opened::ok) {
         log_.line("store: cannot use " + path_ + " (" + reason +
                   "); this run's progress stays in memory");
+        return;
+    }
+    // The check before reading does not compare the key index with the
+    // rows. A file whose index has lost a row reads whole, but each write
+    // of that key then adds a second row and breaks the file for good (found
+    // by fuzzing the store). What was read goes into a new file instead.
+    std::string problem = index_problem();
+    if (!problem.empty()) start_over("integrity_check: " + problem);
+}
+
+std::string SqliteStore::index_problem() {
+    std::string problem, ignored;
+    each_row(db_, "PRAGMA integrity_check", ignored, [&](sqlite3_stmt* s) {
+        if (problem.empty() && text(s, 0) != "ok") problem = text(s, 0);
+    });
+    return problem;
 }
 
 // A read-only mount or a data folder the player may not write: what was

@@ -50,6 +50,7 @@ class SqliteStore final : public Store {
     // Sets a file found damaged while writing aside and saves everything
     // known into a new one; false when that too fails.
     bool start_over(const std::string& error);
+    std::string index_problem();
     void close();
 
     std::string path_;

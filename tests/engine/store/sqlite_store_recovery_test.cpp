@@ -193,5 +193,30 @@ TEST_F(SqliteStoreRecoveryTest, DamageFoundWhileWritingSetsTheFileAsideAndKeepsT
     EXPECT_EQ(reopened->get_string("ainl"), "red");
 }
 
+// A file whose key index has lost a row passes the check before reading and
+// reads whole, but writing that key again would break it for good (found
+// by fuzzing the store). What it holds is saved into a new file at opening.
+TEST_F(SqliteStoreRecoveryTest, AFileWhoseIndexLostARowIsSavedAnewWithWhatItHeld) {
+    std::filesystem::copy_file(LACQUER_TEST_DIR "/fixtures/store/index-missing-a-row.sqlite3",
+                               path());
+    {
+        auto store = open();
+        ASSERT_TRUE(store->on_disk());
+        EXPECT_EQ(store->get_int("consent"), 1);
+        EXPECT_EQ(store->get_string("nail"), "red");
+        store->set_string("nail", "blue");
+        store->commit();
+    }
+    EXPECT_EQ(files_set_aside().size(), 1u);
+    EXPECT_EQ(log_lines_with("saving what this run knows in a new file"), 1);
+    for (int reopening = 0; reopening < 2; ++reopening) {
+        auto reopened = open();
+        EXPECT_EQ(reopened->get_int("consent"), 1);
+        EXPECT_EQ(reopened->get_float("volume"), 0.5f);
+        EXPECT_EQ(reopened->get_string("nail"), "blue");
+    }
+    EXPECT_EQ(files_set_aside().size(), 1u) << "the new file is sound";
+}
+
 }  // namespace
 }  // namespace lq
