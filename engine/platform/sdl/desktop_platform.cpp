@@ -3,6 +3,9 @@
 // system's browser, pictures into the pictures folder.
 #include <SDL.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "engine/assets/asset_library.h"
 #include "engine/assets/scene_pictures.h"
 #include "engine/audio/sdl_mixer_audio.h"
@@ -26,6 +29,16 @@ namespace lq {
 namespace {
 
 constexpr int kReadAheadThreads = 4;
+// "1" or "0" settles whether the window keeps its last frame instead of
+// finding out (to measure or test either way of drawing).
+constexpr const char* kWindowKeepsVariable = "LACQUER_WINDOW_KEEPS_FRAME";
+
+SdlRenderer::WindowKeeps window_keeps_from(const char* setting) {
+    std::string s = setting ? setting : "";
+    if (s == "1") return SdlRenderer::WindowKeeps::Yes;
+    if (s == "0") return SdlRenderer::WindowKeeps::No;
+    return SdlRenderer::WindowKeeps::Unknown;
+}
 constexpr float kArtHeight = 1080;
 
 class DesktopPlatform final : public Platform {
@@ -43,6 +56,7 @@ class DesktopPlatform final : public Platform {
           card_(config.asset_dirs.built + "/sprites/Turn_Phone.png"),
           readable_(renderer_, engine) {
         renderer_.draw_first_frame_into_window();
+        renderer_.set_window_keeps(window_keeps_from(std::getenv(kWindowKeepsVariable)));
     }
 
     void provide_services(Engine& e) override {
@@ -92,7 +106,10 @@ class DesktopPlatform final : public Platform {
         drawn_ = true;
         album_.frame_drawn();
         // An unchanged screen is left as it is: the window keeps its frame.
-        if (renderer_.has_new_frame()) window_->present();
+        if (renderer_.has_new_frame()) {
+            window_->present();
+            renderer_.presented();
+        }
         // A frame that went straight into the window cannot be read back
         // once presented: a screenshot before the next frame draws it again.
         if (renderer_.frame_in_window()) readable_.invalidate();

@@ -105,8 +105,12 @@ void SdlRenderer::render(Engine& engine) {
     // Straight into the window, the first frame spares making a target of
     // the window's size and copying it across; the next frame is drawn
     // whole, into the frame target, as the window no longer keeps one.
-    frame_in_window_ = first_into_window_;
+    frame_in_window_ = first_into_window_ || window_keeps_ == WindowKeeps::Yes;
     first_into_window_ = false;
+    if (frame_in_window_ && frame_) {
+        textures_.drop_scratch(kFrameSlot);
+        frame_ = nullptr;
+    }
     if (!frame_in_window_) {
         frame_ = textures_.scratch(w, h, kFrameSlot);
         if (!frame_) {
@@ -382,9 +386,8 @@ void SdlRenderer::composite(const ScratchJob& job) {
     draw_.triangles(outline, to_pixels_, out);
 }
 
-bool SdlRenderer::read_frame(Image& out) {
-    if (!frame_ && !frame_in_window_) return false;
-    draw_.set_target(frame_in_window_ ? nullptr : frame_);
+bool SdlRenderer::read_pixels(SDL_Texture* target, Image& out) {
+    draw_.set_target(target);
     out.width = frame_w_;
     out.height = frame_h_;
     out.rgba.resize(static_cast<std::size_t>(frame_w_) * frame_h_ * 4);
@@ -395,6 +398,32 @@ bool SdlRenderer::read_frame(Image& out) {
     // blend left the frame's alpha below one.
     for (std::size_t i = 3; i < out.rgba.size(); i += 4) out.rgba[i] = 255;
     return ok;
+}
+
+bool SdlRenderer::read_frame(Image& out) {
+    if (!frame_ && !frame_in_window_) return false;
+    return read_pixels(frame_in_window_ ? nullptr : frame_, out);
+}
+
+// The window holds a frame it was given only if, after the present, it
+// still shows that frame and not the one before it: a frame that differs
+// from the last one looked at must be found there whole.
+void SdlRenderer::presented() {
+    constexpr int kKeptToTrust = 3;
+    if (window_keeps_ != WindowKeeps::Unknown || !new_frame_ || frame_in_window_ || !frame_) return;
+    Image window, frame;
+    if (!read_pixels(nullptr, window) || !read_pixels(frame_, frame) || window.rgba != frame.rgba) {
+        window_keeps_ = WindowKeeps::No;
+        probed_.clear();
+        return;
+    }
+    if (!probed_.empty() && frame.rgba != probed_) ++kept_seen_;
+    probed_ = std::move(frame.rgba);
+    if (kept_seen_ < kKeptToTrust) return;
+    window_keeps_ = WindowKeeps::Yes;
+    std::vector<std::uint8_t>().swap(probed_);
+    // It holds what the frame target holds: the next frame need not start over.
+    held_.target = nullptr;
 }
 
 }  // namespace lq

@@ -77,7 +77,22 @@ class SdlRenderer : public Renderer {
     // Whether the last frame exists only in the window.
     bool frame_in_window() const { return frame_in_window_; }
 
+    // Whether the window's buffer still holds the last frame once it is
+    // presented (Mesa's software GLX copies it out and keeps it; a GPU's
+    // swap chain may hand back an older buffer). While that is unknown,
+    // presented() compares the window with the frame target; once it has
+    // seen the window keep a few frames that differ, what changes is drawn
+    // straight into the window and the frame target goes, which spares
+    // each changed frame a copy of the whole window.
+    enum class WindowKeeps { Unknown, Yes, No };
+    void set_window_keeps(WindowKeeps keeps) { window_keeps_ = keeps; }
+    WindowKeeps window_keeps() const { return window_keeps_; }
+    // Call after each present of a new frame.
+    void presented();
+
   private:
+    // All of `target` (null: the window), opaque.
+    bool read_pixels(SDL_Texture* target, Image& out);
     void upload_pictures();
     // Where this frame differs from the frame target as it stands; `view`
     // alone when everything is drawn again.
@@ -125,6 +140,9 @@ class SdlRenderer : public Renderer {
     bool redraw_all_ = true;
     bool first_into_window_ = false;
     bool frame_in_window_ = false;
+    WindowKeeps window_keeps_ = WindowKeeps::No;
+    int kept_seen_ = 0;                 // frames found whole in the window after their present
+    std::vector<std::uint8_t> probed_;  // the last of them
     bool new_frame_ = false;
     std::size_t drawn_ = 0;
 };

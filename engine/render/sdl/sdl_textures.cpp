@@ -239,6 +239,13 @@ SDL_Texture* SdlTextures::scratch(int width, int height, int slot) {
     return s.texture;
 }
 
+void SdlTextures::drop_scratch(int slot) {
+    auto it = scratch_.find(slot);
+    if (it == scratch_.end()) return;
+    destroy(it->second.texture);
+    scratch_.erase(it);
+}
+
 SDL_Texture* SdlTextures::scratch_at_least(int width, int height, int slot, int& held_w,
                                            int& held_h) {
     Scratch& s = scratch_[slot];

@@ -54,6 +54,8 @@ class SdlTextures {
     // enough (its size goes to held_w, held_h): pages whose contents change
     // size a little from frame to frame are not made again each time.
     SDL_Texture* scratch_at_least(int width, int height, int slot, int& held_w, int& held_h);
+    // Destroys the target a slot holds.
+    void drop_scratch(int slot);
     // Destroys the copies of textures that are gone.
     void sweep();
     std::size_t copies_held() const { return copies_.size(); }

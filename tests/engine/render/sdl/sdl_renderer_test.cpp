@@ -468,18 +468,46 @@ TEST(KeptFrame, DrawsOnlyWhatChangedAndMatchesTheFrameDrawnWhole) {
              ++f.stripes.version;
          }},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        KeptFrames f(*window);
-        f.kept_frame();
-        c.change(f);
-        Image kept = f.kept_frame();
-        EXPECT_TRUE(f.kept->has_new_frame());
-        EXPECT_GT(f.kept->last_frame_drawn(), 0u);
-        EXPECT_LT(f.kept->last_frame_drawn(), f.kept->last_frame_items())
-            << "only the items over the change are drawn again";
-        EXPECT_TRUE(same_pixels(kept, f.whole_frame()));
+    // Kept in the frame target, or in a window that keeps what it was given.
+    for (auto keeps : {SdlRenderer::WindowKeeps::No, SdlRenderer::WindowKeeps::Yes}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            SCOPED_TRACE(keeps == SdlRenderer::WindowKeeps::Yes ? "in the window"
+                                                                : "in the target");
+            KeptFrames f(*window);
+            f.kept->set_window_keeps(keeps);
+            f.kept_frame();
+            c.change(f);
+            Image kept = f.kept_frame();
+            EXPECT_EQ(f.kept->frame_in_window(), keeps == SdlRenderer::WindowKeeps::Yes);
+            EXPECT_TRUE(f.kept->has_new_frame());
+            EXPECT_GT(f.kept->last_frame_drawn(), 0u);
+            EXPECT_LT(f.kept->last_frame_drawn(), f.kept->last_frame_items())
+                << "only the items over the change are drawn again";
+            EXPECT_TRUE(same_pixels(kept, f.whole_frame()));
+        }
     }
+}
+
+// Whatever the window turns out to do with a presented frame, what is
+// shown is the frame drawn whole, before the renderer knows and after.
+TEST(KeptFrame, FramesMatchOnesDrawnWholeWhileAndAfterTheWindowIsLookedAt) {
+    LQ_NEED_GPU(window);
+    KeptFrames f(*window);
+    f.kept->set_window_keeps(SdlRenderer::WindowKeeps::Unknown);
+    f.kept->draw_first_frame_into_window();
+    for (int i = 0; i < 8; ++i) {
+        SCOPED_TRACE(i);
+        f.move("A", {-3.4f + 0.2f * i, 0.9f, 0});
+        Image kept = f.kept_frame();
+        window->present();
+        f.kept->presented();
+        EXPECT_TRUE(same_pixels(kept, f.whole_frame()));
+        window->present();
+        f.kept->presented();
+    }
+    EXPECT_NE(f.kept->window_keeps(), SdlRenderer::WindowKeeps::Unknown)
+        << "settled after frames that differ";
 }
 
 // The studio zooms in on a nail first drawn small: the frame drawn large
