@@ -22,6 +22,10 @@ constexpr int kFrameSlot = -1;
 constexpr int kNestedSlot = 1000;
 // Past this share of the view changed, the whole frame is drawn again.
 constexpr float kWholeShare = 0.6f;
+// Rectangles a frame draws again at most: small sparkles far apart are
+// each drawn alone rather than with the space between them, and a few
+// more clipped passes cost far less than that space.
+constexpr int kMostRegions = 16;
 // Scratch jobs queued between flushes: what the GPU holds for them meanwhile.
 constexpr int kJobsPerFlush = 16;
 
@@ -188,7 +192,7 @@ std::vector<Rect> SdlRenderer::regions_to_draw(Rect view, bool& whole) {
             m.d != was.d || m.tx != was.tx || m.ty != was.ty;
     std::vector<Rect> regions;
     if (!whole) {
-        regions = changed_regions(prints_, now);
+        regions = changed_regions(prints_, now, kMostRegions);
         // Most of the view changed: one clear of all of it costs less than
         // filling and clipping the parts.
         float changed = 0;
