@@ -50,25 +50,43 @@ for _ in range(count):
 PY
 }
 
-n=0
-for run in "${runs[@]}"; do
-    n=$((n + 1))
-    data="$work/$run"
+# One run: its status goes to a file, so that runs can go side by side.
+play() {  # run n
+    local run=$1 n=$2
+    local data="$work/$run"
     mkdir -p "$data"
-    args=(--headless --data-dir "$data" --screenshot-dir "$data/album" --seed "$((seed + n))")
-    prelude="log $run"
+    local args=(--headless --data-dir "$data" --screenshot-dir "$data/album" --seed "$((seed + n))")
+    local prelude="log $run"
     case $run in
         later-launch) prelude="set-store consent int 1;set-store First int 1;log $run" ;;
         scene-*) args+=(--scene "${run#scene-}") ;;
     esac
     make_script "$run" "$((seed * 1000 + n))" "$prelude" >"$work/$run.script"
-    status=0
+    local status=0
     timeout 600 "$game" "${args[@]}" --script "$work/$run.script" >"$work/$run.out" 2>"$work/$run.err" || status=$?
-    if [ "$status" -ne 0 ] || grep -q "runtime error\|Sanitizer" "$work/$run.err"; then
-        echo "random-input: $run (seed $seed) failed with status $status" >&2
-        [ "$status" -eq 124 ] && echo "random-input: $run hung (no end within 600 s)" >&2
-        tail -n 40 "$work/$run.err" >&2
-        exit 1
-    fi
-    echo "random-input: $run: $per_run events, fine"
+    echo "$status" >"$work/$run.status"
+}
+
+# Each run is one thread of work; as many go at once as there are cores.
+jobs=$(nproc)
+n=0
+for run in "${runs[@]}"; do
+    n=$((n + 1))
+    while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
+    play "$run" "$n" &
 done
+wait
+
+failed=0
+for run in "${runs[@]}"; do
+    status=$(cat "$work/$run.status" 2>/dev/null || echo "no status")
+    if [ "$status" != 0 ] || grep -q "runtime error\|Sanitizer" "$work/$run.err"; then
+        echo "random-input: $run (seed $seed) failed with status $status" >&2
+        [ "$status" = 124 ] && echo "random-input: $run hung (no end within 600 s)" >&2
+        tail -n 40 "$work/$run.err" >&2
+        failed=1
+    else
+        echo "random-input: $run: $per_run events, fine"
+    fi
+done
+exit "$failed"
