@@ -18,6 +18,7 @@ cxx="$(command -v clang++ || command -v clang++-14)"
 
 rm -rf "$out"
 targets=(scene_file script store settings)
+pids=()
 mkdir -p "$out/obj"
 for target in "${targets[@]}"; do mkdir -p "$out/corpus/$target"; done
 
@@ -64,9 +65,24 @@ for name, wal in (("wal.sqlite3", True), ("rollback.sqlite3", False)):
     db.close()
 PY
 
+# The targets fuzz side by side, each in one process; a failing one's
+# output is shown whole, the others' last line.
 for target in "${targets[@]}"; do
     echo "fuzzing $target: $runs runs"
     "$out/${target}_fuzz" -runs="$runs" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
         -max_len=1048576 \
-        -artifact_prefix="$out/${target}-" "$out/corpus/$target"
+        -artifact_prefix="$out/${target}-" "$out/corpus/$target" >"$out/$target.log" 2>&1 &
+    pids+=("$!")
 done
+failed=0
+for i in "${!targets[@]}"; do
+    target=${targets[$i]}
+    if wait "${pids[$i]}"; then
+        echo "fuzz $target: $(grep -E '^#[0-9]+' "$out/$target.log" | tail -n 1)"
+    else
+        cat "$out/$target.log"
+        echo "fuzz $target FAILED (its log: $out/$target.log)"
+        failed=1
+    fi
+done
+exit "$failed"
