@@ -101,6 +101,7 @@ void SdlRenderer::upload_pictures() {
 void SdlRenderer::render(Engine& engine) {
     new_frame_ = false;
     drawn_ = 0;
+    textures_.next_frame();
     textures_.sweep();
     // SDL gives the size of the current target; painting may have left one set.
     draw_.set_target(nullptr);
@@ -132,6 +133,9 @@ void SdlRenderer::render(Engine& engine) {
     collect_frame(engine, list_);
     to_pixels_ = world_to_pixels(engine.camera, w, h);
     upload_pictures();
+    // A copy made smaller draws a shade differently from the larger one the
+    // kept frame shows: all of it again, so that no seam shows where a part is.
+    if (textures_.fell_this_frame()) redraw_all_ = true;
 
     Rect view = engine.camera.viewport();
     Vec2 scale{static_cast<float>(w) / engine.camera.screen_width(),
@@ -305,8 +309,8 @@ void SdlRenderer::draw_item(const DrawItem& item, const Affine2& to_pixels,
 
 // A page is planned frame-sized, but what is packed on it is often far
 // smaller; a target of only that much is quicker to make (llvmpipe clears
-// every new texture) and holds less memory. Sizes go up in steps so that
-// contents that move about do not remake their page every frame.
+// every new texture) and holds less memory. A page too small for what it
+// must hold is made again frame-sized, once (see SdlTextures::scratch_at_least).
 void SdlRenderer::size_pages() {
     constexpr int kStep = 256;
     pages_.assign(static_cast<std::size_t>(plan_.pages), Page{});
@@ -323,8 +327,8 @@ void SdlRenderer::size_pages() {
     for (std::size_t p = 0; p < pages_.size(); ++p) {
         Page& page = pages_[p];
         int w = stepped(used[p].x, frame_w_), h = stepped(used[p].y, frame_h_);
-        page.texture =
-            textures_.scratch_at_least(w, h, static_cast<int>(p), page.width, page.height);
+        page.texture = textures_.scratch_at_least(w, h, frame_w_, frame_h_, static_cast<int>(p),
+                                                  page.width, page.height);
     }
 }
 

@@ -115,6 +115,48 @@ const SdlTextures::Copies* SdlTextures::find(const Texture& texture) const {
     return it == copies_.end() ? nullptr : &it->second;
 }
 
+SdlTextures::Copies* SdlTextures::find(const Texture& texture) {
+    auto it = copies_.find(texture.live_id());
+    return it == copies_.end() ? nullptr : &it->second;
+}
+
+void SdlTextures::next_frame() {
+    ++frame_;
+    falls_ = 0;
+    for (auto& [id, c] : copies_) {
+        drop_if_unseen(c.picture, c.picture_held);
+        drop_if_unseen(c.mask, c.mask_held);
+    }
+}
+
+SdlTextures::Held SdlTextures::held_at(const Held& was, float share, bool grown) const {
+    Held now;
+    now.share = share;
+    now.rest = grown ? std::min(was.rest, was.share) : share;
+    now.drawn = frame_;
+    return now;
+}
+
+void SdlTextures::drop_if_unseen(SDL_Texture*& copy, const Held& held) {
+    if (copy && held.share > held.rest && frame_ - held.drawn > kSettleFrames) destroy(copy);
+}
+
+bool SdlTextures::due_to_fall(Held& held, float detail) {
+    held.drawn = frame_;
+    if (detail <= 0) return false;  // asks for no detail in particular: any copy serves
+    if (share_for(detail, false) >= held.share) {
+        held.since = -1;
+        return false;
+    }
+    if (held.since < 0) {
+        held.since = frame_;
+        held.most = detail;
+    } else {
+        held.most = std::max(held.most, detail);
+    }
+    return frame_ - held.since >= kSettleFrames && falls_ < kFallsPerFrame;
+}
+
 SDL_Texture* SdlTextures::upload(SDL_Texture*& slot, std::uint64_t& slot_version,
                                  const Texture& texture, const std::uint8_t* pixels, int width,
                                  int height) {
@@ -145,10 +187,14 @@ void SdlTextures::shrink_ahead(const Image& picture, float detail, Texture::Smal
 }
 
 SDL_Texture* SdlTextures::picture(const Texture& texture, float detail) {
-    const Copies* held = find(texture);
+    Copies* held = find(texture);
     if (held && held->target) return held->target;
     bool current = held && held->picture && held->picture_version == texture.version;
-    if (current && detail <= held->picture_share * kSlack) return held->picture;
+    bool fall = false;
+    if (current && detail <= held->picture_held.share * kSlack) {
+        if (!due_to_fall(held->picture_held, detail)) return held->picture;
+        fall = true;
+    }
     Texture::Smaller ahead;
     if (!current && !texture.has_pixels() && texture.take_smaller &&
         texture.take_smaller(share_for(detail, false), ahead)) {
@@ -156,22 +202,27 @@ SDL_Texture* SdlTextures::picture(const Texture& texture, float detail) {
         SDL_Texture* t = upload(c.picture, c.picture_version, texture, ahead.pixels.data(),
                                 ahead.width, ahead.height);
         c.opaque = ahead.opaque;
-        c.picture_share = ahead.share;
+        c.picture_held = held_at(c.picture_held, ahead.share, false);
         startup_mark("picture: uploaded smaller", texture.name.c_str());
         return t;
     }
-    if (!texture.pixels_ready()) return current ? held->picture : nullptr;
+    if (!texture.pixels_ready()) {
+        if (!current) return nullptr;
+        held->picture_held.since = -1;  // not read this time: the wait starts again
+        return held->picture;
+    }
     Copies& c = copies_of(texture);
     c.opaque = all_opaque(texture.pixels.data(), texture.pixels.size());
     if (current) c.picture_version = 0;
-    float share = share_for(detail, current);
+    float share = fall ? share_for(c.picture_held.most, false) : share_for(detail, current);
     int w = texture.width, h = texture.height;
     std::vector<std::uint8_t> px;
     if (share < 1) px = shrunk(texture.pixels, w, h, share);
     if (px.empty()) share = 1;
     SDL_Texture* t = upload(c.picture, c.picture_version, texture,
                             px.empty() ? texture.pixels.data() : px.data(), w, h);
-    c.picture_share = share;
+    c.picture_held = held_at(c.picture_held, share, current && !fall);
+    falls_ += fall ? 1 : 0;
     startup_mark("picture: uploaded", texture.name.c_str());
     texture.release_pixels();
     return t;
@@ -196,16 +247,24 @@ SDL_Texture* SdlTextures::straight(const Texture& texture) {
 }
 
 SDL_Texture* SdlTextures::mask(const Texture& texture, float cutoff, float detail) {
-    const Copies* held = find(texture);
+    Copies* held = find(texture);
     bool current =
         held && held->mask && held->mask_version == texture.version && held->mask_cutoff == cutoff;
-    if (current && detail <= held->mask_share * kSlack) return held->mask;
+    bool fall = false;
+    if (current && detail <= held->mask_held.share * kSlack) {
+        if (!due_to_fall(held->mask_held, detail)) return held->mask;
+        fall = true;
+    }
     if (texture.render_target) return picture(texture);
-    if (!texture.pixels_ready()) return current ? held->mask : picture(texture);
+    if (!texture.pixels_ready()) {
+        if (!current) return picture(texture);
+        held->mask_held.since = -1;
+        return held->mask;
+    }
     Copies& c = copies_of(texture);
     std::vector<std::uint8_t> px = mask_pixels(texture, cutoff);
     texture.release_pixels();
-    float share = share_for(detail, current);
+    float share = fall ? share_for(c.mask_held.most, false) : share_for(detail, current);
     int w = texture.width, h = texture.height;
     if (share < 1) {
         std::vector<std::uint8_t> smaller = shrunk(px, w, h, share);
@@ -216,7 +275,8 @@ SDL_Texture* SdlTextures::mask(const Texture& texture, float cutoff, float detai
     }
     c.mask_version = 0;  // the cutoff changed even if the pixels did not
     c.mask_cutoff = cutoff;
-    c.mask_share = share;
+    c.mask_held = held_at(c.mask_held, share, current && !fall);
+    falls_ += fall ? 1 : 0;
     return upload(c.mask, c.mask_version, texture, px.data(), w, h);
 }
 
@@ -246,12 +306,12 @@ void SdlTextures::drop_scratch(int slot) {
     scratch_.erase(it);
 }
 
-SDL_Texture* SdlTextures::scratch_at_least(int width, int height, int slot, int& held_w,
-                                           int& held_h) {
+SDL_Texture* SdlTextures::scratch_at_least(int width, int height, int most_w, int most_h, int slot,
+                                           int& held_w, int& held_h) {
     Scratch& s = scratch_[slot];
     if (s.texture && (s.width < width || s.height < height)) {
-        width = std::max(width, s.width);
-        height = std::max(height, s.height);
+        width = std::max(width, most_w);
+        height = std::max(height, most_h);
         destroy(s.texture);
     }
     if (!s.texture) {

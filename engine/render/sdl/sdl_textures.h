@@ -6,6 +6,12 @@
 // masking. Copies are kept by the texture's live id; those of textures that
 // have gone are destroyed by the next sweep (each frame, and whenever a
 // new texture is first seen).
+//
+// What a frame draws decides how much is held: a picture drawn smaller than
+// its pixels is held smaller, and one drawn larger for a while (the studio's
+// zoom on a nail) goes back down once the frames have drawn it small for
+// kSettleFrames. The wait keeps a zoom in and out from uploading anything
+// again at every step.
 #include <cstdint>
 #include <map>
 #include <unordered_map>
@@ -31,7 +37,8 @@ class SdlTextures {
     // The same, with only as many texels as `detail` (the most screen pixels
     // per texel it is drawn at) needs, rounded up to an eighth of its own:
     // a picture drawn smaller than its pixels is held smaller. Drawn later
-    // with more detail than its copy has, it is uploaded again whole.
+    // with more detail than its copy has, it is uploaded again whole; drawn
+    // with less for kSettleFrames, again at what those frames needed.
     SDL_Texture* picture(const Texture& texture, float detail);
     // The copy picture(texture, detail) would upload, made on any thread
     // from the picture's pixels: none (`out` empty) when it is the picture whole.
@@ -41,7 +48,7 @@ class SdlTextures {
     // Straight colour, what materials read; a render target itself.
     SDL_Texture* straight(const Texture& texture);
     // Alpha remapped by a sprite mask's cutoff, held as small as `detail`
-    // allows, as pictures are.
+    // allows, as pictures are, and going back down as they do.
     SDL_Texture* mask(const Texture& texture, float cutoff, float detail = 0);
 
     // Makes `texture` a render target of its size; false when SDL cannot.
@@ -52,15 +59,43 @@ class SdlTextures {
     SDL_Texture* scratch(int width, int height, int slot);
     // A scratch target of at least w x h in `slot`, kept while it is big
     // enough (its size goes to held_w, held_h): pages whose contents change
-    // size a little from frame to frame are not made again each time.
-    SDL_Texture* scratch_at_least(int width, int height, int slot, int& held_w, int& held_h);
+    // size a little from frame to frame are not made again each time. Once
+    // too small, it is made again at the largest it may be, most_w x most_h:
+    // SDL's GL renderers keep a framebuffer for each size a target ever had,
+    // holding the last target of that size, so every size a slot passes
+    // through would stay in memory.
+    SDL_Texture* scratch_at_least(int width, int height, int most_w, int most_h, int slot,
+                                  int& held_w, int& held_h);
     // Destroys the target a slot holds.
     void drop_scratch(int slot);
     // Destroys the copies of textures that are gone.
     void sweep();
     std::size_t copies_held() const { return copies_.size(); }
 
+    // How many frames a copy waits, held larger than the frames need,
+    // before it is made smaller. Copies made smaller in a frame are few
+    // (each reads its picture's file again): the rest wait for the next.
+    static constexpr int kSettleFrames = 90;
+    static constexpr int kFallsPerFrame = 1;
+    // Starts a frame: the count the waits above go by.
+    void next_frame();
+    // Whether a copy was made smaller since next_frame(): a kept frame
+    // shows it as drawn from the larger one.
+    bool fell_this_frame() const { return falls_ > 0; }
+
   private:
+    // The share of a texture's size a copy holds in each direction, and
+    // whether the frames lately would do with less.
+    struct Held {
+        float share = 1;
+        // What it was held at before a drawing larger made it whole: not
+        // drawn at all for a while (the nails the zoom hides), it is let go
+        // and read again at the size it is next drawn at.
+        float rest = 1;
+        float most = 0;           // the most detail asked since `since`
+        std::int64_t since = -1;  // the first frame that asked for less; -1: none did
+        std::int64_t drawn = 0;   // the last frame that asked for it
+    };
     struct Copies {
         SDL_Texture* target = nullptr;
         SDL_Texture* picture = nullptr;
@@ -68,11 +103,19 @@ class SdlTextures {
         SDL_Texture* mask = nullptr;
         std::uint64_t picture_version = 0, straight_version = 0, mask_version = 0;
         float mask_cutoff = -1;
-        float picture_share = 1, mask_share = 1;  // of the texture's size in each direction
-        bool opaque = false;                      // of the picture as last uploaded
+        Held picture_held, mask_held;
+        bool opaque = false;  // of the picture as last uploaded
     };
+    // Notes `detail` asked of a copy held as `held`; true when the copy is
+    // due to be made again smaller.
+    bool due_to_fall(Held& held, float detail);
+    // How a copy made at `share` is held; `grown`: made for more detail than `was` had.
+    Held held_at(const Held& was, float share, bool grown) const;
+    // Lets go of a copy made whole for a zoom and not drawn since kSettleFrames.
+    void drop_if_unseen(SDL_Texture*& copy, const Held& held);
     Copies& copies_of(const Texture& texture);
     const Copies* find(const Texture& texture) const;
+    Copies* find(const Texture& texture);
     static void destroy_copies(Copies& copies);
     SDL_Texture* upload(SDL_Texture*& slot, std::uint64_t& slot_version, const Texture& texture,
                         const std::uint8_t* pixels, int width, int height);
@@ -84,6 +127,8 @@ class SdlTextures {
         int width = 0, height = 0;
     };
     std::map<int, Scratch> scratch_;
+    std::int64_t frame_ = 0;
+    int falls_ = 0;
 };
 
 }  // namespace lq

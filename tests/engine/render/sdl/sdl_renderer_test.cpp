@@ -577,6 +577,60 @@ TEST(KeptFrame, APictureTintedFullyTransparentIsNotReadUntilItFadesIn) {
     EXPECT_TRUE(same_pixels(shown, f.whole_frame()));
 }
 
+// The studio zooms out and in again: the pictures and mask held large while
+// zoomed go back down once the frames have drawn them small for a while, and
+// grow again with the next zoom. At each end the frame is the one a renderer
+// drawing it so from the start shows: nothing of the larger copies is left
+// in it, and the scratch page, grown frame-sized by the zoom and holding the
+// small layers after it, still clips them by the mask.
+TEST(KeptFrame, PicturesHeldLargeGoBackDownAndGrowAgainAsIfNew) {
+    LQ_NEED_GPU(window);
+    auto from_file = [](Texture& t) {
+        t.reread = [file = t.pixels](std::vector<std::uint8_t>& px) {
+            px = file;
+            return true;
+        };
+    };
+    Texture quads = testing::quadrants_texture(128), oval = testing::oval_texture(80, 128);
+    from_file(quads);
+    from_file(oval);
+    Sprite card = testing::sprite_of(quads, 128), nail = testing::sprite_of(oval, 128);
+    struct Zoomed : FrameFixture {
+        Object* card = nullptr;
+        Object* mask = nullptr;
+        std::unique_ptr<SdlRenderer> renderer;
+        Zoomed(SdlHeadlessWindow& window, const Sprite& picture, const Sprite& outline) {
+            engine.camera.set_screen(Gpu::kWidth, Gpu::kHeight);
+            card = &sprite("Card", picture, {-1.5f, 0}, 10);
+            mask = &scene->create("Mask");
+            mask->transform().set_local_position({1.5f, 0, 0});
+            mask->add<SpriteMask>().sprite = &outline;
+            auto* layer =
+                sprite("Layer", picture, {0, 0}, 30, {1, 1, 1}, mask).get<SpriteRenderer>();
+            layer->mask_interaction = MaskInteraction::VisibleInsideMask;
+            layer->mask = Ref<Object>(mask);
+            renderer = std::make_unique<SdlRenderer>(window.renderer(), engine.log);
+        }
+        Image frames_at(float scale, int frames) {
+            card->transform().set_local_scale({scale, scale, 1});
+            mask->transform().set_local_scale({scale, scale, 1});
+            for (int i = 0; i < frames; ++i) renderer->render(engine);
+            Image image;
+            EXPECT_TRUE(renderer->read_frame(image));
+            return image;
+        }
+    };
+    constexpr float kSmall = 0.3f, kLarge = 4;
+    constexpr int kSettled = SdlTextures::kSettleFrames + 4;
+    auto fresh = [&](float scale) { return Zoomed(*window, card, nail).frames_at(scale, 1); };
+    Zoomed zoom(*window, card, nail);
+    zoom.frames_at(kSmall, 1);
+    zoom.frames_at(kLarge, kSettled);
+    EXPECT_TRUE(same_pixels(zoom.frames_at(kSmall, kSettled), fresh(kSmall))) << "zoomed out";
+    EXPECT_TRUE(same_pixels(zoom.frames_at(kLarge, 1), fresh(kLarge))) << "zoomed in again";
+    EXPECT_TRUE(same_pixels(zoom.frames_at(kSmall, kSettled), fresh(kSmall))) << "and out again";
+}
+
 TEST(KeptFrame, AnUnchangedFrameDrawsNothingAndReadsBackTheSame) {
     LQ_NEED_GPU(window);
     KeptFrames f(*window);

@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "tests/engine/render/render_fixture.h"
 
 namespace lq {
@@ -85,7 +88,7 @@ int width_of(SDL_Texture* t) {
 
 // A picture drawn at a third of its pixels is held at the next eighth of its
 // size; drawn with more detail than that later, it is read again and held
-// whole, and stays whole.
+// whole, and within the same frame not smaller again.
 TEST(RenderSdlTextures, APictureDrawnSmallIsHeldSmallUntilItIsDrawnLarger) {
     LQ_NEED_GPU(window);
     SdlTextures textures(window->renderer());
@@ -104,8 +107,79 @@ TEST(RenderSdlTextures, APictureDrawnSmallIsHeldSmallUntilItIsDrawnLarger) {
     ASSERT_NE(whole, nullptr);
     EXPECT_EQ(width_of(whole), 64);
     EXPECT_EQ(reads, 1);
-    EXPECT_EQ(width_of(textures.picture(picture, 0.1f)), 64) << "never smaller again";
+    EXPECT_EQ(width_of(textures.picture(picture, 0.1f)), 64)
+        << "not smaller again in the same frame";
     EXPECT_EQ(reads, 1);
+}
+
+// Zoomed out again: a copy held whole goes back down to the most the frames
+// since have needed, once they have needed less for kSettleFrames and no
+// sooner, so that a zoom in and out uploads nothing at each step. Copies
+// going down are read again, one a frame; the others wait their turn.
+TEST(RenderSdlTextures, ACopyDrawnSmallForAWhileGoesBackDownOneAFrame) {
+    LQ_NEED_GPU(window);
+    SdlTextures textures(window->renderer());
+    Texture first = testing::quadrants_texture(64), second = testing::stripes_texture(64);
+    int reads = 0;
+    reread_from_its_file(first, reads);
+    reread_from_its_file(second, reads);
+    auto frame = [&](float detail_first, float detail_second) {
+        textures.next_frame();
+        return std::pair{width_of(textures.picture(first, detail_first)),
+                         width_of(textures.picture(second, detail_second))};
+    };
+    EXPECT_EQ(frame(0.6f, 0.6f), std::pair(40, 40));
+    EXPECT_EQ(frame(1.5f, 1.5f), std::pair(64, 64)) << "zoomed in: whole";
+    EXPECT_EQ(reads, 2);
+    for (int i = 0; i < SdlTextures::kSettleFrames; ++i) {
+        SCOPED_TRACE("frame " + std::to_string(i) + " zoomed out");
+        ASSERT_EQ(frame(0.2f, i == 10 ? 0.3f : 0.2f), std::pair(64, 64));
+    }
+    EXPECT_EQ(reads, 2);
+    EXPECT_EQ(frame(0.2f, 0.2f), std::pair(16, 64)) << "the first goes down";
+    EXPECT_TRUE(textures.fell_this_frame());
+    EXPECT_EQ(frame(0.2f, 0.2f), std::pair(16, 24)) << "then the second, to the most it needed";
+    EXPECT_EQ(reads, 4);
+    textures.next_frame();
+    EXPECT_FALSE(textures.fell_this_frame());
+    EXPECT_EQ(frame(1.5f, 0.2f), std::pair(64, 24)) << "zoomed in again: whole again";
+    EXPECT_EQ(reads, 5);
+}
+
+// The nails a zoom hides: a copy made whole for a zoom and then not drawn at
+// all is let go after kSettleFrames and read again at the size it is next
+// drawn at. One held at the size it was first drawn at stays.
+TEST(RenderSdlTextures, ACopyGrownForAZoomAndThenNotDrawnIsLetGo) {
+    LQ_NEED_GPU(window);
+    SdlTextures textures(window->renderer());
+    Texture hidden = testing::quadrants_texture(64), resting = testing::stripes_texture(64);
+    int reads = 0;
+    reread_from_its_file(hidden, reads);
+    reread_from_its_file(resting, reads);
+    textures.next_frame();
+    ASSERT_EQ(width_of(textures.picture(hidden, 0.3f)), 24);
+    ASSERT_EQ(width_of(textures.picture(resting, 0.3f)), 24);
+    textures.next_frame();
+    ASSERT_EQ(width_of(textures.picture(hidden, 1.2f)), 64);
+    for (int i = 0; i <= SdlTextures::kSettleFrames; ++i) textures.next_frame();
+    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(width_of(textures.picture(resting, 0.3f)), 24);
+    EXPECT_EQ(width_of(textures.picture(hidden, 0.3f)), 24);
+    EXPECT_EQ(reads, 2) << "only the one let go is read again";
+}
+
+// A scratch page that must grow is made at the largest size it may take,
+// so that a page growing with a zoom passes through no sizes on the way.
+TEST(RenderSdlTextures, AScratchPageThatMustGrowTakesTheLargestSize) {
+    LQ_NEED_GPU(window);
+    SdlTextures textures(window->renderer());
+    int w = 0, h = 0;
+    SDL_Texture* small = textures.scratch_at_least(256, 128, 320, 180, 0, w, h);
+    ASSERT_NE(small, nullptr);
+    EXPECT_EQ(std::pair(w, h), std::pair(256, 128));
+    EXPECT_EQ(textures.scratch_at_least(64, 64, 320, 180, 0, w, h), small) << "big enough";
+    ASSERT_NE(textures.scratch_at_least(256, 160, 320, 180, 0, w, h), nullptr);
+    EXPECT_EQ(std::pair(w, h), std::pair(320, 180));
 }
 
 }  // namespace
