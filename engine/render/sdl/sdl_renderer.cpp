@@ -107,9 +107,10 @@ void SdlRenderer::render(Engine& engine) {
     draw_.set_target(nullptr);
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return;
-    // Straight into the window, the first frame spares making a target of
-    // the window's size and copying it across; the next frame is drawn
-    // whole, into the frame target, as the window no longer keeps one.
+    // Straight into the window, a frame spares a target of the window's
+    // size and the copy across: the first frame, and every frame once the
+    // window is known to keep them. A frame that moves from the window to
+    // the target is drawn whole, as the target holds nothing yet.
     frame_in_window_ = first_into_window_ || window_keeps_ == WindowKeeps::Yes;
     first_into_window_ = false;
     if (frame_in_window_ && frame_) {

@@ -5,7 +5,8 @@
 // target, mapped from world units into the camera's letterboxed view, with
 // premultiplied-alpha blending; then copies that frame to the window, so
 // the frame can be read back at any time until the next one. The first
-// frame may go straight into the window instead (start-up).
+// frame may go straight into the window instead (start-up), and so may
+// every frame where the window is seen to keep them (see WindowKeeps).
 //
 // The frame target is kept from one frame to the next, and only what
 // changed is drawn again: the boxes of the items that came, went or moved
