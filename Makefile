@@ -42,10 +42,15 @@ RANDOM_EVENTS ?= 20000
 SANITIZE_ENV := LD_PRELOAD="$(MESA_DRIVER)" ASAN_OPTIONS=verify_asan_link_order=0 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp:print_suppressions=0
 
-sanitize: art
-	LACQUER_EXTRA_PACKAGES="clang libclang-rt-14-dev" tools/install-deps.sh
+# The sanitizer build, which also holds the fuzz targets.
+define ASAN_CONFIGURE
+LACQUER_EXTRA_PACKAGES="clang libclang-rt-14-dev" tools/install-deps.sh
 	cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLACQUER_SANITIZE=ON -DLACQUER_BENCH=OFF $(SPRITES_FROM) \
 		-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+endef
+
+sanitize: art
+	$(ASAN_CONFIGURE)
 	cmake --build build-asan -j $(JOBS)
 	$(SANITIZE_ENV) ctest --test-dir build-asan --output-on-failure -j $(JOBS)
 	$(SANITIZE_ENV) tools/random-input.sh build-asan/lacquer $(RANDOM_EVENTS)
@@ -53,9 +58,7 @@ sanitize: art
 # The game in a window from the sanitizer build of `make sanitize` (ARGS
 # are passed on), e.g. make run-sanitized ARGS="--scene 4".
 run-sanitized: art
-	LACQUER_EXTRA_PACKAGES="clang libclang-rt-14-dev" tools/install-deps.sh
-	cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLACQUER_SANITIZE=ON -DLACQUER_BENCH=OFF $(SPRITES_FROM) \
-		-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+	$(ASAN_CONFIGURE)
 	cmake --build build-asan -j $(JOBS) --target lacquer
 	$(SANITIZE_ENV) build-asan/lacquer $(ARGS)
 
@@ -84,8 +87,10 @@ web-test: web
 web-figures: web
 	tools/web/figures.sh
 
-fuzz: deps
-	tools/fuzz-smoke.sh
+fuzz: art
+	$(ASAN_CONFIGURE)
+	cmake --build build-asan -j $(JOBS) --target fuzz_targets
+	tools/fuzz-smoke.sh build-asan
 
 bench: build
 	tools/run-benchmarks.sh $(BUILD)

@@ -1,50 +1,27 @@
 #!/usr/bin/env bash
 # A short libFuzzer run of what reads files from outside: scene files (and
 # a few frames of the scene they build), automation scripts, the store file
-# and the settings. Builds with clang's fuzzer, AddressSanitizer and UBSan
-# into build-fuzz/, seeds from the repository's own files, and fails on the
-# first crash, leak, sanitizer report or broken invariant. Inputs go up to
-# 1 MB, so that nesting deep enough to matter is reachable.
+# and the settings. The targets are those of clang's sanitizer build
+# (AddressSanitizer and UBSan, `make sanitize`), given as BUILD; corpora
+# and findings go to build-fuzz/. Seeds from the repository's own files,
+# and fails on the first crash, leak, sanitizer report or broken invariant.
+# Inputs go up to 1 MB, so that nesting deep enough to matter is reachable.
+#   tools/fuzz-smoke.sh BUILD
 #   FUZZ_RUNS (default 20000) inputs per target; FUZZ_SECONDS caps each run.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+build="$1"
 out="$root/build-fuzz"
 runs="${FUZZ_RUNS:-20000}"
 seconds="${FUZZ_SECONDS:-600}"
-jobs="$(nproc)"
-
-LACQUER_EXTRA_PACKAGES="clang libclang-rt-14-dev" "$root/tools/install-deps.sh"
-cxx="$(command -v clang++ || command -v clang++-14)"
 
 rm -rf "$out"
 targets=(scene_file script store settings)
 pids=()
-mkdir -p "$out/obj"
-for target in "${targets[@]}"; do mkdir -p "$out/corpus/$target"; done
-
-flags=(-std=c++20 -O1 -g -fno-omit-frame-pointer
-       -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=undefined,float-cast-overflow
-       -I"$root" -isystem /usr/include/stb
-       -DLACQUER_ASSET_DIR="\"$root/assets\"" -DLACQUER_BUILT_ASSET_DIR="\"$root/build/assets\"")
-read -r -a sdl_cflags <<<"$(pkg-config --cflags sdl2 SDL2_mixer SDL2_ttf)"
-read -r -a libs <<<"$(pkg-config --libs sdl2 SDL2_mixer SDL2_ttf) -lsqlite3"
-
-# Everything the scene loader can meet: the engine (but the web platform,
-# which only emscripten compiles) and the game's scripts
-# (their registrations are static initialisers, so objects, not archives).
-mapfile -t sources < <(cd "$root" && find engine game -name '*.cpp' ! -path game/main.cpp ! -path 'engine/platform/web/*' | sort)
-export cxx out root
-printf '%s\n' "${sources[@]}" | xargs -P "$jobs" -I{} sh -c \
-    'o="$out/obj/$(echo "{}" | tr / _).o"; "$cxx" "$@" -fsanitize=fuzzer-no-link -c "$root/{}" -o "$o"' \
-    sh "${flags[@]}" "${sdl_cflags[@]}"
-
-for target in scene_file store settings; do
-    "$cxx" "${flags[@]}" -fsanitize=fuzzer "$root/fuzz/${target}_fuzz.cpp" "$out"/obj/*.o "${libs[@]}" \
-        -o "$out/${target}_fuzz" &
+for target in "${targets[@]}"; do
+    [ -x "$build/fuzz/${target}_fuzz" ] || { echo "fuzz: no $build/fuzz/${target}_fuzz (a clang sanitizer build makes it)"; exit 1; }
+    mkdir -p "$out/corpus/$target"
 done
-"$cxx" "${flags[@]}" -fsanitize=fuzzer "$root/fuzz/script_fuzz.cpp" "$out/obj/engine_automation_script.cpp.o" \
-    -o "$out/script_fuzz"
-wait
 
 find "$root/assets/scenes" "$root/tests/fixtures" -name '*.json' -exec cp {} "$out/corpus/scene_file/" \; 2>/dev/null || true
 find "$root/tests/scenarios" -name '*.script' -exec cp {} "$out/corpus/script/" \; 2>/dev/null || true
@@ -69,7 +46,7 @@ PY
 # output is shown whole, the others' last line.
 for target in "${targets[@]}"; do
     echo "fuzzing $target: $runs runs"
-    "$out/${target}_fuzz" -runs="$runs" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    "$build/fuzz/${target}_fuzz" -runs="$runs" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
         -max_len=1048576 \
         -artifact_prefix="$out/${target}-" "$out/corpus/$target" >"$out/$target.log" 2>&1 &
     pids+=("$!")
