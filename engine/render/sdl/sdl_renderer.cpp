@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "engine/core/log.h"
+#include "engine/render/banded_compare.h"
 #include "engine/render/frame_collector.h"
 #include "engine/render/sdl/sdl_material.h"
 #include "engine/render/sprite_mask.h"
@@ -395,42 +396,50 @@ void SdlRenderer::composite(const ScratchJob& job) {
     draw_.triangles(outline, to_pixels_, out);
 }
 
-bool SdlRenderer::read_pixels(SDL_Texture* target, Image& out) {
+bool SdlRenderer::read_rows(SDL_Texture* target, int y, int rows, std::vector<std::uint8_t>& out) {
     draw_.set_target(target);
-    out.width = frame_w_;
-    out.height = frame_h_;
-    out.rgba.resize(static_cast<std::size_t>(frame_w_) * frame_h_ * 4);
-    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(),
+    out.resize(static_cast<std::size_t>(frame_w_) * rows * 4);
+    SDL_Rect band{0, y, frame_w_, rows};
+    bool ok = SDL_RenderReadPixels(renderer_, &band, SDL_PIXELFORMAT_RGBA32, out.data(),
                                    frame_w_ * 4) == 0;
     draw_.set_target(nullptr);
     // A screenshot is opaque, as the screen is, even where a material's
     // blend left the frame's alpha below one.
-    for (std::size_t i = 3; i < out.rgba.size(); i += 4) out.rgba[i] = 255;
+    for (std::size_t i = 3; i < out.size(); i += 4) out[i] = 255;
     return ok;
 }
 
 bool SdlRenderer::read_frame(Image& out) {
     if (!frame_ && !frame_in_window_) return false;
-    return read_pixels(frame_in_window_ ? nullptr : frame_, out);
+    out.width = frame_w_;
+    out.height = frame_h_;
+    return read_rows(frame_in_window_ ? nullptr : frame_, 0, frame_h_, out.rgba);
 }
 
 // The window holds a frame it was given only if, after the present, it
 // still shows that frame and not the one before it: a frame that differs
-// from the last one looked at must be found there whole.
+// from the last one looked at must be found there whole. The two are read
+// back a band at a time, and of the frames looked at only a hash is kept.
 void SdlRenderer::presented() {
     constexpr int kKeptToTrust = 3;
+    constexpr int kBandRows = 64;
     if (window_keeps_ != WindowKeeps::Unknown || !new_frame_ || frame_in_window_ || !frame_) return;
-    Image window, frame;
-    if (!read_pixels(nullptr, window) || !read_pixels(frame_, frame) || window.rgba != frame.rgba) {
+    auto rows_of = [this](SDL_Texture* target) {
+        return [this, target](int y, int rows, std::vector<std::uint8_t>& out) {
+            return read_rows(target, y, rows, out);
+        };
+    };
+    std::uint64_t print = 0;
+    if (!same_in_bands(frame_h_, kBandRows, rows_of(nullptr), rows_of(frame_), print)) {
         window_keeps_ = WindowKeeps::No;
-        probed_.clear();
+        probed_.reset();
         return;
     }
-    if (!probed_.empty() && frame.rgba != probed_) ++kept_seen_;
-    probed_ = std::move(frame.rgba);
+    if (probed_ && print != *probed_) ++kept_seen_;
+    probed_ = print;
     if (kept_seen_ < kKeptToTrust) return;
     window_keeps_ = WindowKeeps::Yes;
-    std::vector<std::uint8_t>().swap(probed_);
+    probed_.reset();
     // It holds what the frame target holds: the next frame need not start over.
     held_.target = nullptr;
 }

@@ -27,7 +27,10 @@
 // The pictures a frame draws are uploaded once it is collected, before any
 // drawing: an upload in the middle of the frame would flush SDL's batch of
 // queued triangles.
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/render/dirty_region.h"
@@ -92,8 +95,8 @@ class SdlRenderer : public Renderer {
     void presented();
 
   private:
-    // All of `target` (null: the window), opaque.
-    bool read_pixels(SDL_Texture* target, Image& out);
+    // Rows y to y + rows of `target` (null: the window), opaque.
+    bool read_rows(SDL_Texture* target, int y, int rows, std::vector<std::uint8_t>& out);
     void upload_pictures();
     // Where this frame differs from the frame target as it stands; `view`
     // alone when everything is drawn again.
@@ -142,8 +145,8 @@ class SdlRenderer : public Renderer {
     bool first_into_window_ = false;
     bool frame_in_window_ = false;
     WindowKeeps window_keeps_ = WindowKeeps::No;
-    int kept_seen_ = 0;                 // frames found whole in the window after their present
-    std::vector<std::uint8_t> probed_;  // the last of them
+    int kept_seen_ = 0;                    // frames found whole in the window after their present
+    std::optional<std::uint64_t> probed_;  // a hash of the last of them
     bool new_frame_ = false;
     std::size_t drawn_ = 0;
 };
