@@ -7,7 +7,7 @@
 #include <unordered_map>
 
 #include "engine/core/log.h"
-#include "engine/render/banded_compare.h"
+#include "engine/render/banded_print.h"
 #include "engine/render/frame_collector.h"
 #include "engine/render/sdl/sdl_material.h"
 #include "engine/render/sprite_mask.h"
@@ -109,11 +109,13 @@ void SdlRenderer::render(Engine& engine) {
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return;
     // Straight into the window, a frame spares a target of the window's
-    // size and the copy across: the first frame, and every frame once the
-    // window is known to keep them. A frame that moves from the window to
-    // the target is drawn whole, as the target holds nothing yet.
-    frame_in_window_ = first_into_window_ || window_keeps_ == WindowKeeps::Yes;
+    // size and the copy across: the first frame, and every frame unless the
+    // window is known not to keep them. A frame that moves from the window
+    // to the target is drawn whole, as the target holds nothing yet.
+    bool first = first_into_window_;
+    frame_in_window_ = first || window_keeps_ != WindowKeeps::No;
     first_into_window_ = false;
+    drawn_print_.reset();
     if (frame_in_window_ && frame_) {
         textures_.drop_scratch(kFrameSlot);
         frame_ = nullptr;
@@ -186,6 +188,12 @@ void SdlRenderer::render(Engine& engine) {
         SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
     }
     new_frame_ = true;
+    // Looked for again in the window once presented (see presented()); not
+    // the first frame's, which nothing should hold up.
+    if (frame_in_window_ && window_keeps_ == WindowKeeps::Unknown && !first) {
+        std::uint64_t print = 0;
+        if (print_window(print)) drawn_print_ = print;
+    }
 }
 
 std::vector<Rect> SdlRenderer::regions_to_draw(Rect view, bool& whole) {
@@ -204,6 +212,9 @@ std::vector<Rect> SdlRenderer::regions_to_draw(Rect view, bool& whole) {
         float changed = 0;
         for (const Rect& r : regions) changed += (r.max.x - r.min.x) * (r.max.y - r.min.y);
         whole = changed > kWholeShare * (view.max.x - view.min.x) * (view.max.y - view.min.y);
+        // Until the window is known to keep its frames, it may hold an older
+        // one: a frame drawn into it is drawn whole.
+        whole = whole || (!regions.empty() && !target_ && window_keeps_ == WindowKeeps::Unknown);
     }
     if (whole) regions = {view};
     prints_ = std::move(now);
@@ -416,21 +427,27 @@ bool SdlRenderer::read_frame(Image& out) {
     return read_rows(frame_in_window_ ? nullptr : frame_, 0, frame_h_, out.rgba);
 }
 
+bool SdlRenderer::print_window(std::uint64_t& print) {
+    constexpr int kBandRows = 64;
+    return print_in_bands(
+        frame_h_, kBandRows,
+        [this](int y, int rows, std::vector<std::uint8_t>& out) {
+            return read_rows(nullptr, y, rows, out);
+        },
+        print);
+}
+
 // The window holds a frame it was given only if, after the present, it
 // still shows that frame and not the one before it: a frame that differs
-// from the last one looked at must be found there whole. The two are read
-// back a band at a time, and of the frames looked at only a hash is kept.
+// from the last one looked at must be found there whole. Of each only a
+// print is kept, read a band at a time.
 void SdlRenderer::presented() {
     constexpr int kKeptToTrust = 3;
-    constexpr int kBandRows = 64;
-    if (window_keeps_ != WindowKeeps::Unknown || !new_frame_ || frame_in_window_ || !frame_) return;
-    auto rows_of = [this](SDL_Texture* target) {
-        return [this, target](int y, int rows, std::vector<std::uint8_t>& out) {
-            return read_rows(target, y, rows, out);
-        };
-    };
+    if (window_keeps_ != WindowKeeps::Unknown || !drawn_print_) return;
     std::uint64_t print = 0;
-    if (!same_in_bands(frame_h_, kBandRows, rows_of(nullptr), rows_of(frame_), print)) {
+    bool kept = print_window(print) && print == *drawn_print_;
+    drawn_print_.reset();
+    if (!kept) {
         window_keeps_ = WindowKeeps::No;
         probed_.reset();
         return;
@@ -440,8 +457,6 @@ void SdlRenderer::presented() {
     if (kept_seen_ < kKeptToTrust) return;
     window_keeps_ = WindowKeeps::Yes;
     probed_.reset();
-    // It holds what the frame target holds: the next frame need not start over.
-    held_.target = nullptr;
 }
 
 }  // namespace lq

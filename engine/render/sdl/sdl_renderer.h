@@ -6,7 +6,7 @@
 // premultiplied-alpha blending; then copies that frame to the window, so
 // the frame can be read back at any time until the next one. The first
 // frame may go straight into the window instead (start-up), and so may
-// every frame where the window is seen to keep them (see WindowKeeps).
+// every frame unless the window is seen not to keep them (see WindowKeeps).
 //
 // The frame target is kept from one frame to the next, and only what
 // changed is drawn again: the boxes of the items that came, went or moved
@@ -84,10 +84,11 @@ class SdlRenderer : public Renderer {
     // Whether the window's buffer still holds the last frame once it is
     // presented (Mesa's software GLX copies it out and keeps it; a GPU's
     // swap chain may hand back an older buffer). While that is unknown,
-    // presented() compares the window with the frame target; once it has
-    // seen the window keep a few frames that differ, what changes is drawn
-    // straight into the window and the frame target goes, which spares
-    // each changed frame a copy of the whole window.
+    // frames are drawn whole straight into the window, and presented()
+    // looks for each there again after its present: found whole a few
+    // times, frames that differ, only what changes is drawn into it; not
+    // found, frames are kept in a frame target of the window's size and
+    // copied across whole.
     enum class WindowKeeps { Unknown, Yes, No };
     void set_window_keeps(WindowKeeps keeps) { window_keeps_ = keeps; }
     WindowKeeps window_keeps() const { return window_keeps_; }
@@ -97,6 +98,8 @@ class SdlRenderer : public Renderer {
   private:
     // Rows y to y + rows of `target` (null: the window), opaque.
     bool read_rows(SDL_Texture* target, int y, int rows, std::vector<std::uint8_t>& out);
+    // A print of what the window holds (see banded_print.h).
+    bool print_window(std::uint64_t& print);
     void upload_pictures();
     // Where this frame differs from the frame target as it stands; `view`
     // alone when everything is drawn again.
@@ -146,7 +149,8 @@ class SdlRenderer : public Renderer {
     bool frame_in_window_ = false;
     WindowKeeps window_keeps_ = WindowKeeps::No;
     int kept_seen_ = 0;                    // frames found whole in the window after their present
-    std::optional<std::uint64_t> probed_;  // a hash of the last of them
+    std::optional<std::uint64_t> probed_;  // the print of the last of them
+    std::optional<std::uint64_t> drawn_print_;  // of this frame, to be looked for once presented
     bool new_frame_ = false;
     std::size_t drawn_ = 0;
 };

@@ -500,6 +500,10 @@ TEST(KeptFrame, FramesMatchOnesDrawnWholeWhileAndAfterTheWindowIsLookedAt) {
         SCOPED_TRACE(i);
         f.move("A", {-3.4f + 0.2f * i, 0.9f, 0});
         Image kept = f.kept_frame();
+        // Looking needs no frame target: one of the window's size would
+        // stay in memory after the window was found to keep its frames.
+        if (f.kept->window_keeps() != SdlRenderer::WindowKeeps::No)
+            EXPECT_TRUE(f.kept->frame_in_window());
         window->present();
         f.kept->presented();
         EXPECT_TRUE(same_pixels(kept, f.whole_frame()));
