@@ -34,8 +34,15 @@ void PictureReadAhead::work() {
         Texture::Smaller smaller;
         bool read = read_(picture->path, image);
         if (read && shrink_) shrink_(image, smaller);
+        int width = image.width, height = image.height;
+        // Beside its smaller copy the picture whole is seldom wanted (drawn
+        // larger than the copy allows): its file is read again then, rather
+        // than every such picture held twice until the first frame.
+        if (!smaller.pixels.empty()) image = Image{};
         {
             std::lock_guard<std::mutex> lock(mutex_);
+            picture->width = width;
+            picture->height = height;
             picture->image = std::move(image);
             picture->smaller = std::move(smaller);
             picture->read = read;
@@ -64,7 +71,7 @@ bool PictureReadAhead::take(const std::string& path, Image& out) {
     if (!started(*picture)) return false;
     finished_.wait(lock, [&] { return picture->done; });
     picture->smaller = Texture::Smaller{};
-    if (!picture->read) return false;
+    if (!picture->read || picture->image.rgba.empty()) return false;
     out = std::move(picture->image);
     picture->image = Image{};
     return true;
@@ -77,7 +84,7 @@ bool PictureReadAhead::take_smaller(const std::string& path, int width, int heig
     if (!picture || !started(*picture)) return false;
     finished_.wait(lock, [&] { return picture->done; });
     if (picture->smaller.pixels.empty() || picture->smaller.share < share ||
-        picture->image.width != width || picture->image.height != height)
+        picture->width != width || picture->height != height)
         return false;
     picture->taken = true;
     out = std::move(picture->smaller);

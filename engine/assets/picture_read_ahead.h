@@ -32,7 +32,8 @@ class PictureReadAhead {
     PictureReadAhead& operator=(const PictureReadAhead&) = delete;
 
     // The picture read from `path`, after the rest of its reading; false when
-    // it was not among them, could not be read or was taken already.
+    // it was not among them, could not be read or was taken already, or when
+    // only a smaller copy of it was kept.
     bool take(const std::string& path, Image& out);
     // Its smaller copy instead, if one of at least `share` was made from a
     // picture of width x height; the picture is then taken. False, and
@@ -45,6 +46,7 @@ class PictureReadAhead {
         std::string path;
         Image image;
         Texture::Smaller smaller;
+        int width = 0, height = 0;  // as read
         bool done = false, read = false, taken = false;
     };
     void work();

@@ -89,8 +89,9 @@ TEST(PictureReadAhead, ASmallerCopyIsHandedOverInsteadWhenItHoldsDetailEnough) {
     Texture::Smaller smaller;
     Image image;
     EXPECT_FALSE(ahead.take_smaller("aaaa", 4, 1, 0.75f, smaller)) << "too coarse";
-    ASSERT_TRUE(ahead.take("aaaa", image)) << "the picture is still there whole";
-    EXPECT_EQ(image.width, 4);
+    EXPECT_FALSE(ahead.take("aaaa", image))
+        << "the picture whole is not held beside its copy: the asker reads it again";
+    EXPECT_FALSE(ahead.take_smaller("aaaa", 4, 1, 0.5f, smaller)) << "taken";
 
     ASSERT_TRUE(ahead.take_smaller("bbbb", 4, 1, 0.5f, smaller));
     EXPECT_EQ(smaller.width, 2);
@@ -99,8 +100,28 @@ TEST(PictureReadAhead, ASmallerCopyIsHandedOverInsteadWhenItHoldsDetailEnough) {
     EXPECT_FALSE(ahead.take_smaller("bbbb", 4, 1, 0.5f, smaller)) << "handed over twice";
 
     EXPECT_FALSE(ahead.take_smaller("cc", 4, 1, 0.5f, smaller)) << "the file has another size now";
-    EXPECT_TRUE(ahead.take("cc", image));
+    EXPECT_FALSE(ahead.take("cc", image));
     EXPECT_EQ(files.reads("bbbb"), 1);
+}
+
+// A picture the shrinker leaves whole (drawn at its own size) is kept whole.
+TEST(PictureReadAhead, APictureWithoutASmallerCopyIsHandedOverWhole) {
+    CountingReader files;
+    auto only_long = [](const Image& read, Texture::Smaller& out) {
+        if (read.width < 4) return;
+        out.share = 0.5f;
+        out.width = read.width / 2;
+        out.height = 1;
+        out.pixels.assign(static_cast<std::size_t>(out.width) * 4, 9);
+    };
+    PictureReadAhead ahead({"aaaa", "cc"}, files.reader(), 2, only_long);
+    files.wait_for(2);
+    Texture::Smaller smaller;
+    Image image;
+    EXPECT_FALSE(ahead.take_smaller("cc", 2, 1, 0.5f, smaller));
+    ASSERT_TRUE(ahead.take("cc", image));
+    EXPECT_EQ(image.width, 2);
+    EXPECT_EQ(image.rgba.size(), 8u);
 }
 
 }  // namespace
