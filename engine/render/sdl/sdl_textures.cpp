@@ -141,6 +141,13 @@ void SdlTextures::drop_if_unseen(SDL_Texture*& copy, const Held& held) {
     if (copy && held.share > held.rest && frame_ - held.drawn > kSettleFrames) destroy(copy);
 }
 
+// A whole copy serves even a picture drawn larger than its pixels (a soft
+// glow scaled up): there is no more detail to read, and asking again read
+// the file at every frame.
+bool SdlTextures::serves(const Held& held, float detail) {
+    return held.share >= 1 || detail <= held.share * kSlack;
+}
+
 bool SdlTextures::due_to_fall(Held& held, float detail) {
     held.drawn = frame_;
     if (detail <= 0) return false;  // asks for no detail in particular: any copy serves
@@ -191,7 +198,7 @@ SDL_Texture* SdlTextures::picture(const Texture& texture, float detail) {
     if (held && held->target) return held->target;
     bool current = held && held->picture && held->picture_version == texture.version;
     bool fall = false;
-    if (current && detail <= held->picture_held.share * kSlack) {
+    if (current && serves(held->picture_held, detail)) {
         if (!due_to_fall(held->picture_held, detail)) return held->picture;
         fall = true;
     }
@@ -251,7 +258,7 @@ SDL_Texture* SdlTextures::mask(const Texture& texture, float cutoff, float detai
     bool current =
         held && held->mask && held->mask_version == texture.version && held->mask_cutoff == cutoff;
     bool fall = false;
-    if (current && detail <= held->mask_held.share * kSlack) {
+    if (current && serves(held->mask_held, detail)) {
         if (!due_to_fall(held->mask_held, detail)) return held->mask;
         fall = true;
     }

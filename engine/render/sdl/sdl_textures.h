@@ -106,6 +106,8 @@ class SdlTextures {
         Held picture_held, mask_held;
         bool opaque = false;  // of the picture as last uploaded
     };
+    // Whether a copy held as `held` has the detail asked for.
+    static bool serves(const Held& held, float detail);
     // Notes `detail` asked of a copy held as `held`; true when the copy is
     // due to be made again smaller.
     bool due_to_fall(Held& held, float detail);

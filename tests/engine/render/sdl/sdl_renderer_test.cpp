@@ -581,6 +581,31 @@ TEST(KeptFrame, APictureTintedFullyTransparentIsNotReadUntilItFadesIn) {
     EXPECT_TRUE(same_pixels(shown, f.whole_frame()));
 }
 
+// A soft glow drawn larger than its pixels pulses: its whole picture is all
+// the detail there is, so the file is read once however it grows, and each
+// frame is the one drawn whole.
+TEST(KeptFrame, APictureDrawnLargerThanItsPixelsIsReadOnceAsItGrows) {
+    LQ_NEED_GPU(window);
+    KeptFrames f(*window);
+    Texture glow = testing::stripes_texture();
+    int reads = 0;
+    glow.reread = [&reads, file = glow.pixels](std::vector<std::uint8_t>& px) {
+        ++reads;
+        px = file;
+        return true;
+    };
+    glow.pixels.clear();
+    Sprite s = testing::sprite_of(glow, 8);
+    Object& o = f.sprite("Glow", s, {0.5f, 0.3f});
+    o.get<SpriteRenderer>()->sorting_order = 5;
+    for (float scale : {1.0f, 1.1f, 1.25f, 1.4f, 1.6f}) {
+        o.transform().set_local_scale({scale, scale, 1});
+        Image kept = f.kept_frame();
+        EXPECT_TRUE(same_pixels(kept, f.whole_frame())) << "at scale " << scale;
+    }
+    EXPECT_EQ(reads, 1);
+}
+
 // The studio zooms out and in again: the pictures and mask held large while
 // zoomed go back down once the frames have drawn them small for a while, and
 // grow again with the next zoom. At each end the frame is the one a renderer
