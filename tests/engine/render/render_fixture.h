@@ -10,9 +10,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/renderer.h"
 #include "engine/render/sdl/sdl_headless_window.h"
@@ -65,6 +67,16 @@ inline Texture oval_texture(int w, int h) {
         float a = std::clamp((1 - d) / px + 0.5f, 0.0f, 1.0f);
         return Color{1, 1, 1, a};
     });
+}
+
+// A picture read from a file: its pixels as they are now can be read again,
+// and each reading is counted in `reads` where one is given.
+inline void reread_from_its_file(Texture& picture, int* reads = nullptr) {
+    picture.reread = [file = picture.pixels, reads](std::vector<std::uint8_t>& px) {
+        if (reads) ++*reads;
+        px = file;
+        return true;
+    };
 }
 
 // Diagonal stripes of two colours: a pattern layer.

@@ -519,15 +519,9 @@ TEST(KeptFrame, FramesMatchOnesDrawnWholeWhileAndAfterTheWindowIsLookedAt) {
 // of the mask, as one drawn large from the start does.
 TEST(KeptFrame, APictureFirstDrawnSmallShowsAllItsDetailWhenDrawnLarge) {
     LQ_NEED_GPU(window);
-    auto from_file = [](Texture& t) {
-        t.reread = [file = t.pixels](std::vector<std::uint8_t>& px) {
-            px = file;
-            return true;
-        };
-    };
     Texture quads = testing::quadrants_texture(128), oval = testing::oval_texture(80, 128);
-    from_file(quads);
-    from_file(oval);
+    testing::reread_from_its_file(quads);
+    testing::reread_from_its_file(oval);
     Sprite card = testing::sprite_of(quads, 128), nail = testing::sprite_of(oval, 128);
     auto large_after = [&](float first_scale) {
         FrameFixture f;
@@ -559,11 +553,7 @@ TEST(KeptFrame, APictureTintedFullyTransparentIsNotReadUntilItFadesIn) {
     KeptFrames f(*window);
     Texture logo = testing::stripes_texture();
     int reads = 0;
-    logo.reread = [&reads, file = logo.pixels](std::vector<std::uint8_t>& px) {
-        ++reads;
-        px = file;
-        return true;
-    };
+    testing::reread_from_its_file(logo, &reads);
     logo.pixels.clear();
     Sprite s = testing::sprite_of(logo, 8);
     SpriteRenderer& r = *f.sprite("Logo", s, {-2.6f, 0.8f}).get<SpriteRenderer>();
@@ -589,11 +579,7 @@ TEST(KeptFrame, APictureDrawnLargerThanItsPixelsIsReadOnceAsItGrows) {
     KeptFrames f(*window);
     Texture glow = testing::stripes_texture();
     int reads = 0;
-    glow.reread = [&reads, file = glow.pixels](std::vector<std::uint8_t>& px) {
-        ++reads;
-        px = file;
-        return true;
-    };
+    testing::reread_from_its_file(glow, &reads);
     glow.pixels.clear();
     Sprite s = testing::sprite_of(glow, 8);
     Object& o = f.sprite("Glow", s, {0.5f, 0.3f});
@@ -614,15 +600,9 @@ TEST(KeptFrame, APictureDrawnLargerThanItsPixelsIsReadOnceAsItGrows) {
 // small layers after it, still clips them by the mask.
 TEST(KeptFrame, PicturesHeldLargeGoBackDownAndGrowAgainAsIfNew) {
     LQ_NEED_GPU(window);
-    auto from_file = [](Texture& t) {
-        t.reread = [file = t.pixels](std::vector<std::uint8_t>& px) {
-            px = file;
-            return true;
-        };
-    };
     Texture quads = testing::quadrants_texture(128), oval = testing::oval_texture(80, 128);
-    from_file(quads);
-    from_file(oval);
+    testing::reread_from_its_file(quads);
+    testing::reread_from_its_file(oval);
     Sprite card = testing::sprite_of(quads, 128), nail = testing::sprite_of(oval, 128);
     struct Zoomed : FrameFixture {
         Object* card = nullptr;

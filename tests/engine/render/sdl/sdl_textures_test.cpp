@@ -42,16 +42,6 @@ TEST(RenderSdlTextures, APictureOutlivesItsBackendAndIsUploadedAgainByTheNext) {
     EXPECT_EQ(second.copies_held(), 1u);
 }
 
-// A picture read from a file: its pixels can be read again, and each
-// reading is counted in `reads`.
-void reread_from_its_file(Texture& picture, int& reads) {
-    picture.reread = [file = picture.pixels, &reads](std::vector<std::uint8_t>& px) {
-        ++reads;
-        px = file;
-        return true;
-    };
-}
-
 // A picture from a file costs its memory once: its pixels go once the GPU
 // holds them, are read again only for a view not yet made, and a picture
 // let go leaves the backend at the next sweep.
@@ -60,7 +50,7 @@ TEST(RenderSdlTextures, APictureThatCanBeReadAgainHoldsNoPixelsOnceUploaded) {
     SdlTextures textures(window->renderer());
     Texture picture = testing::quadrants_texture(8);
     int reads = 0;
-    reread_from_its_file(picture, reads);
+    testing::reread_from_its_file(picture, &reads);
     SDL_Texture* uploaded = textures.picture(picture);
     ASSERT_NE(uploaded, nullptr);
     EXPECT_TRUE(picture.pixels.empty());
@@ -94,7 +84,7 @@ TEST(RenderSdlTextures, APictureDrawnSmallIsHeldSmallUntilItIsDrawnLarger) {
     SdlTextures textures(window->renderer());
     Texture picture = testing::quadrants_texture(64);
     int reads = 0;
-    reread_from_its_file(picture, reads);
+    testing::reread_from_its_file(picture, &reads);
     SDL_Texture* small = textures.picture(picture, 0.33f);
     ASSERT_NE(small, nullptr);
     EXPECT_EQ(width_of(small), 24);
@@ -121,8 +111,8 @@ TEST(RenderSdlTextures, ACopyDrawnSmallForAWhileGoesBackDownOneAFrame) {
     SdlTextures textures(window->renderer());
     Texture first = testing::quadrants_texture(64), second = testing::stripes_texture(64);
     int reads = 0;
-    reread_from_its_file(first, reads);
-    reread_from_its_file(second, reads);
+    testing::reread_from_its_file(first, &reads);
+    testing::reread_from_its_file(second, &reads);
     auto frame = [&](float detail_first, float detail_second) {
         textures.next_frame();
         return std::pair{width_of(textures.picture(first, detail_first)),
@@ -154,8 +144,8 @@ TEST(RenderSdlTextures, ACopyGrownForAZoomAndThenNotDrawnIsLetGo) {
     SdlTextures textures(window->renderer());
     Texture hidden = testing::quadrants_texture(64), resting = testing::stripes_texture(64);
     int reads = 0;
-    reread_from_its_file(hidden, reads);
-    reread_from_its_file(resting, reads);
+    testing::reread_from_its_file(hidden, &reads);
+    testing::reread_from_its_file(resting, &reads);
     textures.next_frame();
     ASSERT_EQ(width_of(textures.picture(hidden, 0.3f)), 24);
     ASSERT_EQ(width_of(textures.picture(resting, 0.3f)), 24);
