@@ -21,6 +21,8 @@
 #include <thread>
 #include <vector>
 
+#include "bench/spread.h"
+
 namespace {
 
 constexpr double kSettle = 3.0;   // seconds before measuring: start-up, first frames
@@ -68,14 +70,6 @@ double cpu_percent(std::vector<std::string> args, double& wall) {
            wall;
 }
 
-void add_spread(benchmark::State& state, const std::string& name, std::vector<double> values) {
-    if (values.empty()) return;
-    std::sort(values.begin(), values.end());
-    state.counters[name + "_min"] = values.front();
-    state.counters[name + "_med"] = values[values.size() / 2];
-    state.counters[name + "_max"] = values.back();
-}
-
 // Each iteration runs the bare window, then the game: a busy machine
 // weighs on both alike, and the ratio is taken within the iteration.
 void measure(benchmark::State& state, std::vector<std::string> args) {
@@ -97,9 +91,9 @@ void measure(benchmark::State& state, std::vector<std::string> args) {
         bare.push_back(peer);
         ratio.push_back(percent / peer);
     }
-    add_spread(state, "cpu_%", game);
-    add_spread(state, "bare_cpu_%", bare);
-    add_spread(state, "x_bare", ratio);
+    bench::add_spread(state, "cpu_%", game);
+    bench::add_spread(state, "bare_cpu_%", bare);
+    bench::add_spread(state, "x_bare", ratio);
 }
 
 std::string data_dir() {

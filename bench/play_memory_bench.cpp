@@ -16,19 +16,12 @@
 #include <vector>
 
 #include "bench/child_run.h"
+#include "bench/spread.h"
 
 namespace {
 
 // The scenarios played, from tests/scenarios.
 const char* const kScenarios[] = {"match_whole_level", "free_mode_design_to_album"};
-
-void add_spread(benchmark::State& state, const std::string& name, std::vector<double> values) {
-    if (values.empty()) return;
-    std::sort(values.begin(), values.end());
-    state.counters[name + "_min"] = values.front();
-    state.counters[name + "_med"] = values[values.size() / 2];
-    state.counters[name + "_max"] = values.back();
-}
 
 // The extra arguments a scenario names on its first line ("#! --scene 5").
 std::vector<std::string> first_line_arguments(const std::string& script) {
@@ -77,9 +70,9 @@ void BM_PlayedMemory(benchmark::State& state) {
         game_mib.push_back(game.peak_mib);
         bare_mib.push_back(bare.peak_mib);
     }
-    add_spread(state, "MiB_over_bare", over_bare);
-    add_spread(state, "peak_MiB", game_mib);
-    add_spread(state, "bare_MiB", bare_mib);
+    bench::add_spread(state, "MiB_over_bare", over_bare);
+    bench::add_spread(state, "peak_MiB", game_mib);
+    bench::add_spread(state, "bare_MiB", bare_mib);
 }
 
 BENCHMARK(BM_PlayedMemory)

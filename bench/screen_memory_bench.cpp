@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "bench/child_run.h"
+#include "bench/spread.h"
 
 namespace {
 
@@ -44,14 +45,6 @@ std::string empty_love_game() {
                                        "end\n";
     std::ofstream(dir / "main.lua") << "function love.draw() love.event.quit() end\n";
     return dir.string();
-}
-
-void add_spread(benchmark::State& state, const std::string& name, std::vector<double> values) {
-    if (values.empty()) return;
-    std::sort(values.begin(), values.end());
-    state.counters[name + "_min"] = values.front();
-    state.counters[name + "_med"] = values[values.size() / 2];
-    state.counters[name + "_max"] = values.back();
 }
 
 // `frames` drawn frames of `scene`: 1 for start-up, more for a screen's
@@ -87,13 +80,13 @@ void compare(benchmark::State& state, const std::string& scene, int frames) {
         game_mib.push_back(game.peak_mib);
         bare_mib.push_back(bare.peak_mib);
     }
-    add_spread(state, "x_bare", time_vs_bare);
-    add_spread(state, "x_love", time_vs_love);
+    bench::add_spread(state, "x_bare", time_vs_bare);
+    bench::add_spread(state, "x_love", time_vs_love);
     // The floor under x_love: what any program opening an SDL renderer here pays.
-    add_spread(state, "bare_x_love", bare_vs_love);
-    add_spread(state, "MiB_over_bare", mib_over_bare);
-    add_spread(state, "peak_MiB", game_mib);
-    add_spread(state, "bare_MiB", bare_mib);
+    bench::add_spread(state, "bare_x_love", bare_vs_love);
+    bench::add_spread(state, "MiB_over_bare", mib_over_bare);
+    bench::add_spread(state, "peak_MiB", game_mib);
+    bench::add_spread(state, "bare_MiB", bare_mib);
 }
 
 void BM_FirstFrame(benchmark::State& state) {
