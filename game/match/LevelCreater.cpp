@@ -5,6 +5,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "game/match/LevelPreview.h"
+#include "game/match/LevelTile.h"
 #include "game/shell/ColorText.h"
 #include "game/shell/GameKeys.h"
 #include "game/shell/SceneObjects.h"
@@ -17,17 +18,8 @@ constexpr const char* kShapeLists[] = {"thumb", "finger1", "finger2", "finger3",
 constexpr const char* kOverlayLists[] = {"thumb_overlay", "finger1_overlay", "finger2_overlay",
                                          "finger3_overlay", "finger4_overlay"};
 
-// The layers of a nail of a tile.
-enum NailLayer { kPolish = 0, kPattern = 1, kOverlay = 2, kSticker = 3 };
-constexpr int kCaption = 6;
-
 lq::UiImage* image_of(const SceneLookup& scene, lq::Object* object) {
     return scene.component<lq::UiImage>(object, "UiImage");
-}
-
-lq::Object* nail_layer(const SceneLookup& scene, lq::Object& tile, int nail, NailLayer layer) {
-    return scene.child(scene.child(&tile, static_cast<std::size_t>(nail)),
-                       static_cast<std::size_t>(layer));
 }
 
 void show(lq::UiImage* image, const lq::Sprite* sprite) {
@@ -38,6 +30,12 @@ void show(lq::UiImage* image, const lq::Sprite* sprite) {
 // tile shows it or its preview.
 std::string name_of(const lq::Sprite* sprite) {
     return sprite ? studio_sprite_name(sprite->name) : std::string();
+}
+
+const lq::Sprite* named(const LevelCreater::Sprites& list, const std::string& name) {
+    for (const lq::Sprite* s : list)
+        if (s && name_of(s) == name) return s;
+    return nullptr;
 }
 
 }  // namespace
@@ -88,133 +86,137 @@ const lq::Sprite* LevelCreater::entry(const Sprites& list, const char* list_name
 }
 
 lq::Object* LevelCreater::make_tile(lq::Object& container, int level) {
-    lq::Object* tile = engine().instantiate(*level_bg.get(), &container);
-    if (!tile) return nullptr;
-    tile->set_active(true);
-    tile->set_name(store_key::level(level));
+    lq::Object* made = engine().instantiate(*level_bg.get(), &container);
+    if (!made) return nullptr;
+    made->set_active(true);
+    made->set_name(store_key::level(level));
     const SceneLookup scene(engine(), kScript);
-    if (auto* caption = scene.component<lq::Text>(scene.child(tile, kCaption), "Text"))
+    if (auto* caption = scene.component<lq::Text>(scene.child(made, tile::kCaption), "Text"))
         caption->text = "Level " + std::to_string(level + 1);
-    return tile;
+    return made;
 }
 
-void LevelCreater::show_shape(lq::Object& tile, int shape, const std::string& key) {
+lq::Object* LevelCreater::container() {
     const SceneLookup scene(engine(), kScript);
+    lq::Object* found = scene.find("Container");
+    if (!level_bg) scene.log("level_bg names no template");
+    return level_bg ? found : nullptr;
+}
+
+void LevelCreater::show_hand_and_shape(lq::Object& made, const LevelRecord& record, int level) {
+    const SceneLookup scene(engine(), kScript);
+    show(image_of(scene, scene.child(&made, tile::kHand)),
+         entry(hands, "hands", record.hand, store_key::level_hand(level)));
+    const std::string shape_key = store_key::level_nail_style(level);
     for (int nail = 1; nail <= kNailCount; ++nail) {
-        show(image_of(scene, scene.child(&tile, static_cast<std::size_t>(nail))),
-             entry(shapes(nail), kShapeLists[nail - 1], shape, key));
-        show(image_of(scene, nail_layer(scene, tile, nail, kOverlay)),
-             entry(overlays(nail), kOverlayLists[nail - 1], shape, key));
+        show(image_of(scene, tile::nail(scene, &made, nail)),
+             entry(shapes(nail), kShapeLists[nail - 1], record.nail_style, shape_key));
+        show(image_of(scene, tile::layer(scene, &made, nail, tile::kOverlay)),
+             entry(overlays(nail), kOverlayLists[nail - 1], record.nail_style, shape_key));
     }
 }
 
+// A stored name or colour that names nothing in today's lists keeps the
+// template's look for that layer, so a level stored with other lists still
+// shows something.
+void LevelCreater::show_design(lq::Object& made, const LevelRecord& record,
+                               const Color_Manager* palette) {
+    const SceneLookup scene(engine(), kScript);
+    for (int k = 1; k <= kNailCount; ++k) {
+        const NailRecord& nail = record.nails[static_cast<std::size_t>(k - 1)];
+        lq::Object* pattern_layer = tile::layer(scene, &made, k, tile::kPattern);
+        lq::UiImage* pattern = image_of(scene, pattern_layer);
+        lq::UiImage* polish = image_of(scene, tile::layer(scene, &made, k, tile::kPolish));
+        lq::UiImage* sticker = image_of(scene, tile::layer(scene, &made, k, tile::kSticker));
+
+        if (const lq::Sprite* p = named(nails_pattern, nail.pattern); p && pattern) {
+            pattern->sprite = p;
+            pattern_layer->transform().set_local_scale(
+                {nail.pattern_size.x, nail.pattern_size.y,
+                 pattern_layer->transform().local_scale().z});
+        }
+        if (const lq::Sprite* s = named(stickers, nail.sticker); s && sticker) sticker->sprite = s;
+
+        if (!palette) continue;
+        for (lq::Color c : palette->nail_color) {
+            std::string text = color_text(c);
+            if (polish && text == nail.color) polish->tint = c;
+            if (pattern && text == nail.pattern_color) pattern->tint = c;
+        }
+    }
+}
+
+// The draws keep the order the levels were always drawn in (hand, shape,
+// polish colours, patterns, pattern colours, stickers), so a seeded run
+// draws the levels it always did.
 void LevelCreater::_first_time_setter() {
     lq::Store& store = engine().store();
     store.set_int(store_key::kLevels, Level_No);
     if (Level_No < 1) return;
+    lq::Object* list = container();
+    if (!list) return;
     const SceneLookup scene(engine(), kScript);
-    lq::Object* container = scene.find("Container");
-    if (!level_bg) scene.log("level_bg names no template");
-    if (!container || !level_bg) return;
     Color_Manager* palette = Color_Manager::find(engine(), kScript);
     lq::Random& random = engine().random;
-    auto draw = [&](const Sprites& list) { return random.below(static_cast<int>(list.size())); };
+    auto draw = [&](const Sprites& from) { return random.below(static_cast<int>(from.size())); };
 
     for (int i = 0; i < Level_No; ++i) {
-        lq::Object* tile = make_tile(*container, i);
-        if (!tile) return;
+        lq::Object* made = make_tile(*list, i);
+        if (!made) return;
+        LevelRecord record;
+        record.hand = draw(hands);
+        record.nail_style = draw(thumb);
+        show_hand_and_shape(*made, record, i);
 
-        int hand = draw(hands);
-        show(image_of(scene, scene.child(tile, 0)),
-             entry(hands, "hands", hand, store_key::level_hand(i)));
-        store.set_int(store_key::level_hand(i), hand);
-
-        int shape = draw(thumb);
-        show_shape(*tile, shape, store_key::level_nail_style(i));
-        store.set_int(store_key::level_nail_style(i), shape);
-
-        if (palette) palette->color_setter(*tile);
+        if (palette) palette->color_setter(*made);
         for (int k = 1; k <= kNailCount; ++k) {
-            lq::UiImage* polish = image_of(scene, nail_layer(scene, *tile, k, kPolish));
-            store.set_string(store_key::nail_color(i, k),
-                             color_text(polish ? polish->tint : lq::Color{}));
+            NailRecord& nail = record.nails[static_cast<std::size_t>(k - 1)];
+            lq::UiImage* polish = image_of(scene, tile::layer(scene, made, k, tile::kPolish));
+            nail.color = color_text(polish ? polish->tint : lq::Color{});
         }
 
         for (int k = 1; k <= kNailCount; ++k) {
-            lq::Object* layer = nail_layer(scene, *tile, k, kPattern);
+            NailRecord& nail = record.nails[static_cast<std::size_t>(k - 1)];
+            lq::Object* layer = tile::layer(scene, made, k, tile::kPattern);
             const lq::Sprite* pattern = entry(nails_pattern, "nails_pattern", draw(nails_pattern),
                                               store_key::nail_pattern(i, k));
             show(image_of(scene, layer), pattern);
             lq::Vec3 size = layer ? layer->transform().local_scale() : lq::Vec3{1, 1, 1};
-            store.set_string(store_key::nail_pattern(i, k), name_of(pattern));
-            store.set_float(store_key::nail_pattern_size_x(i, k), size.x);
-            store.set_float(store_key::nail_pattern_size_y(i, k), size.y);
+            nail.pattern = name_of(pattern);
+            nail.pattern_size = {size.x, size.y};
         }
 
-        if (palette) palette->color_checker(*tile);
+        if (palette) palette->color_checker(*made);
         for (int k = 1; k <= kNailCount; ++k) {
-            lq::UiImage* pattern = image_of(scene, nail_layer(scene, *tile, k, kPattern));
-            store.set_string(store_key::nail_pattern_color(i, k),
-                             color_text(pattern ? pattern->tint : lq::Color{}));
+            NailRecord& nail = record.nails[static_cast<std::size_t>(k - 1)];
+            lq::UiImage* pattern = image_of(scene, tile::layer(scene, made, k, tile::kPattern));
+            nail.pattern_color = color_text(pattern ? pattern->tint : lq::Color{});
         }
 
         for (int k = 1; k <= kNailCount; ++k) {
+            NailRecord& nail = record.nails[static_cast<std::size_t>(k - 1)];
             const lq::Sprite* sticker =
                 entry(stickers, "stickers", draw(stickers), store_key::nail_sticker(i, k));
-            show(image_of(scene, nail_layer(scene, *tile, k, kSticker)), sticker);
-            store.set_string(store_key::nail_sticker(i, k), name_of(sticker));
+            show(image_of(scene, tile::layer(scene, made, k, tile::kSticker)), sticker);
+            nail.sticker = name_of(sticker);
         }
+        record.save(store, i);
     }
 }
 
 void LevelCreater::_all_time_Setter() {
-    lq::Store& store = engine().store();
+    const lq::Store& store = engine().store();
     int levels = store.get_int(store_key::kLevels);
     if (levels < 1) return;
-    const SceneLookup scene(engine(), kScript);
-    lq::Object* container = scene.find("Container");
-    if (!level_bg) scene.log("level_bg names no template");
-    if (!container || !level_bg) return;
+    lq::Object* list = container();
+    if (!list) return;
     Color_Manager* palette = Color_Manager::find(engine(), kScript);
-
     for (int i = 0; i < levels; ++i) {
-        lq::Object* tile = make_tile(*container, i);
-        if (!tile) return;
-        show(image_of(scene, scene.child(tile, 0)),
-             entry(hands, "hands", store.get_int(store_key::level_hand(i)),
-                   store_key::level_hand(i)));
-        show_shape(*tile, store.get_int(store_key::level_nail_style(i)),
-                   store_key::level_nail_style(i));
-
-        for (int k = 1; k <= kNailCount; ++k) {
-            lq::Object* pattern_layer = nail_layer(scene, *tile, k, kPattern);
-            lq::UiImage* pattern = image_of(scene, pattern_layer);
-            lq::UiImage* polish = image_of(scene, nail_layer(scene, *tile, k, kPolish));
-            lq::UiImage* sticker = image_of(scene, nail_layer(scene, *tile, k, kSticker));
-
-            std::string pattern_name = store.get_string(store_key::nail_pattern(i, k));
-            for (const lq::Sprite* p : nails_pattern)
-                if (p && name_of(p) == pattern_name && pattern) {
-                    pattern->sprite = p;
-                    pattern_layer->transform().set_local_scale(
-                        {store.get_float(store_key::nail_pattern_size_x(i, k)),
-                         store.get_float(store_key::nail_pattern_size_y(i, k)),
-                         pattern_layer->transform().local_scale().z});
-                }
-
-            std::string sticker_name = store.get_string(store_key::nail_sticker(i, k));
-            for (const lq::Sprite* s : stickers)
-                if (s && name_of(s) == sticker_name && sticker) sticker->sprite = s;
-
-            if (!palette) continue;
-            std::string polish_text = store.get_string(store_key::nail_color(i, k));
-            std::string pattern_text = store.get_string(store_key::nail_pattern_color(i, k));
-            for (lq::Color c : palette->nail_color) {
-                std::string text = color_text(c);
-                if (polish && text == polish_text) polish->tint = c;
-                if (pattern && text == pattern_text) pattern->tint = c;
-            }
-        }
+        lq::Object* made = make_tile(*list, i);
+        if (!made) return;
+        const LevelRecord record = LevelRecord::load(store, i);
+        show_hand_and_shape(*made, record, i);
+        show_design(*made, record, palette);
     }
 }
 

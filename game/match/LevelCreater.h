@@ -5,17 +5,16 @@
 // visit ever) or rebuilds the tiles from the store (every later visit), so
 // a level keeps its design for the life of the installation.
 //
-// A tile is a copy of level_bg under "Container": child 0 the hand, 1 to 5
-// the nails (each with polish colour, pattern, overlay and sticker images as
-// children 0 to 3), 6 the caption, 7 the completion mark holder. The lists
-// hold the tile's previews of the studio's pictures; the store names the
-// studio's pictures.
+// The tiles are laid out as LevelTile.h says and stored as LevelRecord.h
+// says. The lists hold the tile's previews of the studio's pictures; the
+// store names the studio's pictures.
 #include <string>
 #include <vector>
 
 #include "engine/render/sprite.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/ref.h"
+#include "game/match/LevelRecord.h"
 
 class Color_Manager;
 
@@ -40,12 +39,15 @@ class LevelCreater : public lq::Behaviour {
     static constexpr int kStartingStars = 20;
 
   private:
+    // "Container", or null (logged) when it or the template is missing.
+    lq::Object* container();
     lq::Object* make_tile(lq::Object& container, int level);
     // The sprite at a stored or drawn index; entry 0, with a log line naming
     // the key, when the list has since become shorter.
     const lq::Sprite* entry(const Sprites& list, const char* list_name, int index,
                             const std::string& key);
-    void show_shape(lq::Object& tile, int shape, const std::string& key);
+    void show_hand_and_shape(lq::Object& tile, const LevelRecord& record, int level);
+    void show_design(lq::Object& tile, const LevelRecord& record, const Color_Manager* palette);
     void show_stars();
     const Sprites& shapes(int nail) const;
     const Sprites& overlays(int nail) const;

@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "game/match/LevelPreview.h"
+#include "game/match/LevelTile.h"
 #include "game/services/AdsManager.h"
 #include "game/shell/ColorText.h"
 #include "game/shell/GameKeys.h"
@@ -16,28 +17,6 @@
 namespace {
 
 constexpr const char* kScript = "Match_Selection_Script";
-constexpr int kCaption = 6;
-constexpr int kMarkHolder = 7;
-
-struct NailFields {
-    std::string GameManager::*polish;
-    std::string GameManager::*pattern;
-    std::string GameManager::*pattern_color;
-    std::string GameManager::*sticker;
-};
-
-const NailFields kNails[] = {
-    {&GameManager::thumb_nail_color, &GameManager::thumb_pattern, &GameManager::thumb_pattern_color,
-     &GameManager::thumb_sticker},
-    {&GameManager::finger1_nail_color, &GameManager::finger1_pattern,
-     &GameManager::finger1_pattern_color, &GameManager::finger1_sticker},
-    {&GameManager::finger2_nail_color, &GameManager::finger2_pattern,
-     &GameManager::finger2_pattern_color, &GameManager::finger2_sticker},
-    {&GameManager::finger3_nail_color, &GameManager::finger3_pattern,
-     &GameManager::finger3_pattern_color, &GameManager::finger3_sticker},
-    {&GameManager::finger4_nail_color, &GameManager::finger4_pattern,
-     &GameManager::finger4_pattern_color, &GameManager::finger4_sticker},
-};
 
 }  // namespace
 
@@ -49,8 +28,7 @@ void Match_Selection_Script::mark_completed_levels() {
     const SceneLookup scene(engine(), kScript);
     for (int i = 0; i < kLevelCount; ++i) {
         if (engine().store().get_int(store_key::level(i)) != 1) continue;
-        lq::Object* mark =
-            scene.child(scene.child(scene.find(store_key::level(i)), kMarkHolder), 0);
+        lq::Object* mark = tile::completion_mark(scene, scene.find(store_key::level(i)));
         if (auto* image = scene.component<lq::UiImage>(mark, "UiImage")) {
             mark->set_active(true);
             image->set_enabled(true);
@@ -62,8 +40,8 @@ void Match_Selection_Script::match_selection_button() {
     const SceneLookup scene(engine(), kScript);
     play_button_sound(scene);
     auto* events = engine().service<lq::EventSystem>();
-    lq::Object* tile = events ? events->selected() : nullptr;
-    if (!tile) {
+    lq::Object* tapped = events ? events->selected() : nullptr;
+    if (!tapped) {
         scene.log("match_selection_button: no tile is selected");
         return;
     }
@@ -79,18 +57,17 @@ void Match_Selection_Script::match_selection_button() {
     };
 
     GameManager& game = GameManager::Instance();
-    auto* caption = scene.component<lq::Text>(scene.child(tile, kCaption), "Text");
+    auto* caption = scene.component<lq::Text>(scene.child(tapped, tile::kCaption), "Text");
     game.current_level = caption ? caption->text : std::string();
-    game.current_level_name = tile->name();
-    game.hand_color = sprite_name(scene.child(tile, 0));
-    game.nail_design = sprite_name(scene.child(tile, 1));
+    game.current_level_name = tapped->name();
+    game.hand_color = sprite_name(scene.child(tapped, tile::kHand));
+    game.nail_design = sprite_name(tile::nail(scene, tapped, 1));
     for (int n = 1; n <= kNailCount; ++n) {
-        lq::Object* nail = scene.child(tile, static_cast<std::size_t>(n));
-        const NailFields& fields = kNails[n - 1];
-        game.*fields.polish = colour(scene.child(nail, 0));
-        game.*fields.pattern = sprite_name(scene.child(nail, 1));
-        game.*fields.pattern_color = colour(scene.child(nail, 1));
-        game.*fields.sticker = sprite_name(scene.child(nail, 3));
+        const GameManager::NailFields& fields = GameManager::nail_fields()[n - 1];
+        game.*fields.polish = colour(tile::layer(scene, tapped, n, tile::kPolish));
+        game.*fields.pattern = sprite_name(tile::layer(scene, tapped, n, tile::kPattern));
+        game.*fields.pattern_color = colour(tile::layer(scene, tapped, n, tile::kPattern));
+        game.*fields.sticker = sprite_name(tile::layer(scene, tapped, n, tile::kSticker));
     }
     engine().scenes.load(engine().scenes.current_index() + 1);
 }

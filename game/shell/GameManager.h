@@ -1,6 +1,7 @@
 #pragma once
 // The one record that carries the player's choices from screen to screen.
 // It lives for the whole process and is never saved.
+#include <array>
 #include <string>
 
 struct GameManager {
@@ -21,4 +22,15 @@ struct GameManager {
     std::string thumb_pattern_color, finger1_pattern_color, finger2_pattern_color,
         finger3_pattern_color, finger4_pattern_color;
     std::string thumb_sticker, finger1_sticker, finger2_sticker, finger3_sticker, finger4_sticker;
+
+    // The design fields of one nail, so that code walks the hand instead of
+    // naming the twenty fields above again.
+    struct NailFields {
+        std::string GameManager::*polish;
+        std::string GameManager::*pattern;
+        std::string GameManager::*pattern_color;
+        std::string GameManager::*sticker;
+    };
+    // Entry 0 is the thumb, 1 to 4 finger 1 to finger 4.
+    static const std::array<NailFields, 5>& nail_fields();
 };
