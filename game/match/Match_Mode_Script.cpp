@@ -65,10 +65,6 @@ constexpr const char* kStepPattern = "Choose the hint's pattern, its colour and 
 constexpr const char* kStepSticker = "Drag the hint's sticker onto its glowing spot";
 constexpr const char* kStepComplete = "Level complete!";
 
-lq::Color red() {
-    return {1, 0, 0, 1};
-}
-
 }  // namespace
 
 void Match_Mode_Script::start() {
@@ -308,8 +304,7 @@ void Match_Mode_Script::fingers_wait() {
             .then([this] {
                 set_active(polish_panel, true);
                 mark_polish_buttons(nullptr);
-                if (lq::Object* b = brush.get())
-                    for (std::size_t c : {0u, 2u}) hint::set_colour(b->child(c), red());
+                tint_brush_as_pen(child_no2);
                 set_painting(child_no2, true);
                 lq::Object* holder = layer(child_no2, rig::kPolishHolder);
                 selected_object = holder ? holder->child(rig::kPolishSurface) : nullptr;

@@ -206,10 +206,7 @@ void Free_Mode_Script::fingers_wait() {
             .then([this] {
                 set_active(polish_panel, true);
                 mark_polish_buttons(nullptr);
-                if (lq::Object* b = brush.get())
-                    for (std::size_t c : {0u, 2u})
-                        if (lq::Object* piece = b->child(c))
-                            if (auto* r = piece->get<lq::SpriteRenderer>()) r->tint = {1, 0, 0, 1};
+                tint_brush_as_pen(child_no2);
                 set_painting(child_no2, true);
                 lq::Object* holder = layer(child_no2, rig::kPolishHolder);
                 selected_object = holder ? holder->child(rig::kPolishSurface) : nullptr;

@@ -31,7 +31,12 @@ void GameViewController::update() {
         if (RenderTexturePainter* p = painter())
             p->Drawing(pointer.screen(), &engine().camera, false);
     } else if (pointer.released() && _isMouseDown) {
-        if (RenderTexturePainter* p = painter()) p->EndDraw();
+        // The release's own place ends the stroke: a finger that moved and
+        // lifted between two frames paints all the way.
+        if (RenderTexturePainter* p = painter()) {
+            p->Drawing(pointer.screen(), &engine().camera, false);
+            p->EndDraw();
+        }
         _isMouseDown = false;
     }
 }

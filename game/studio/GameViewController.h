@@ -1,6 +1,7 @@
 #pragma once
-// Drives a polish surface from the pointer while enabled: a press stamps,
-// a held pointer continues the stroke, a release ends it. It reacts to the
+// Drives a polish surface from the pointer while enabled: a press stamps
+// and starts the stroke, a held pointer continues it, a release carries it
+// to where the finger lifted and ends it. It reacts to the
 // pointer anywhere on the screen: a press beside the nail draws nothing,
 // but a drag that started there still paints where it crosses the nail.
 // The mode scripts enable it only while the edited nail's polish page is

@@ -213,6 +213,14 @@ void NailRig::restore_hand(bool hide_nail_sprites) {
     }
 }
 
+void NailRig::tint_brush_as_pen(int i) {
+    lq::Object* b = brush.get();
+    lq::Object* surface = scene().child(layer(i, rig::kPolishHolder), rig::kPolishSurface);
+    auto* painter = surface ? surface->get<RenderTexturePainter>() : nullptr;
+    if (!b || !painter) return;
+    for (std::size_t c : {0u, 2u}) tint(b->child(c), painter->current_pen_color());
+}
+
 void NailRig::set_polish_colour() {
     lq::Object* button = pressed_button();
     lq::Object* swatch = button ? button->child(1) : nullptr;

@@ -137,6 +137,10 @@ class NailRig : public lq::Behaviour, public PaintHost {
 
     // The operations, without the sounds and judging of the modes.
     void change_hand();
+    // The brush shows the colour the nail's surface will paint with before a
+    // polish is chosen: the pen colour it was left with, at first the
+    // palette's first red.
+    void tint_brush_as_pen(int nail);
     // The sparkles greet a new shape; match play judges it instead.
     void change_nail_shape(bool sparkle = true);
     void change_background();

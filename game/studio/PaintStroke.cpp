@@ -1,5 +1,6 @@
 #include "game/studio/PaintStroke.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace paint_stroke {
@@ -12,6 +13,11 @@ constexpr float kFullTurn = 6.28318f;
 
 lq::Rect centred(lq::Vec2 c, float w, float h) {
     return {{c.x - w / 2, c.y - h / 2}, {c.x + w / 2, c.y + h / 2}};
+}
+
+lq::Rect reach(lq::Vec2 p, lq::Vec2 t, float r) {
+    return {{std::min(p.x, t.x) - r, std::min(p.y, t.y) - r},
+            {std::max(p.x, t.x) + r, std::max(p.y, t.y) + r}};
 }
 
 std::vector<lq::Vec2> stamp_centres(lq::Vec2 p, lq::Vec2 t, float step) {

@@ -13,6 +13,9 @@ namespace paint_stroke {
 // A w x h rectangle centred on c.
 lq::Rect centred(lq::Vec2 c, float w, float h);
 
+// The rectangle that a band of radius r from p to t stays inside.
+lq::Rect reach(lq::Vec2 p, lq::Vec2 t, float r);
+
 // The centres of the stamps from p towards t, `step` apart, starting at p
 // and stopping before t (the stamp at t belongs to the next segment). None
 // when p and t coincide or step is not above 0.

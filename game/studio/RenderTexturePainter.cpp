@@ -222,6 +222,11 @@ void RenderTexturePainter::ClickDraw(lq::Vec2 screen, const lq::Camera* camera,
     if (!pen) pen = penTex;
     if (!material) material = &m_penMat;
     CanvasPoint at = to_canvas(screen, *camera);
+    // The stroke starts where the finger went down, on the nail or beside
+    // it: a quick swipe whose first move lands a frame later still paints
+    // from here.
+    m_isDrawing = true;
+    m_prevMousePosition = at.texel;
     if (!(at.uv.x >= 0 && at.uv.x < 1 && at.uv.y >= 0 && at.uv.y < 1)) return;
     if (!pen || pen->width <= 0 || pen->height <= 0) {
         log_once(said_no_tip_, "has no brush tip (penTex) to stamp with");
@@ -297,8 +302,9 @@ void RenderTexturePainter::stamp_row(lq::Vec2 from, lq::Vec2 to, bool drawOutsid
 void RenderTexturePainter::vector_band(lq::Vec2 from, lq::Vec2 to, bool drawOutside) {
     if (from == to) return;
     float r = penTex ? brushScale * penTex->width * 0.5f : brushScale;
-    lq::Rect reach{{to.x - r, to.y - r}, to};
-    if (!drawOutside && !lq::overlaps(reach, canvas_rect())) return;
+    // The whole band, not only its end: a swipe that leaves the nail within
+    // one frame still paints up to the nail's edge.
+    if (!drawOutside && !lq::overlaps(paint_stroke::reach(from, to, r), canvas_rect())) return;
     // The pen's colour is the material's; vertices stay white so it is not
     // taken twice.
     m_rt->draw_triangles(paint_stroke::band(from, to, r, lq::Color{}), m_penMat);

@@ -75,8 +75,9 @@ class RenderTexturePainter : public lq::Behaviour, public RenderTexturePainterSe
     // Makes the quad and both materials, once, and the canvas when it shows
     // from the start; a blank canvas of strokes waits for its first stroke.
     void Init();
-    // One stamp where the pointer went down. Null arguments take the main
-    // camera, penTex, the pen material and the canvas.
+    // One stamp where the pointer went down, where the stroke then starts.
+    // Null arguments take the main camera, penTex, the pen material and the
+    // canvas.
     void ClickDraw(lq::Vec2 screen, const lq::Camera* camera, const lq::Texture* pen,
                    float pen_scale, const lq::Material* material, lq::RenderTexture* target);
     // Continues the stroke to the pointer; a null camera takes the main one.

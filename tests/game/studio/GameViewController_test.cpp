@@ -28,7 +28,6 @@ TEST(GameViewController, APressStampsAHeldPointerStrokesAndAReleaseEndsTheStroke
     f.pointer({20, 24}, true);
     EXPECT_TRUE(f.controller.pointer_down());
     EXPECT_EQ(f.texel({20, 24}), (std::array<int, 4>{255, 0, 0, 255})) << "the press's stamp";
-    EXPECT_FALSE(f.painter.drawing()) << "nothing else on the frame of the press";
     f.pointer({40, 24}, true);
     EXPECT_TRUE(f.painter.drawing());
     EXPECT_TRUE(f.brush.active_self());
@@ -38,6 +37,49 @@ TEST(GameViewController, APressStampsAHeldPointerStrokesAndAReleaseEndsTheStroke
     EXPECT_FALSE(f.controller.pointer_down());
     EXPECT_FALSE(f.painter.drawing());
     EXPECT_FALSE(f.brush.active_self());
+}
+
+// However few frames a quick swipe spans, every motion up to the release
+// is painted: the press's frame, the release's place and the way between.
+TEST(GameViewController, AQuickSwipePaintsItsWholePathWhateverTheFrameRate) {
+    struct Swipe {
+        const char* what;
+        std::vector<std::pair<Vec2, bool>> frames;  // what each frame sees
+        Vec2 from, to;                              // the path that must be painted
+    };
+    const std::vector<Swipe> swipes = {
+        {"press, then release elsewhere on the next frame",
+         {{{10, 24}, true}, {{54, 24}, false}},
+         {10, 24},
+         {54, 24}},
+        {"press, one move, release",
+         {{{10, 12}, true}, {{30, 30}, true}, {{54, 36}, false}},
+         {10, 12},
+         {30, 30}},
+        {"the release's own segment",
+         {{{10, 12}, true}, {{30, 30}, true}, {{54, 36}, false}},
+         {30, 30},
+         {54, 36}},
+        {"a swipe leaving the nail paints up to its edge",
+         {{{20, 24}, true}, {{200, 24}, true}, {{200, 24}, false}},
+         {20, 24},
+         {63, 24}},
+        {"a swipe from beside the nail across it",
+         {{{-60, 24}, true}, {{200, 24}, false}},
+         {0, 24},
+         {63, 24}},
+    };
+    for (const Swipe& swipe : swipes) {
+        SCOPED_TRACE(swipe.what);
+        ControllerFixture f;
+        f.frame();
+        for (auto [at, pressed] : swipe.frames) f.pointer(at, pressed);
+        EXPECT_FALSE(f.painter.drawing());
+        for (float k = 0; k <= 1; k += 0.05f) {
+            Vec2 t = swipe.from + (swipe.to - swipe.from) * k;
+            EXPECT_EQ(f.texel(t)[3], 255) << "unpainted at " << t.x << "," << t.y;
+        }
+    }
 }
 
 TEST(GameViewController, SwitchedOffItPaintsNothingAndEndsAStrokeInProgress) {

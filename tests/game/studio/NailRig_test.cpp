@@ -237,6 +237,9 @@ TEST(RigStickers, TheClampChecksBottomTopRightLeftInThatOrder) {
 TEST(RigPolish, AColourTintsTheBrushAndThePlate) {
     FreeScreen s;
     s.open_nail(0);
+    const lq::Color first_red{0xe0 / 255.f, 0x24 / 255.f, 0x3c / 255.f, 1};
+    EXPECT_EQ(s.sprite(*s.named("Brush").child(0)).tint, first_red)
+        << "before a choice the brush shows what the finger paints";
     lq::Object& button = *s.named("Polish_Panel").child(4);
     s.tap(button);
     const lq::Color chosen = button.child(1)->get<lq::UiImage>()->tint;
@@ -250,7 +253,8 @@ TEST(RigPolish, AColourTintsTheBrushAndThePlate) {
     for (int i = 0; i < rig::kNails; ++i) {
         auto* surface =
             s.layer(i, rig::kPolishHolder).child(rig::kPolishSurface)->get<RenderTexturePainter>();
-        const lq::Color expected = i == 0 ? chosen : lq::Color{1, 0, 0, 1};
+        // The others keep the palette's first red, which they paint in unchosen.
+        const lq::Color expected = i == 0 ? chosen : first_red;
         EXPECT_EQ(surface->current_pen_color(), expected) << i;
     }
 }

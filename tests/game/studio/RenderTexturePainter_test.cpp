@@ -116,7 +116,7 @@ TEST(RenderTexturePainter, APressOnTheNailStampsThePenOnceAndShowsTheBrush) {
     EXPECT_EQ(f.texel({20 + 8, 20})[3], 255);
     EXPECT_TRUE(f.brush.active_self());
     EXPECT_TRUE(f.mode_script.paint_helper);
-    EXPECT_FALSE(f.painter.drawing()) << "a press does not start the stroke";
+    EXPECT_TRUE(f.painter.drawing()) << "the stroke starts at the press";
 }
 
 TEST(RenderTexturePainter, APressBesideTheQuadDrawsNothingAndLeavesTheBrushHidden) {
