@@ -3,8 +3,10 @@
 // system's browser, pictures into the pictures folder.
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "engine/assets/asset_library.h"
 #include "engine/assets/scene_pictures.h"
@@ -121,8 +123,9 @@ class DesktopPlatform final : public Platform {
         if (portrait_ && !paused_) card_.draw(window_->renderer());
     }
     void wait(double seconds) override {
-        // Whole milliseconds, rounded down: the step falls due a little early anyway.
-        if (seconds >= 0.001) SDL_Delay(static_cast<Uint32>(seconds * 1000));
+        // To the microsecond: a wait rounded down to whole milliseconds left
+        // the loop asking the clock again and again for the rest of it.
+        if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
     }
 
     Renderer* frames() override { return &readable_; }
