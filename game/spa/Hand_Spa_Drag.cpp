@@ -1,5 +1,8 @@
 #include "game/spa/Hand_Spa_Drag.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/render/sprite_renderer.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/registry.h"
@@ -52,16 +55,22 @@ lq::Vec2 Hand_Spa_Drag::working_point(lq::Vec3 tool_at) const {
     return tool_at.xy();
 }
 
+float Hand_Spa_Drag::reach() const {
+    lq::Vec3 s = object().transform().lossy_scale();
+    return tool_->reach * std::max(std::fabs(s.x), std::fabs(s.y));
+}
+
 void Hand_Spa_Drag::moved(const lq::PointerEvent&, lq::Vec3 p) {
     if (!tool_) return;
     // The tool already stands at p, so its working end has moved with it.
     const lq::Vec2 at = working_point(p);
+    const float radius = reach();
     for (Target& target : targets_) {
         lq::Object* area = target.hit_area.get();
         auto* bounds = area ? area->get<lq::SpriteRenderer>() : nullptr;
         if (!bounds || !target.worked) continue;
-        // The working end, not the tool's outline, must be inside.
-        bool over = bounds->world_bounds().contains_strictly(at);
+        // The part of the tool that does the work must touch the mark.
+        bool over = reaches(bounds->world_bounds(), at, radius);
         bool to_do = unfinished(target);
         if (over && to_do) {
             spa::show(target.arrow.get(), false);

@@ -3,16 +3,17 @@
 // with it. While held, the tool follows the pointer (keeping the point where
 // it was grabbed; lq::DragBehaviour does the picking up and moving, with the
 // grab offset, `pos` and the three notifications) and, every frame, works
-// each of its targets that its working end is over: foam, bubbles and cream
-// grow, pimples step through their removal pictures, marks fade.
+// each of its targets that its working area touches: foam, bubbles and
+// cream grow, pimples step through their removal pictures, marks fade.
 //
-// The working end is the tool's child "Working_End" where the scene gives
-// one (the bottle's spout, the tube's nozzle, the cleaner's tip), so the
-// player works a mark with the part of the tool that does the work and
-// still sees the mark; a tool without one works at its own position. Arrows point at the targets
-// still to do, the tool's sound plays while it works, and each finished
-// target gives a sparkle and a success sound once. On release the tool goes
-// back to where it was picked up.
+// The working area is a disc around the tool's child "Working_End" (the
+// middle of the sponge's and the tissue's face, the spray in front of the
+// bottle's spout, the tube's nozzle, the remover's loop, the cleaner's tip;
+// the tool itself where the scene gives none), as large as that part is
+// drawn, so a mark is worked by the part of the tool the player sees on
+// it. Arrows point at the targets still to do, the tool's sound plays while
+// it works, and each finished target gives a sparkle and a success sound
+// once. On release the tool goes back to where it was picked up.
 //
 // Hand_Spa_Script attaches a fresh one for each step, so the reward flags
 // always start cleared, and removes it when the step is over.
@@ -63,6 +64,8 @@ class Hand_Spa_Drag : public lq::DragBehaviour {
 
     // Where the tool works: its "Working_End" child, or the tool itself.
     lq::Vec2 working_point(lq::Vec3 tool_at) const;
+    // The radius of the working area in world units, scaled with the tool.
+    float reach() const;
 
     const SpaTool* tool_ = nullptr;
     lq::Ref<lq::Object> working_end_;

@@ -1,5 +1,7 @@
 #include "game/spa/SpaTools.h"
 
+#include <algorithm>
+
 #include "game/spa/Hand_Spa_Drag.h"
 #include "game/spa/Hand_Spa_Script.h"
 
@@ -19,6 +21,7 @@ const std::vector<SpaTool>& tools() {
          SpaWork::Grow,
          22,
          false,
+         0.3f,
          {
              {"Hand_Dust1", "Soap_on_Dust1", "Hand_Dust1_Arrow", "Dust_Particle1",
               &D::dust1_helper},
@@ -34,6 +37,7 @@ const std::vector<SpaTool>& tools() {
          SpaWork::Grow,
          22,
          false,
+         0.42f,
          {
              {"Soap_on_Dust1", "Soap_Bubble1", "Hand_Dust1_Arrow", "Dust_Particle1",
               &D::dust1_helper},
@@ -48,6 +52,7 @@ const std::vector<SpaTool>& tools() {
          SpaWork::Grow,
          22,
          true,
+         0.16f,
          {
              {"Hand_Injury1", "Injury_Tube1", "Hand_Injury1_Arrow", "Injury_Particle1",
               &D::injury1_helper},
@@ -62,6 +67,7 @@ const std::vector<SpaTool>& tools() {
          SpaWork::PictureStep,
          22,
          false,
+         0.14f,
          {
              {"Pimple1", "Pimple1", "Hand_Pimple1_Arrow", "Pimple_Particle2", &D::pimple1_helper,
               &S::pimple1_count},
@@ -76,6 +82,7 @@ const std::vector<SpaTool>& tools() {
          SpaWork::Fade,
          20,
          false,
+         0.4f,
          {
              {"Soap_Bubble1", "Soap_Bubble1", "Hand_Dust1_Arrow", "Dust_Particle1",
               &D::dust1_helper},
@@ -97,6 +104,7 @@ const std::vector<SpaTool>& tools() {
          SpaWork::Fade,
          22,
          false,
+         0.14f,
          {
              {"Nail1_Crack", "Nail1_Crack", "Nail1_Arrow", "Thumb_Particle", &D::thumb_helper},
              {"Nail2_Crack", "Nail2_Crack", "Nail2_Arrow", "Finger1_Particle", &D::finger1_helper},
@@ -108,6 +116,13 @@ const std::vector<SpaTool>& tools() {
     return table;
 }
 }  // namespace
+
+bool reaches(lq::Rect mark, lq::Vec2 at, float reach) {
+    if (mark.contains_strictly(at)) return true;
+    lq::Vec2 nearest{std::clamp(at.x, mark.min.x, mark.max.x),
+                     std::clamp(at.y, mark.min.y, mark.max.y)};
+    return (at - nearest).length() < reach;
+}
 
 const SpaTool* find_spa_tool(std::string_view name) {
     for (const SpaTool& tool : tools())

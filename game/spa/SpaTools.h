@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/math.h"
+
 class Hand_Spa_Drag;
 class Hand_Spa_Script;
 
@@ -33,8 +35,17 @@ struct SpaTool {
     SpaWork work;
     int resting_order;
     bool tilts_when_held;
+    // The radius, in the tool's own units (so it grows with the tool), of
+    // the round area around the working end that works a mark it overlaps:
+    // the face of the sponge and the tissue, the tube's nozzle, the
+    // remover's loop, the cleaner's tip, the soap's spray.
+    float reach;
     std::vector<SpaTarget> targets;
 };
+
+// Whether the round working area of `reach` around `at` overlaps a mark's
+// box; touching its edge is not enough.
+bool reaches(lq::Rect mark, lq::Vec2 at, float reach);
 
 // Sorting order of a held tool, above everything on the hand.
 inline constexpr int kHeldToolOrder = 25;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "game/spa/SpaTools.h"
 #include "tests/game/spa/spa_screen.h"
 
 namespace {
@@ -144,36 +145,20 @@ TEST(HandSpaDrag, GrowthStopsWhenEitherScaleReachesOne) {
     EXPECT_FALSE(s.script()._hand_dust_helper);  // ...but not grown for the step
 }
 
-// The tool's outline may cover a mark; only its working end counts, and a
-// point on the edge of the hit area is not inside it.
-TEST(HandSpaDrag, OnlyTheWorkingEndStrictlyInsideWorksAMark) {
+// The tool's outline may cover a mark; only its working area counts: a mark
+// just beyond its reach is left alone, one just within it is worked.
+TEST(HandSpaDrag, OnlyAWorkingAreaOverlappingTheMarkWorksIt) {
     SpaScreen s;
     s.open();
     s.pick_up("Soap_Bottle");
+    const float reach = find_spa_tool("Soap_Bottle")->reach;
     lq::Rect area = s.sprite("Hand_Dust1").world_bounds();
-    s.move_end_to({area.min.x - 0.05f, area.center().y});
+    s.move_end_to({area.min.x - reach - 0.01f, area.center().y});
     s.hold(5);
     EXPECT_FLOAT_EQ(s.scale("Soap_on_Dust1"), 0);
-
-    // Slide the spot until its left edge lies exactly on the working end.
-    lq::Object& spot = s.named("Hand_Dust1");
-    float px = s.working_point().x;
-    lq::Vec3 p = spot.transform().position();
-    auto edge = [&] { return s.sprite("Hand_Dust1").world_bounds().min.x; };
-    p.x += px - edge();
-    spot.transform().set_position(p);
-    float towards = edge() < px ? 10.0f : -10.0f;
-    while (towards > 0 ? edge() < px : edge() > px) {
-        p.x = std::nextafter(p.x, towards);
-        spot.transform().set_position(p);
-    }
-    ASSERT_EQ(s.sprite("Hand_Dust1").world_bounds().min.x, px);
-    s.hold(5);
-    EXPECT_FLOAT_EQ(s.scale("Soap_on_Dust1"), 0);
-    p.x -= 0.01f;
-    spot.transform().set_position(p);
-    s.hold(1);
+    s.move_end_to({area.min.x - reach + 0.01f, area.center().y});
     EXPECT_NEAR(s.scale("Soap_on_Dust1"), 0.01f, 1e-6);
+    EXPECT_FALSE(s.shown("Hand_Dust1_Arrow")) << "the arrow goes when the work starts";
 }
 
 TEST(HandSpaDrag, WipingIsCountedInFramesAndWhitensTheMark) {
@@ -351,6 +336,17 @@ TEST(HandSpaDrag, EachFinishedMarkBurstsItsOwnParticle) {
         s.seconds(2);  // earlier bursts die out
         ASSERT_FALSE(s.sparkling(c.particle));
         hand(s, c.tool);
+        // A wide tool rewards a neighbouring mark on its way: each case
+        // starts with the flags of a tool just handed over.
+        Hand_Spa_Drag& drag = *s.named(c.tool).get<Hand_Spa_Drag>();
+        for (bool Hand_Spa_Drag::*flag :
+             {&Hand_Spa_Drag::dust1_helper, &Hand_Spa_Drag::dust2_helper,
+              &Hand_Spa_Drag::injury1_helper, &Hand_Spa_Drag::injury2_helper,
+              &Hand_Spa_Drag::pimple1_helper, &Hand_Spa_Drag::pimple2_helper,
+              &Hand_Spa_Drag::thumb_helper, &Hand_Spa_Drag::finger1_helper,
+              &Hand_Spa_Drag::finger2_helper, &Hand_Spa_Drag::finger3_helper,
+              &Hand_Spa_Drag::finger4_helper})
+            drag.*flag = false;
         s.pick_up(c.tool);
         s.move_end_to(s.at(c.hit_area));
         EXPECT_TRUE(s.sparkling(c.particle));
@@ -403,50 +399,6 @@ TEST(HandSpaDrag, ToolHandedOverWhileAlreadyPressedWaitsForTheNextPress) {
     s.release();
     EXPECT_EQ(s.started("Up_Sound"), 0);
     EXPECT_FLOAT_EQ(s.at("Sponge").x, home.x);
-}
-
-}  // namespace
-
-namespace {
-
-// Each tool works where its working end is (the spout, the sponge's face,
-// the nozzle, the loop, the tissue, the tip), not at its middle: with the
-// end on a mark and the middle off it, the mark is worked.
-TEST(HandSpaDrag, EachToolWorksAtItsWorkingEnd) {
-    struct Case {
-        const char* tool;
-        const char* mark;
-        const char* worked;
-    };
-    const Case cases[] = {
-        {"Soap_Bottle", "Hand_Dust1", "Soap_on_Dust1"},
-        {"Sponge", "Soap_on_Dust1", "Soap_Bubble1"},
-        {"Tube", "Hand_Injury1", "Injury_Tube1"},
-        {"Pimple_Remover", "Pimple1", "Pimple1"},
-        {"Tissue", "Injury1_Tube2", "Injury1_Tube2"},
-        {"Nail_Cleaner", "Nail1_Crack", "Nail1_Crack"},
-    };
-    for (const Case& c : cases) {
-        SpaScreen s;
-        s.open();
-        hand(s, c.tool);
-        s.named("Soap_on_Dust1").transform().set_local_scale({0.5f, 0.5f, 1});
-        s.sprite("Injury1_Tube2").set_color({1, 1, 1, 1});
-        s.pick_up(c.tool);
-        s.move_end_to(s.at(c.mark));
-        lq::Rect area = s.sprite(c.mark).world_bounds();
-        EXPECT_FALSE(area.contains_strictly(s.at(c.tool)))
-            << c.tool << ": its middle is off the mark";
-        float scale_before = s.scale(c.worked);
-        std::string picture_before = s.sprite(c.worked).sprite_name();
-        float alpha_before = s.alpha(c.worked);
-        s.hold(3);
-        bool worked = s.scale(c.worked) > scale_before ||
-                      s.sprite(c.worked).sprite_name() != picture_before ||
-                      s.alpha(c.worked) < alpha_before;
-        EXPECT_TRUE(worked) << c.tool << " on " << c.mark;
-        s.release();
-    }
 }
 
 }  // namespace

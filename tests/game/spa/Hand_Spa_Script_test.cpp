@@ -190,9 +190,13 @@ TEST(HandSpaStep, TissueStepWaitsForTheRemovedPimplesToBeWiped) {
     spa_test::play_steps(s, 4);
     ASSERT_EQ(s.sprite("Pimple2").sprite_name(), "Pimple-6");
     s.pick_up("Tissue");
-    for (const char* mark :
-         {"Soap_Bubble1", "Soap_Bubble2", "Injury1_Tube2", "Injury2_Tube2", "Pimple1"})
+    for (const char* mark : {"Soap_Bubble1", "Soap_Bubble2", "Injury2_Tube2", "Pimple1"})
         s.work_on(mark, 52);
+    // The tissue is wide: it wipes the cream from the side away from the pimple.
+    lq::Vec2 cream = s.at("Injury1_Tube2");
+    s.move_end_to({cream.x - 0.25f, cream.y + 0.25f});
+    s.hold(51);
+    ASSERT_EQ(s.alpha("Pimple2"), 1);
     s.release();
     s.seconds(1);
     EXPECT_FALSE(s.draggable("Nail_Cleaner"));
