@@ -78,8 +78,7 @@ TEST(SpaToolHeld, EachToolWorksAMarkWhereThePlayerSeesItTouch) {
                 SCOPED_TRACE(std::string(hold.tool) + " on " + mark + " at " +
                              std::to_string(static_cast<int>(screen.x)));
                 SpaScreen s;
-                s.engine.camera.set_screen(static_cast<int>(screen.x),
-                                           static_cast<int>(screen.y));
+                s.engine.camera.set_screen(static_cast<int>(screen.x), static_cast<int>(screen.y));
                 s.open();
                 lay_out_every_mark(s);
                 if (!s.draggable(hold.tool)) s.named(hold.tool).add<Hand_Spa_Drag>();
