@@ -80,7 +80,7 @@ web: deps
 
 # The page in headless Chromium as a phone held sideways, by touch.
 web-test: web
-	tools/web/test.sh
+	BUILD=$(BUILD) tools/web/test.sh
 
 # The web build's figures: start-up against a bare SDL2 page, frame work
 # on every screen.

@@ -90,11 +90,14 @@ AssetLibrary::AssetLibrary(std::string source_dir, std::string built_dir, Log& l
 
 void AssetLibrary::read_layouts() {
     std::string path = source_dir_ + "/art/sprites.json";
-    if (!is_file(path)) return;
+    if (!is_file(path)) {
+        layouts_error_ = "cannot read the sprites' sizes and pivots: " + path + " is missing";
+        return;
+    }
     std::ifstream in(path, std::ios::binary);
     nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
     if (!doc.is_object()) {
-        log_.line("assets: " + path + ": expected {\"Name\": {\"pivot\": [x, y], \"ppu\": n}}");
+        layouts_error_ = path + ": expected {\"Name\": {\"pivot\": [x, y], \"ppu\": n}}";
         return;
     }
     for (auto& [name, entry] : doc.items()) {

@@ -2,7 +2,9 @@
 // Sprites, sounds and fonts by name. Sprites come from the PNGs the build
 // rendered (one per SVG, named by its stem) with the pivot and pixels per
 // unit of assets/art/sprites.json; a name with no picture gives a magenta
-// placeholder and one log line, never a crash. The placeholder keeps the
+// placeholder and one log line, never a crash. Without sprites.json every
+// sprite would be drawn at a made-up size, so a run refuses to start
+// (layouts_error) rather than show that. The placeholder keeps the
 // name it was asked for, so scripts that compare sprite names still work
 // while a picture is missing.
 //
@@ -31,6 +33,10 @@ class Log;
 class AssetLibrary {
   public:
     AssetLibrary(std::string source_dir, std::string built_dir, Log& log);
+
+    // Why sprites.json could not be read as a whole, naming the file; ""
+    // when it was. A bad entry alone is logged and passed over.
+    const std::string& layouts_error() const { return layouts_error_; }
 
     // `scene`: the name of the scene that names it, if any, so that its
     // picture is kept while that scene is open.
@@ -69,6 +75,7 @@ class AssetLibrary {
 
     std::string source_dir_, built_dir_;
     Log& log_;
+    std::string layouts_error_;
     std::map<std::string, std::unique_ptr<Texture>> textures_;
     std::map<std::string, std::unique_ptr<Sprite>> sprites_;
     std::unique_ptr<Texture> placeholder_texture_;

@@ -80,6 +80,10 @@ bool App::start(bool pixels, std::string& error) {
     e.camera.set_screen(options_.width, options_.height);
     assets_ = std::make_unique<AssetLibrary>(asset_dirs_.source, asset_dirs_.built, e.log);
     e.provide<AssetLibrary>(assets_.get());
+    if (!assets_->layouts_error().empty()) {
+        error = assets_->layouts_error();
+        return false;
+    }
 
     std::string table = asset_dirs_.source + "/scenes/build.json";
     if (!e.scenes.load_build_table(table, e.log)) {

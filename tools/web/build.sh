@@ -33,15 +33,21 @@ echo "web: staging the data"
 stage="$out/stage"
 rm -rf "$stage/assets"
 mkdir -p "$stage/assets"
-for part in scenes sounds fonts settings.json web; do
-    cp -a "$root/assets/$part" "$stage/assets/"
-done
+# Every file of the assets the game may read: all but the art's sources,
+# which the native build made into sprites, and the notes for people. (A
+# file left out here fails make web-test's pack check.)
+(cd "$root/assets" && find . -type f ! -name '*.svg' ! -name '*.md' -print0) |
+    (cd "$root/assets" && xargs -0 cp -p --parents -t "$stage/assets")
 "$root/tools/web/stage-sprites.sh" "$native/assets/sprites" "$stage/sprites"
+# What is staged, rewritten only when it changed: the pack is made again
+# when a file goes as well as when one changes (web.cmake).
+listing="$(cd "$stage" && find assets sprites -type f -printf '%p %s %T@\n' | sort)"
+[ "$listing" = "$(cat "$stage/listing.txt" 2>/dev/null)" ] || printf '%s\n' "$listing" >"$stage/listing.txt"
 
 echo "web: the game"
 emcmake cmake -S "$root" -B "$out/game" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
     -DLACQUER_WEB_PREFIX="$out/prefix" -DLACQUER_WEB_ASSETS="$stage/assets" \
-    -DLACQUER_WEB_SPRITES="$stage/sprites" >/dev/null
+    -DLACQUER_WEB_SPRITES="$stage/sprites" -DLACQUER_WEB_LISTING="$stage/listing.txt" >/dev/null
 cmake --build "$out/game" -j "$jobs"
 
 site="$out/site"

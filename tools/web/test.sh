@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# make web-test: the site make web built, in headless Chromium through
-# Playwright (tools/web/test/web-test.mjs). Debian's chromium is installed
-# when missing; playwright-core comes from npm, kept in build-web/test-deps,
-# and downloads no browser of its own.
+# make web-test: first the pack check (every asset file the native game
+# reads is in the site's data, pack-check.sh), then the site make web built,
+# in headless Chromium through Playwright (tools/web/test/web-test.mjs).
+# Debian's chromium is installed when missing; playwright-core comes from
+# npm, kept in build-web/test-deps, and downloads no browser of its own.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 out="$root/build-web"
+native="${BUILD:-build}"
+case "$native" in /*) ;; *) native="$root/$native" ;; esac
 site="$out/site"
 [ -f "$site/index.html" ] || { echo "web-test: no site in $site (run make web)"; exit 1; }
 command -v chromium >/dev/null || LACQUER_EXTRA_PACKAGES="chromium" "$root/tools/install-deps.sh"
@@ -21,4 +24,5 @@ fi
 cp "$root/tools/web/test/"*.mjs "$deps/"
 # --deps-only: the browser and Playwright, for another script (figures.sh).
 [ "${1:-}" = "--deps-only" ] && exit 0
+"$root/tools/web/pack-check.sh" "$native" "$site"
 node "$deps/web-test.mjs" "$site" "$out/screenshots"

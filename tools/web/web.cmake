@@ -5,7 +5,7 @@
 # game reads is packed into one data file beside the code.
 set(LACQUER_WEB_PREFIX "" CACHE PATH "where build-libs.sh installed the libraries")
 set(LACQUER_WEB_SPRITES "" CACHE PATH "the sprites folder the native build made")
-set(LACQUER_WEB_ASSETS "" CACHE PATH "the game's sources to pack (scenes, sounds, fonts, settings)")
+set(LACQUER_WEB_ASSETS "" CACHE PATH "the game's sources to pack (all but the art's)")
 
 file(GLOB_RECURSE WEB_SOURCES CONFIGURE_DEPENDS engine/*.cpp game/*.cpp)
 # Not on a page: the desktop's and headless platforms, the desktop album's
@@ -39,9 +39,11 @@ target_link_options(lacquer PRIVATE -Os
   "SHELL:--preload-file ${LACQUER_WEB_ASSETS}@/assets"
   "SHELL:--preload-file ${LACQUER_WEB_SPRITES}@/built/sprites")
 set_property(TARGET lacquer APPEND PROPERTY LINK_DEPENDS ${web_dir}/page.js ${web_dir}/library.js)
-# A changed asset packs the data again (the copies keep their sources' times).
+# A changed asset packs the data again (the copies keep their sources'
+# times), and so does one added or removed, which changes the listing.
+set(LACQUER_WEB_LISTING "" CACHE FILEPATH "build.sh's listing of the staged files")
 file(GLOB_RECURSE WEB_DATA CONFIGURE_DEPENDS ${LACQUER_WEB_ASSETS}/* ${LACQUER_WEB_SPRITES}/*)
-set_property(TARGET lacquer APPEND PROPERTY LINK_DEPENDS ${WEB_DATA})
+set_property(TARGET lacquer APPEND PROPERTY LINK_DEPENDS ${WEB_DATA} ${LACQUER_WEB_LISTING})
 
 # The bare SDL2 page the start-up figure is measured against (make
 # web-figures): the same library, flags and page, none of the game.

@@ -114,6 +114,33 @@ TEST_F(LacquerCli, WithoutADisplayAWindowedRunSaysHowToRunHeadlessAndExitsOne) {
     }
 }
 
+// Without the sprites' sizes every sprite would be drawn wrongly: the game
+// names the missing or broken file instead of starting.
+TEST_F(LacquerCli, RefusesToStartWithoutTheSpritesLayoutFile) {
+    const struct {
+        const char* name;
+        const char* layouts;  // null: no file at all
+        const char* said;
+    } cases[] = {
+        {"missing", nullptr, "/art/sprites.json is missing"},
+        {"not an object", "[1, 2]", "/art/sprites.json: expected {"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder assets;
+        std::filesystem::copy(LACQUER_TEST_DIR "/fixtures/automation/scenes",
+                              assets.file("scenes"));
+        std::filesystem::create_directories(assets.file("art"));
+        if (c.layouts) assets.write("art/sprites.json", c.layouts);
+        GameRun run = testing::run_game({"--headless", "--data-dir", data.path(), "--script",
+                                         scripts.write("test.script", "log started\n")},
+                                        {"LACQUER_ASSETS=" + assets.path()});
+        EXPECT_EQ(run.exit_code, 1);
+        EXPECT_NE(run.err.find(assets.path() + c.said), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "") << "nothing is played";
+    }
+}
+
 TEST_F(LacquerCli, RefusesBadArgumentsWithUsageAndExitCodeTwo) {
     GameRun run = testing::run_game({"--size", "huge"});
     EXPECT_EQ(run.exit_code, 2);
