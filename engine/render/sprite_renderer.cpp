@@ -1,7 +1,7 @@
 #include "engine/render/sprite_renderer.h"
 
 #include "engine/render/sprite_mask.h"
-#include "engine/scene/field_value.h"
+#include "engine/scene/enum_codec.h"
 #include "engine/scene/object.h"
 #include "engine/scene/registry.h"
 
@@ -12,19 +12,11 @@ template <>
 struct FieldCodec<MaskInteraction> {
     static bool decode(const FieldValue& v, MaskInteraction& out, LoadContext&,
                        std::string& error) {
-        const nlohmann::json& j = v.json();
-        static const std::pair<const char*, MaskInteraction> names[] = {
+        static constexpr EnumName<MaskInteraction> kInteractions[] = {
             {"none", MaskInteraction::None},
             {"inside", MaskInteraction::VisibleInsideMask},
             {"outside", MaskInteraction::VisibleOutsideMask}};
-        if (j.is_string())
-            for (auto& [name, value] : names)
-                if (j.get<std::string>() == name) {
-                    out = value;
-                    return true;
-                }
-        error = "expected \"none\", \"inside\" or \"outside\"";
-        return false;
+        return decode_enum(v, kInteractions, out, error);
     }
 };
 

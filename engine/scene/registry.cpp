@@ -36,4 +36,9 @@ const TypeInfo* Registry::find(const std::type_info& type) const {
     return it == by_type_.end() ? nullptr : it->second;
 }
 
+std::string_view Registry::name_of(const Component& component) const {
+    const TypeInfo* info = find(component);
+    return info ? std::string_view(info->name) : std::string_view("an unregistered component");
+}
+
 }  // namespace lq

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <type_traits>
 #include <typeindex>
@@ -158,6 +159,10 @@ class Registry {
     const TypeInfo* find(const std::string& name) const;
     const TypeInfo* find(const Component& component) const;
     const TypeInfo* find(const std::type_info& type) const;
+    // The name the component's class registered (its class name), which log
+    // lines give as the speaker; "an unregistered component" for a class
+    // that registered none.
+    std::string_view name_of(const Component& component) const;
     const std::map<std::string, TypeInfo>& types() const { return types_; }
 
   private:

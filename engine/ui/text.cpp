@@ -5,7 +5,7 @@
 
 #include "engine/assets/asset_library.h"
 #include "engine/runtime/engine.h"
-#include "engine/scene/field_value.h"
+#include "engine/scene/enum_codec.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_clip.h"
@@ -116,19 +116,9 @@ void Text::collect(DrawList& list) const {
 
 bool FieldCodec<TextAlign>::decode(const FieldValue& v, TextAlign& out, LoadContext&,
                                    std::string& error) {
-    const nlohmann::json& j = v.json();
-    std::string name = j.is_string() ? j.get<std::string>() : "";
-    if (name == "left") {
-        out = TextAlign::Left;
-    } else if (name == "center") {
-        out = TextAlign::Center;
-    } else if (name == "right") {
-        out = TextAlign::Right;
-    } else {
-        error = "expected \"left\", \"center\" or \"right\"";
-        return false;
-    }
-    return true;
+    static constexpr EnumName<TextAlign> kAligns[] = {
+        {"left", TextAlign::Left}, {"center", TextAlign::Center}, {"right", TextAlign::Right}};
+    return decode_enum(v, kAligns, out, error);
 }
 
 LQ_REGISTER(Text) {

@@ -8,10 +8,10 @@
 #include "engine/scene/registry.h"
 #include "engine/tween/tween.h"
 #include "game/match/Match_Mode_Script.h"
+#include "game/shell/SceneObjects.h"
 #include "game/studio/StickerBox.h"
 
 namespace {
-constexpr const char* kScript = "Drag";
 constexpr float kTurnSeconds = 0.1f;
 
 lq::SpriteRenderer* renderer_of(lq::Object* o) {
@@ -20,18 +20,7 @@ lq::SpriteRenderer* renderer_of(lq::Object* o) {
 }  // namespace
 
 Match_Mode_Script* Drag::script() {
-    Match_Mode_Script* found = nullptr;
-    int count = 0;
-    engine().for_each_live_object([&](lq::Object& o) {
-        if (auto* s = o.get<Match_Mode_Script>()) {
-            found = s;
-            ++count;
-        }
-    });
-    if (count == 1) return found;
-    engine().log.line(std::string(kScript) + ": " + std::to_string(count) +
-                      " Match_Mode_Script in the scene, expected one");
-    return nullptr;
+    return SceneLookup(*this).only<Match_Mode_Script>();
 }
 
 // The sticker layer's sibling after it is its guide.

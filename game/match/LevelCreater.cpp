@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr const char* kScript = "LevelCreater";
 constexpr const char* kShapeLists[] = {"thumb", "finger1", "finger2", "finger3", "finger4"};
 constexpr const char* kOverlayLists[] = {"thumb_overlay", "finger1_overlay", "finger2_overlay",
                                          "finger3_overlay", "finger4_overlay"};
@@ -56,7 +55,7 @@ void LevelCreater::start() {
 }
 
 void LevelCreater::show_stars() {
-    const SceneLookup scene(engine(), kScript);
+    const SceneLookup scene(*this);
     if (auto* text = scene.component<lq::Text>(scene.find("Star_Text"), "Text"))
         text->text = std::to_string(engine().store().get_int(store_key::kStars));
 }
@@ -76,12 +75,11 @@ const lq::Sprite* LevelCreater::entry(const Sprites& list, const char* list_name
                                       const std::string& key) {
     if (index >= 0 && static_cast<std::size_t>(index) < list.size()) return list[index];
     if (list.empty()) {
-        engine().log.line(std::string(kScript) + ": the list " + list_name + " is empty");
+        SceneLookup(*this).log(std::string("the list ") + list_name + " is empty");
         return nullptr;
     }
-    engine().log.line(std::string(kScript) + ": " + key + " = " + std::to_string(index) +
-                      " is outside " + list_name + " (" + std::to_string(list.size()) +
-                      " entries); showing entry 0");
+    SceneLookup(*this).log(key + " = " + std::to_string(index) + " is outside " + list_name + " (" +
+                           std::to_string(list.size()) + " entries); showing entry 0");
     return list[0];
 }
 
@@ -90,21 +88,21 @@ lq::Object* LevelCreater::make_tile(lq::Object& container, int level) {
     if (!made) return nullptr;
     made->set_active(true);
     made->set_name(store_key::level(level));
-    const SceneLookup scene(engine(), kScript);
+    const SceneLookup scene(*this);
     if (auto* caption = scene.component<lq::Text>(scene.child(made, tile::kCaption), "Text"))
         caption->text = "Level " + std::to_string(level + 1);
     return made;
 }
 
 lq::Object* LevelCreater::container() {
-    const SceneLookup scene(engine(), kScript);
+    const SceneLookup scene(*this);
     lq::Object* found = scene.find("Container");
     if (!level_bg) scene.log("level_bg names no template");
     return level_bg ? found : nullptr;
 }
 
 void LevelCreater::show_hand_and_shape(lq::Object& made, const LevelRecord& record, int level) {
-    const SceneLookup scene(engine(), kScript);
+    const SceneLookup scene(*this);
     show(image_of(scene, scene.child(&made, tile::kHand)),
          entry(hands, "hands", record.hand, store_key::level_hand(level)));
     const std::string shape_key = store_key::level_nail_style(level);
@@ -121,7 +119,7 @@ void LevelCreater::show_hand_and_shape(lq::Object& made, const LevelRecord& reco
 // shows something.
 void LevelCreater::show_design(lq::Object& made, const LevelRecord& record,
                                const Color_Manager* palette) {
-    const SceneLookup scene(engine(), kScript);
+    const SceneLookup scene(*this);
     for (int k = 1; k <= kNailCount; ++k) {
         const NailRecord& nail = record.nails[static_cast<std::size_t>(k - 1)];
         lq::Object* pattern_layer = tile::layer(scene, &made, k, tile::kPattern);
@@ -155,8 +153,8 @@ void LevelCreater::_first_time_setter() {
     if (Level_No < 1) return;
     lq::Object* list = container();
     if (!list) return;
-    const SceneLookup scene(engine(), kScript);
-    Color_Manager* palette = Color_Manager::find(engine(), kScript);
+    const SceneLookup scene(*this);
+    Color_Manager* palette = scene.only<Color_Manager>();
     lq::Random& random = engine().random;
     auto draw = [&](const Sprites& from) { return random.below(static_cast<int>(from.size())); };
 
@@ -210,7 +208,7 @@ void LevelCreater::_all_time_Setter() {
     if (levels < 1) return;
     lq::Object* list = container();
     if (!list) return;
-    Color_Manager* palette = Color_Manager::find(engine(), kScript);
+    Color_Manager* palette = SceneLookup(*this).only<Color_Manager>();
     for (int i = 0; i < levels; ++i) {
         lq::Object* made = make_tile(*list, i);
         if (!made) return;

@@ -81,7 +81,6 @@ class Match_Mode_Script : public NailRig {
     static constexpr lq::Vec3 kPanelHidden{0, -242, 0};
 
   protected:
-    std::string_view script_name() const override { return "Match_Mode_Script"; }
     void ensure_sticker_drag(lq::Object& sticker) override;
     void pattern_size_judged(bool right) override;
 

@@ -14,18 +14,14 @@
 #include "game/shell/SceneObjects.h"
 #include "game/shell/ShellSounds.h"
 
-namespace {
-
-constexpr const char* kScript = "Match_Selection_Script";
-
-}  // namespace
+namespace {}  // namespace
 
 void Match_Selection_Script::start() {
     mark_completed_levels();
 }
 
 void Match_Selection_Script::mark_completed_levels() {
-    const SceneLookup scene(engine(), kScript);
+    const SceneLookup scene(*this);
     for (int i = 0; i < kLevelCount; ++i) {
         if (engine().store().get_int(store_key::level(i)) != 1) continue;
         lq::Object* mark = tile::completion_mark(scene, scene.find(store_key::level(i)));
@@ -37,7 +33,7 @@ void Match_Selection_Script::mark_completed_levels() {
 }
 
 void Match_Selection_Script::match_selection_button() {
-    const SceneLookup scene(engine(), kScript);
+    const SceneLookup scene(*this);
     play_button_sound(scene);
     auto* events = engine().service<lq::EventSystem>();
     lq::Object* tapped = events ? events->selected() : nullptr;
@@ -73,7 +69,7 @@ void Match_Selection_Script::match_selection_button() {
 }
 
 void Match_Selection_Script::back() {
-    play_button_sound(SceneLookup(engine(), kScript));
+    play_button_sound(SceneLookup(*this));
     run(lq::Sequence{}.wait(0.2).then([this] {
         GameManager::Instance().scene_name = destination::kSelection;
         engine().scenes.load(screen::kLoading);
@@ -81,7 +77,7 @@ void Match_Selection_Script::back() {
 }
 
 void Match_Selection_Script::ShowRewardedVideo() {
-    play_button_sound(SceneLookup(engine(), kScript));
+    play_button_sound(SceneLookup(*this));
     lq::Engine* game = &engine();
     AdsManager::ShowRewardedVideo(engine(), RewardedVideoAdPriority::VideoNetwork, [game] {
         lq::Store& store = game->store();

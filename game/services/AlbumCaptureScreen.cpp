@@ -6,7 +6,6 @@
 #include "game/shell/ShellSounds.h"
 
 namespace {
-constexpr const char* kScript = "AlbumCaptureScreen";
 constexpr float kFlashAlpha = 0.85f;
 constexpr float kFlashIn = 0.05f;
 constexpr float kFlashOut = 0.3f;
@@ -17,7 +16,7 @@ constexpr double kAfterTheCapture = 0.01;
 
 void AlbumCaptureScreen::start() {
     snapShot = engine().service<lq::PhotoAlbum>();
-    if (!snapShot) SceneLookup(engine(), kScript).log("this run has no photo album");
+    if (!snapShot) SceneLookup(*this).log("this run has no photo album");
 }
 
 void AlbumCaptureScreen::on_enable() {
@@ -63,7 +62,7 @@ void AlbumCaptureScreen::show_buttons(bool shown) {
 }
 
 void AlbumCaptureScreen::shutter_feedback() {
-    play_sound(SceneLookup(engine(), kScript), "Camera_Sound");
+    play_sound(SceneLookup(*this), "Camera_Sound");
     lq::Object* white = flash.get();
     if (!white) return;
     engine().tweens.add(lq::tween::fade(*white, kFlashAlpha).duration(kFlashIn));

@@ -7,9 +7,7 @@
 #include "game/shell/GameSettings.h"
 #include "game/shell/SceneObjects.h"
 
-namespace {
-constexpr const char* kScript = "NativeAdPanel";
-}  // namespace
+namespace {}  // namespace
 
 // A copy is a new panel: it waits for its own advertisement.
 NativeAdPanel::NativeAdPanel(const NativeAdPanel& other)
@@ -61,7 +59,7 @@ void NativeAdPanel::update() {
 }
 
 void NativeAdPanel::fill(lq::NativeAd& ad) {
-    const SceneLookup scene(engine(), kScript);
+    const SceneLookup scene(*this);
     auto picture = [&](lq::Object* o, lq::AdImage image) {
         if (auto* raw = scene.component<lq::RawImage>(o, "RawImage")) {
             raw->texture = image.texture;

@@ -6,25 +6,19 @@
 #include "game/shell/FlatTweens.h"
 #include "game/shell/SceneObjects.h"
 
-namespace {
-constexpr const char* kScript = "Account_Splash_Script";
-}
-
-SceneLookup Account_Splash_Script::scene() const {
-    return {engine(), kScript};
-}
+namespace {}
 
 void Account_Splash_Script::start() {
     run(lq::Sequence{}
             .wait(1.5)
             .then([this] {
-                if (lq::Object* title = scene().find("Title"))
+                if (lq::Object* title = SceneLookup(*this).find("Title"))
                     engine().tweens.add(
                         scale_keeping_z(*title, {1, 1}).duration(0.5f).ease(lq::Ease::OutBounce));
             })
             .wait(0.25)
             .then([this] {
-                if (lq::Object* title = scene().find("Title"))
+                if (lq::Object* title = SceneLookup(*this).find("Title"))
                     engine().tweens.add(lq::tween::fade(*title, 1).duration(0.15f));
             })
             .wait(3)

@@ -4,13 +4,9 @@
 // "Title" sprite that the scene holds small and transparent.
 #include "engine/scene/behaviour.h"
 
-class SceneLookup;
-
 class Account_Splash_Script : public lq::Behaviour {
   public:
     void start() override;
 
   private:
-    // This script's lookups of scene content, logged under its name.
-    SceneLookup scene() const;
 };

@@ -6,18 +6,13 @@
 #include "game/shell/SceneObjects.h"
 #include "game/shell/SoundSetting.h"
 
-namespace {
-constexpr const char* kScript = "BgSoundScript";
-}
-
-SceneLookup BgSoundScript::scene() const {
-    return {engine(), kScript};
-}
+namespace {}
 
 void BgSoundScript::start() {
     engine().keep_across_loads(object());
     apply_sound_setting(engine());
-    auto* music = scene().component<lq::AudioSource>(scene().find("Sound"), "AudioSource");
+    auto* music = SceneLookup(*this).component<lq::AudioSource>(SceneLookup(*this).find("Sound"),
+                                                                "AudioSource");
     if (music && !music->is_playing()) music->play();
 }
 

@@ -4,13 +4,9 @@
 // opened twice (the title splash), or a second copy would come with it.
 #include "engine/scene/component.h"
 
-class SceneLookup;
-
 class BgSoundScript : public lq::Component {
   public:
     void start() override;
 
   private:
-    // This script's lookups of scene content, logged under its name.
-    SceneLookup scene() const;
 };

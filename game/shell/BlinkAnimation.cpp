@@ -5,13 +5,7 @@
 #include "engine/scene/registry.h"
 #include "game/shell/SceneObjects.h"
 
-namespace {
-constexpr const char* kScript = "BlinkAnimation";
-}
-
-SceneLookup BlinkAnimation::scene() const {
-    return {engine(), kScript};
-}
+namespace {}
 
 void BlinkAnimation::on_enable() {
     statCardAnimation();
@@ -19,7 +13,7 @@ void BlinkAnimation::on_enable() {
 
 void BlinkAnimation::statCardAnimation() {
     if (animArray.empty()) {
-        scene().log("\"" + object().path() + "\" has no frames");
+        SceneLookup(*this).log("\"" + object().path() + "\" has no frames");
         return;
     }
     lq::Sequence pass;
@@ -33,13 +27,14 @@ void BlinkAnimation::repeatAnimation(std::string name) {
     lq::Sequence pass;
     for (std::size_t i = animArray.size(); i-- > 0;)
         pass.wait(time).then([this, name, i] {
-            if (lq::Object* target = scene().find(name)) show(*target, i);
+            if (lq::Object* target = SceneLookup(*this).find(name)) show(*target, i);
         });
     run(std::move(pass));
 }
 
 void BlinkAnimation::show(lq::Object& target, std::size_t frame) {
-    if (auto* renderer = scene().component<lq::SpriteRenderer>(&target, "SpriteRenderer"))
+    if (auto* renderer =
+            SceneLookup(*this).component<lq::SpriteRenderer>(&target, "SpriteRenderer"))
         renderer->sprite = animArray[frame];
 }
 

@@ -9,8 +9,6 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/behaviour.h"
 
-class SceneLookup;
-
 class BlinkAnimation : public lq::Behaviour {
   public:
     std::vector<const lq::Sprite*> animArray;
@@ -25,7 +23,5 @@ class BlinkAnimation : public lq::Behaviour {
     void repeatAnimation(std::string name);
 
   private:
-    // This script's lookups of scene content, logged under its name.
-    SceneLookup scene() const;
     void show(lq::Object& target, std::size_t frame);
 };

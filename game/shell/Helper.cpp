@@ -8,7 +8,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/runtime/engine.h"
-#include "engine/scene/field_value.h"
+#include "engine/scene/enum_codec.h"
 #include "engine/scene/registry.h"
 #include "engine/tween/tween.h"
 #include "game/shell/FlatTweens.h"
@@ -18,14 +18,13 @@
 #include "game/shell/WebPage.h"
 
 namespace {
-constexpr const char* kScript = "Helper";
 // The match-play sticker drag, attached by its registered name: the shell
 // stands below match play and does not include it.
 constexpr const char* kStickerDrag = "Drag";
 
 struct EaseName {
     const char* name;
-    Helper::easeType type;
+    Helper::easeType value;
     lq::Ease curve;
 };
 constexpr EaseName kEases[] = {
@@ -43,7 +42,7 @@ constexpr EaseName kEases[] = {
 
 struct LoopName {
     const char* name;
-    Helper::loopType type;
+    Helper::loopType value;
     lq::Loop mode;
 };
 constexpr LoopName kLoops[] = {
@@ -52,42 +51,20 @@ constexpr LoopName kLoops[] = {
     {"pingPong", Helper::loopType::pingPong, lq::Loop::PingPong},
 };
 
-// A member of table given by its name or its number.
-template <class Row, std::size_t N, class T>
-bool decode_member(const lq::FieldValue& v, const Row (&table)[N], T& out, std::string& error) {
-    const nlohmann::json& j = v.json();
-    for (const Row& row : table) {
-        bool by_name = j.is_string() && j.get<std::string>() == row.name;
-        bool by_number = j.is_number_integer() && j.get<long>() == static_cast<long>(row.type);
-        if (by_name || by_number) {
-            out = row.type;
-            return true;
-        }
-    }
-    error = "expected one of";
-    for (const Row& row : table) error += std::string(" \"") + row.name + "\"";
-    error += " or its number";
-    return false;
-}
-
 lq::Ease curve(Helper::easeType type) {
     for (const EaseName& row : kEases)
-        if (row.type == type) return row.curve;
+        if (row.value == type) return row.curve;
     return lq::Ease::Linear;
 }
 
 lq::Loop mode(Helper::loopType type) {
     for (const LoopName& row : kLoops)
-        if (row.type == type) return row.mode;
+        if (row.value == type) return row.mode;
     return lq::Loop::Once;
 }
 }  // namespace
 
 lq::Ref<Helper> Helper::Instance;
-
-SceneLookup Helper::scene() const {
-    return {engine(), kScript};
-}
 
 void Helper::awake() {
     if (!Instance) Instance = this;
@@ -103,7 +80,7 @@ void Helper::after(float seconds, Step step) {
 }
 
 lq::Object* Helper::named(const std::string& name) const {
-    return scene().find(name);
+    return SceneLookup(*this).find(name);
 }
 
 void Helper::RotateFun(std::string f_name, bool isLocal, easeType ease, loopType loop,
@@ -131,7 +108,7 @@ void Helper::RotateFun(std::string f_name, bool isLocal, easeType ease, loopType
 void Helper::rotate_axis(const std::string& f_name, bool isLocal, easeType ease, loopType loop,
                          const std::string& axis, float angle, float duration) {
     if (axis != "x" && axis != "y" && axis != "z") {
-        scene().log("\"" + axis + "\" is not an axis; expected \"x\", \"y\" or \"z\"");
+        SceneLookup(*this).log("\"" + axis + "\" is not an axis; expected \"x\", \"y\" or \"z\"");
         return;
     }
     lq::Object* target = named(f_name);
@@ -147,14 +124,15 @@ void Helper::rotate_axis(const std::string& f_name, bool isLocal, easeType ease,
 
 void Helper::PlaySound(std::string s_name, float s_time) {
     after(s_time, [this, s_name] {
-        auto* sound = scene().component<lq::AudioSource>(named(s_name), "AudioSource");
+        auto* sound = SceneLookup(*this).component<lq::AudioSource>(named(s_name), "AudioSource");
         if (sound && !sound->is_playing()) sound->play();
     });
 }
 
 void Helper::StopSound(std::string s_name, float s_time) {
     after(s_time, [this, s_name] {
-        if (auto* sound = scene().component<lq::AudioSource>(named(s_name), "AudioSource"))
+        if (auto* sound =
+                SceneLookup(*this).component<lq::AudioSource>(named(s_name), "AudioSource"))
             sound->stop();
     });
 }
@@ -162,7 +140,7 @@ void Helper::StopSound(std::string s_name, float s_time) {
 void Helper::PlayParticle(std::string p_name, float p_time) {
     after(p_time, [this, p_name] {
         if (auto* particles =
-                scene().component<lq::ParticleSystem>(named(p_name), "ParticleSystem"))
+                SceneLookup(*this).component<lq::ParticleSystem>(named(p_name), "ParticleSystem"))
             particles->play();
     });
 }
@@ -170,13 +148,13 @@ void Helper::PlayParticle(std::string p_name, float p_time) {
 void Helper::StopParticle(std::string p_name, float p_time) {
     after(p_time, [this, p_name] {
         if (auto* particles =
-                scene().component<lq::ParticleSystem>(named(p_name), "ParticleSystem"))
+                SceneLookup(*this).component<lq::ParticleSystem>(named(p_name), "ParticleSystem"))
             particles->stop();
     });
 }
 
 void Helper::SetMeshRenderer(std::string g_name, bool flag) {
-    if (auto* mesh = scene().component<lq::MeshRenderer>(named(g_name), "MeshRenderer"))
+    if (auto* mesh = SceneLookup(*this).component<lq::MeshRenderer>(named(g_name), "MeshRenderer"))
         mesh->set_enabled(flag);
 }
 
@@ -227,7 +205,8 @@ void Helper::MoveObject(std::string name, float posX, float posY, float time, fl
 
 void Helper::SetSortingOrder(std::string s_name, int SortingOrder, float s_time) {
     after(s_time, [this, s_name, SortingOrder] {
-        if (auto* sprite = scene().component<lq::SpriteRenderer>(named(s_name), "SpriteRenderer"))
+        if (auto* sprite =
+                SceneLookup(*this).component<lq::SpriteRenderer>(named(s_name), "SpriteRenderer"))
             sprite->sorting_order = SortingOrder;
     });
 }
@@ -244,8 +223,8 @@ void Helper::AddDrag(std::string name, float time) {
         if (!target) return;
         const lq::TypeInfo* drag = lq::Registry::global().find(kStickerDrag);
         if (!drag) {
-            scene().log(std::string("no component type \"") + kStickerDrag + "\" to attach to \"" +
-                        target->path() + "\"");
+            SceneLookup(*this).log(std::string("no component type \"") + kStickerDrag +
+                                   "\" to attach to \"" + target->path() + "\"");
             return;
         }
         drag->create(*target);
@@ -254,7 +233,8 @@ void Helper::AddDrag(std::string name, float time) {
 
 void Helper::SetAlphaColor(std::string name, float time, float alpha) {
     after(time, [this, name, alpha] {
-        if (auto* sprite = scene().component<lq::SpriteRenderer>(named(name), "SpriteRenderer"))
+        if (auto* sprite =
+                SceneLookup(*this).component<lq::SpriteRenderer>(named(name), "SpriteRenderer"))
             sprite->set_color({1, 1, 1, alpha});
     });
 }
@@ -267,7 +247,8 @@ void Helper::SetParticlePosition(std::string ObjectName, std::string TargetObjec
 
 void Helper::enable_disable_collider(std::string name, bool flag, float time) {
     after(time, [this, name, flag] {
-        if (auto* collider = scene().component<lq::BoxCollider>(named(name), "BoxCollider"))
+        if (auto* collider =
+                SceneLookup(*this).component<lq::BoxCollider>(named(name), "BoxCollider"))
             collider->set_enabled(flag);
     });
 }
@@ -277,13 +258,13 @@ void Helper::enable_disable_objects(lq::Ref<lq::Object> go, bool flag, float tim
         if (lq::Object* target = go.get())
             target->set_active(flag);
         else
-            scene().log("the object to switch is gone");
+            SceneLookup(*this).log("the object to switch is gone");
     });
 }
 
 void Helper::open_link(const char* label, const std::string& url) {
     engine().log.line(std::string("_QV ") + label + " {" + url + "}");
-    open_web_page(scene(), url);
+    open_web_page(SceneLookup(*this), url);
 }
 
 void Helper::CallBackPolicyLink() {
@@ -303,12 +284,12 @@ void Helper::CallBackRateLink() {
 namespace lq {
 bool FieldCodec<Helper::easeType>::decode(const FieldValue& v, Helper::easeType& out, LoadContext&,
                                           std::string& error) {
-    return decode_member(v, kEases, out, error);
+    return decode_enum(v, kEases, out, error, EnumNumbers::Yes);
 }
 
 bool FieldCodec<Helper::loopType>::decode(const FieldValue& v, Helper::loopType& out, LoadContext&,
                                           std::string& error) {
-    return decode_member(v, kLoops, out, error);
+    return decode_enum(v, kLoops, out, error, EnumNumbers::Yes);
 }
 }  // namespace lq
 

@@ -26,8 +26,6 @@
 #include "engine/scene/field_codec.h"
 #include "engine/scene/ref.h"
 
-class SceneLookup;
-
 class Helper : public lq::Behaviour {
   public:
     // Each member names the easing curve a tween made with it uses.
@@ -98,8 +96,6 @@ class Helper : public lq::Behaviour {
     void CallBackRateLink();
 
   private:
-    // This script's lookups of scene content, logged under its name.
-    SceneLookup scene() const;
     // Runs step after `seconds`, in a timed sequence of its own.
     template <class Step>
     void after(float seconds, Step step);

@@ -7,16 +7,10 @@
 #include "game/shell/LoadingBar.h"
 #include "game/shell/SceneObjects.h"
 
-namespace {
-constexpr const char* kScript = "Loading_Script";
-}
-
-SceneLookup Loading_Script::scene() const {
-    return {engine(), kScript};
-}
+namespace {}
 
 void Loading_Script::start() {
-    run(loading_bar::sequence(scene(), loading_bar::kLoadingScreenPause,
+    run(loading_bar::sequence(SceneLookup(*this), loading_bar::kLoadingScreenPause,
                               [this] { load_destination(); }));
 }
 
@@ -34,7 +28,7 @@ void Loading_Script::load_destination() {
         engine().scenes.load(*index);
         return;
     }
-    scene().log("no screen for scene_name \"" + name + "\"; staying here");
+    SceneLookup(*this).log("no screen for scene_name \"" + name + "\"; staying here");
 }
 
 LQ_REGISTER(Loading_Script) {}

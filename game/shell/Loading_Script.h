@@ -7,8 +7,6 @@
 
 #include "engine/scene/behaviour.h"
 
-class SceneLookup;
-
 class Loading_Script : public lq::Behaviour {
   public:
     void start() override;
@@ -18,7 +16,5 @@ class Loading_Script : public lq::Behaviour {
     static std::optional<int> route(const std::string& scene_name, int current_index);
 
   private:
-    // This script's lookups of scene content, logged under its name.
-    SceneLookup scene() const;
     void load_destination();
 };

@@ -11,7 +11,6 @@
 #include "game/shell/WebPage.h"
 
 namespace {
-constexpr const char* kScript = "MainMenu_Script";
 constexpr float kSlideSeconds = 0.3f;
 
 struct Entrance {
@@ -31,16 +30,12 @@ constexpr Entrance kEntrances[] = {
 };
 }  // namespace
 
-SceneLookup MainMenu_Script::scene() const {
-    return {engine(), kScript};
-}
-
 void MainMenu_Script::start() {
     lq::Sequence entrance;
     entrance.wait(0.5);
     for (const Entrance& e : kEntrances) {
         entrance.then([this, e] {
-            if (lq::Object* object = scene().find(e.name))
+            if (lq::Object* object = SceneLookup(*this).find(e.name))
                 engine().tweens.add(
                     move_local_keeping_z(*object, {e.x, e.y}).duration(kSlideSeconds).ease(e.ease));
         });
@@ -50,7 +45,7 @@ void MainMenu_Script::start() {
 }
 
 void MainMenu_Script::_play() {
-    play_button_sound(scene());
+    play_button_sound(SceneLookup(*this));
     run(lq::Sequence{}.wait(0.3).then([this] {
         GameManager::Instance().scene_name = destination::kSpa;
         engine().scenes.load(engine().scenes.next_index());
@@ -58,18 +53,18 @@ void MainMenu_Script::_play() {
 }
 
 void MainMenu_Script::_more() {
-    play_button_sound(scene());
-    open_web_page(scene(), GameSettings::get(engine()).more_games_url);
+    play_button_sound(SceneLookup(*this));
+    open_web_page(SceneLookup(*this), GameSettings::get(engine()).more_games_url);
 }
 
 void MainMenu_Script::_rate() {
-    play_button_sound(scene());
-    open_web_page(scene(), GameSettings::get(engine()).rate_url);
+    play_button_sound(SceneLookup(*this));
+    open_web_page(SceneLookup(*this), GameSettings::get(engine()).rate_url);
 }
 
 void MainMenu_Script::_privacy() {
-    play_button_sound(scene());
-    open_web_page(scene(), GameSettings::get(engine()).privacy_policy_url);
+    play_button_sound(SceneLookup(*this));
+    open_web_page(SceneLookup(*this), GameSettings::get(engine()).privacy_policy_url);
 }
 
 LQ_REGISTER(MainMenu_Script) {

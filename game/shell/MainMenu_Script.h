@@ -9,8 +9,6 @@
 // that binds nothing.
 #include "engine/scene/behaviour.h"
 
-class SceneLookup;
-
 class MainMenu_Script : public lq::Behaviour {
   public:
     void start() override;
@@ -21,6 +19,4 @@ class MainMenu_Script : public lq::Behaviour {
     void _privacy();
 
   private:
-    // This script's lookups of scene content, logged under its name.
-    SceneLookup scene() const;
 };

@@ -9,14 +9,9 @@
 #include "game/shell/WebPage.h"
 
 namespace {
-constexpr const char* kScript = "Rateus_Script";
 constexpr float kStarPulse = 1.2f;
 constexpr float kStarSeconds = 0.2f;
 }  // namespace
-
-SceneLookup Rateus_Script::scene() const {
-    return {engine(), kScript};
-}
 
 void Rateus_Script::start() {
     double delay = engine().random.range(kEarliest, kLatest);
@@ -29,7 +24,7 @@ void Rateus_Script::start() {
         })
         .wait(0.3)
         .then([this] {
-            play_sound(scene(), "PopUp_Sound");
+            play_sound(SceneLookup(*this), "PopUp_Sound");
             scale_star(1, kStarPulse);
         })
         .wait(kStarSeconds);
@@ -47,14 +42,14 @@ void Rateus_Script::start() {
 
 void Rateus_Script::rate_btn() {
     if (closing_) return;
-    play_sound(scene(), "Button_Sound1");
-    open_web_page(scene(), GameSettings::get(engine()).rate_url);
+    play_sound(SceneLookup(*this), "Button_Sound1");
+    open_web_page(SceneLookup(*this), GameSettings::get(engine()).rate_url);
     wait1();
 }
 
 void Rateus_Script::no_thanks() {
     if (closing_) return;
-    play_sound(scene(), "Button_Sound2");
+    play_sound(SceneLookup(*this), "Button_Sound2");
     wait1();
 }
 
@@ -83,7 +78,7 @@ void Rateus_Script::slide_to(float y, lq::Ease ease) {
 }
 
 void Rateus_Script::scale_star(int number, float scale) {
-    if (lq::Object* star = scene().find("R_Star" + std::to_string(number)))
+    if (lq::Object* star = SceneLookup(*this).find("R_Star" + std::to_string(number)))
         engine().tweens.add(scale_keeping_z(*star, {scale, scale}).duration(kStarSeconds));
 }
 

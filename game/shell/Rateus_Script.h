@@ -11,8 +11,6 @@
 #include "engine/scene/ref.h"
 #include "engine/tween/ease.h"
 
-class SceneLookup;
-
 class Rateus_Script : public lq::Behaviour {
   public:
     lq::Ref<lq::Object> dim;
@@ -27,8 +25,6 @@ class Rateus_Script : public lq::Behaviour {
     static constexpr float kDimAlpha = 0.55f;
 
   private:
-    // This script's lookups of scene content, logged under its name.
-    SceneLookup scene() const;
     void slide_to(float y, lq::Ease ease);
     void scale_star(int number, float scale);
     void wait1();

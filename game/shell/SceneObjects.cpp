@@ -1,5 +1,10 @@
 #include "game/shell/SceneObjects.h"
 
+#include "engine/scene/registry.h"
+
+SceneLookup::SceneLookup(const lq::Component& script)
+    : engine_(script.engine()), script_(lq::Registry::global().name_of(script)) {}
+
 lq::Object* SceneLookup::find(std::string_view name) const {
     lq::Object* found = engine_.find(name);
     if (!found) log("no object \"" + std::string(name) + "\"");

@@ -4,10 +4,10 @@
 // it is logged once per lookup, naming the script and what was missing, and
 // the script carries on without it.
 //
-// A script names itself once, in the lookup it makes, and every lookup
-// through it carries that name into the log:
+// A lookup made for a script carries the script's registered class name
+// into every line it logs:
 //
-//   const SceneLookup scene(engine(), kScript);
+//   const SceneLookup scene(*this);
 //   lq::Object* label = scene.child(scene.find("Congrats"), 2);
 //   if (auto* text = scene.component<lq::Text>(label, "Text")) ...
 #include <cstddef>
@@ -19,8 +19,8 @@
 
 class SceneLookup {
   public:
-    // script: the script's name constant, which outlives the lookup.
-    SceneLookup(lq::Engine& engine, std::string_view script) : engine_(engine), script_(script) {}
+    // Lookups for `script`, logged under the name its class registered.
+    explicit SceneLookup(const lq::Component& script);
 
     lq::Engine& engine() const { return engine_; }
     std::string_view script() const { return script_; }

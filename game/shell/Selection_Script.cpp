@@ -12,13 +12,7 @@
 #include "game/shell/ShellSounds.h"
 #include "game/shell/WebPage.h"
 
-namespace {
-constexpr const char* kScript = "Selection_Script";
-}
-
-SceneLookup Selection_Script::scene() const {
-    return {engine(), kScript};
-}
+namespace {}
 
 void Selection_Script::start() {
     run(lq::Sequence{}
@@ -34,33 +28,35 @@ void Selection_Script::start() {
 }
 
 void Selection_Script::light_stars() {
-    lq::Object* panel = scene().find("Star_Panel");
+    lq::Object* panel = SceneLookup(*this).find("Star_Panel");
     if (!panel) return;
     for (int i = 0; i < kLevelCount; ++i) {
         if (engine().store().get_int(store_key::level(i)) != 1) continue;
-        lq::Object* star = scene().child(scene().child(panel, i), 0);
-        if (auto* renderer = scene().component<lq::SpriteRenderer>(star, "SpriteRenderer"))
+        lq::Object* star = SceneLookup(*this).child(SceneLookup(*this).child(panel, i), 0);
+        if (auto* renderer =
+                SceneLookup(*this).component<lq::SpriteRenderer>(star, "SpriteRenderer"))
             renderer->set_enabled(true);
     }
 }
 
 void Selection_Script::pick_banner_text() {
-    auto* text = scene().component<lq::Text>(scene().child(scene().find("Congrats"), 2), "Text");
+    auto* text = SceneLookup(*this).component<lq::Text>(
+        SceneLookup(*this).child(SceneLookup(*this).find("Congrats"), 2), "Text");
     if (!text) return;
     if (nail_name.empty()) {
-        scene().log("nail_name is empty");
+        SceneLookup(*this).log("nail_name is empty");
         return;
     }
     text->text = nail_name[engine().random.below(static_cast<int>(nail_name.size()))];
 }
 
 void Selection_Script::move_banner(float y, lq::Ease ease) {
-    if (lq::Object* banner = scene().find("Congrats"))
+    if (lq::Object* banner = SceneLookup(*this).find("Congrats"))
         engine().tweens.add(move_local_keeping_z(*banner, {0.5f, y}).duration(0.3f).ease(ease));
 }
 
 void Selection_Script::_match() {
-    play_button_sound(scene());
+    play_button_sound(SceneLookup(*this));
     run(lq::Sequence{}.wait(0.3).then([this] {
         GameManager& game = GameManager::Instance();
         game.select_show = false;
@@ -71,7 +67,7 @@ void Selection_Script::_match() {
 }
 
 void Selection_Script::_free() {
-    play_button_sound(scene());
+    play_button_sound(SceneLookup(*this));
     run(lq::Sequence{}.wait(0.3).then([this] {
         GameManager& game = GameManager::Instance();
         game.mode = design_mode::kFree;
@@ -81,13 +77,13 @@ void Selection_Script::_free() {
 }
 
 void Selection_Script::home() {
-    play_button_sound(scene());
+    play_button_sound(SceneLookup(*this));
     run(lq::Sequence{}.wait(0.3).then([this] { engine().scenes.load(screen::kConsentSplash); }));
 }
 
 void Selection_Script::more() {
-    play_button_sound(scene());
-    open_web_page(scene(), GameSettings::get(engine()).more_games_url);
+    play_button_sound(SceneLookup(*this));
+    open_web_page(SceneLookup(*this), GameSettings::get(engine()).more_games_url);
 }
 
 LQ_REGISTER(Selection_Script) {

@@ -8,8 +8,6 @@
 #include "engine/scene/behaviour.h"
 #include "engine/tween/ease.h"
 
-class SceneLookup;
-
 class Selection_Script : public lq::Behaviour {
   public:
     std::vector<std::string> nail_name;  // praise for the banner, one picked per visit
@@ -22,8 +20,6 @@ class Selection_Script : public lq::Behaviour {
     void more();
 
   private:
-    // This script's lookups of scene content, logged under its name.
-    SceneLookup scene() const;
     void light_stars();
     void pick_banner_text();
     void move_banner(float y, lq::Ease ease);

@@ -8,13 +8,7 @@
 #include "game/shell/ShellSounds.h"
 #include "game/shell/SoundSetting.h"
 
-namespace {
-constexpr const char* kScript = "SoundToggle";
-}
-
-SceneLookup SoundToggle::scene() const {
-    return {engine(), kScript};
-}
+namespace {}
 
 void SoundToggle::start() {
     apply_sound_setting(engine());
@@ -25,7 +19,7 @@ void SoundToggle::toggle() {
     bool on = !sound_on(engine());
     set_sound_on(engine(), on);
     // Turning the sound on answers with a click; turning it off is silent.
-    if (on) play_button_sound(scene());
+    if (on) play_button_sound(SceneLookup(*this));
     show_state();
 }
 
@@ -38,7 +32,8 @@ void SoundToggle::show_state() {
     } else if (auto* renderer = object().get<lq::SpriteRenderer>()) {
         renderer->sprite = sprite;
     } else {
-        scene().log("\"" + object().path() + "\" has no picture to show the sound's state");
+        SceneLookup(*this).log("\"" + object().path() +
+                               "\" has no picture to show the sound's state");
     }
 }
 

@@ -4,8 +4,6 @@
 // off; a press switches the sound for the whole game and remembers it.
 #include "engine/scene/behaviour.h"
 
-class SceneLookup;
-
 class SoundToggle : public lq::Behaviour {
   public:
     void start() override;
@@ -16,6 +14,5 @@ class SoundToggle : public lq::Behaviour {
     static constexpr const char* kOffSprite = "Button_Sound_Off";
 
   private:
-    SceneLookup scene() const;
     void show_state();
 };

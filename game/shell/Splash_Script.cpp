@@ -9,13 +9,7 @@
 #include "game/shell/ShellSounds.h"
 #include "game/shell/WebPage.h"
 
-namespace {
-constexpr const char* kScript = "Splash_Script";
-}
-
-SceneLookup Splash_Script::scene() const {
-    return {engine(), kScript};
-}
+namespace {}
 
 void Splash_Script::start() {
     if (engine().store().get_int(store_key::kConsent) != 1) return;
@@ -24,26 +18,26 @@ void Splash_Script::start() {
 }
 
 void Splash_Script::GiveConsent() {
-    play_button_sound(scene());
+    play_button_sound(SceneLookup(*this));
     LoadScene();
     hide_consent();
     engine().store().set_int(store_key::kConsent, 1);
 }
 
 void Splash_Script::policy() {
-    play_button_sound(scene());
-    open_web_page(scene(), GameSettings::get(engine()).privacy_policy_url);
+    play_button_sound(SceneLookup(*this));
+    open_web_page(SceneLookup(*this), GameSettings::get(engine()).privacy_policy_url);
 }
 
 void Splash_Script::hide_consent() {
     if (lq::Object* panel = Consent.get())
         panel->set_active(false);
     else
-        scene().log("no object \"Consent\"");
+        SceneLookup(*this).log("no object \"Consent\"");
 }
 
 void Splash_Script::LoadScene() {
-    run(loading_bar::sequence(scene(), loading_bar::kConsentSplashPause,
+    run(loading_bar::sequence(SceneLookup(*this), loading_bar::kConsentSplashPause,
                               [this] { engine().scenes.load(engine().scenes.next_index()); }));
 }
 

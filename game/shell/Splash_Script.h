@@ -6,8 +6,6 @@
 #include "engine/scene/behaviour.h"
 #include "engine/scene/ref.h"
 
-class SceneLookup;
-
 class Splash_Script : public lq::Behaviour {
   public:
     lq::Ref<lq::Object> Consent;  // the consent panel
@@ -18,8 +16,6 @@ class Splash_Script : public lq::Behaviour {
     void policy();
 
   private:
-    // This script's lookups of scene content, logged under its name.
-    SceneLookup scene() const;
     void hide_consent();
     void LoadScene();
 };

@@ -2,6 +2,7 @@
 
 #include "engine/runtime/engine.h"
 #include "engine/scene/registry.h"
+#include "game/shell/SceneObjects.h"
 
 void UIManager::start() {
     set_shown(false);
@@ -19,7 +20,7 @@ void UIManager::set_shown(bool shown) {
     if (lq::Object* panel = panelMenu.get())
         panel->set_active(shown);
     else
-        engine().log.line("UIManager: no object \"panelMenu\"");
+        SceneLookup(*this).log("no object \"panelMenu\"");
 }
 
 LQ_REGISTER(UIManager) {

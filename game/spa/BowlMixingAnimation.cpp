@@ -7,7 +7,6 @@
 #include "game/shell/SceneObjects.h"
 
 namespace {
-constexpr const char* kScript = "BowlMixingAnimation";
 // The match-play sticker drag, named through the registry: the spa does not
 // depend on match play.
 constexpr const char* kStickerDrag = "Drag";
@@ -18,12 +17,8 @@ constexpr float kLeaveDelay = 2;
 constexpr float kEnterDelay = 2.5f;
 }  // namespace
 
-SceneLookup BowlMixingAnimation::scene() const {
-    return {engine(), kScript};
-}
-
 lq::Object* BowlMixingAnimation::picture() const {
-    return scene().find(NameOfSprite);
+    return SceneLookup(*this).find(NameOfSprite);
 }
 
 void BowlMixingAnimation::awake() {
@@ -47,7 +42,7 @@ void BowlMixingAnimation::StartAnimation() {
 
 void BowlMixingAnimation::Animate() {
     if (counterOfLimit >= limit) return;
-    auto* renderer = scene().component<lq::SpriteRenderer>(picture(), "SpriteRenderer");
+    auto* renderer = SceneLookup(*this).component<lq::SpriteRenderer>(picture(), "SpriteRenderer");
     if (renderer && counterOfLimit < static_cast<int>(animArray.size()))
         renderer->sprite = animArray[static_cast<std::size_t>(counterOfLimit)];
     layerFlip();
@@ -57,7 +52,8 @@ void BowlMixingAnimation::Animate() {
 void BowlMixingAnimation::layerFlip() {
     auto mirror = [this](bool on) {
         return [this, on] {
-            if (auto* renderer = scene().component<lq::SpriteRenderer>(picture(), "SpriteRenderer"))
+            if (auto* renderer =
+                    SceneLookup(*this).component<lq::SpriteRenderer>(picture(), "SpriteRenderer"))
                 renderer->flip_x = on;
         };
     };
@@ -91,13 +87,13 @@ void BowlMixingAnimation::remove_sticker_drag(lq::Object& from) {
 void BowlMixingAnimation::CompleteAnimation(std::string outObj, std::string inObj, float inObjPosX,
                                             float inObjPosY, float moveDuration) {
     if (counterOfLimit != limit) return;
-    if (lq::Object* leaving = scene().find(outObj)) {
+    if (lq::Object* leaving = SceneLookup(*this).find(outObj)) {
         remove_sticker_drag(*leaving);
         float y = leaving->transform().position().y;
         engine().tweens.add(
             lq::tween::move(*leaving, {kLeaveX, y, 0}).duration(moveDuration).delay(kLeaveDelay));
     }
-    if (lq::Object* coming = scene().find(inObj))
+    if (lq::Object* coming = SceneLookup(*this).find(inObj))
         engine().tweens.add(move_local_keeping_z(*coming, {inObjPosX, inObjPosY})
                                 .duration(moveDuration)
                                 .delay(kEnterDelay));

@@ -14,8 +14,6 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/behaviour.h"
 
-class SceneLookup;
-
 class BowlMixingAnimation : public lq::Behaviour {
   public:
     std::vector<const lq::Sprite*> animArray;
@@ -50,8 +48,6 @@ class BowlMixingAnimation : public lq::Behaviour {
     void layerFlip();
 
   private:
-    // This script's lookups of scene content, logged under its name.
-    SceneLookup scene() const;
     lq::Object* picture() const;
     void remove_sticker_drag(lq::Object& from);
 

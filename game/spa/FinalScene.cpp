@@ -4,12 +4,10 @@
 #include "game/shell/SceneObjects.h"
 #include "game/shell/ShellSounds.h"
 
-namespace {
-constexpr const char* kScript = "FinalScene";
-}
+namespace {}
 
 void FinalScene::AddMask(float x, float y) {
-    const SceneLookup scene(engine(), kScript);
+    const SceneLookup scene(*this);
     engine().log.line("Rect Start");
     play_sound(scene, "eatingsound");
     lq::Object* mask = scene.find("DepthMask");

@@ -12,14 +12,13 @@
 #include "game/spa/SpaTools.h"
 
 namespace {
-constexpr const char* kScript = "Hand_Spa_Drag";
 constexpr float kGrowth = 0.01f;
 constexpr float kWipe = 0.02f;
 constexpr const char* kWorkingEnd = "Working_End";
 }  // namespace
 
 void Hand_Spa_Drag::awake() {
-    const SceneLookup scene(engine(), kScript);
+    const SceneLookup scene(*this);
     tool_ = find_spa_tool(object().name());
     if (!tool_) {
         scene.log("\"" + object().path() + "\" is not a spa tool");

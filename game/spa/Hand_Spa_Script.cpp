@@ -12,7 +12,6 @@
 #include "game/spa/SpaTools.h"
 
 namespace {
-constexpr const char* kScript = "Hand_Spa_Script";
 // Under the tissue box at rest (20), above the tray (15).
 constexpr int kParkedRemoverOrder = 19;
 // Between a step's test holding and its tool being parked; the player may
@@ -20,13 +19,10 @@ constexpr int kParkedRemoverOrder = 19;
 constexpr double kStepSettle = 0.3;
 }  // namespace
 
-SceneLookup Hand_Spa_Script::scene() const {
-    return {engine(), kScript};
-}
-
 lq::Object* Hand_Spa_Script::part(std::string_view name) {
     auto it = parts_.find(name);
-    if (it == parts_.end()) it = parts_.emplace(std::string(name), scene().find(name)).first;
+    if (it == parts_.end())
+        it = parts_.emplace(std::string(name), SceneLookup(*this).find(name)).first;
     return it->second.get();
 }
 
@@ -47,7 +43,7 @@ void Hand_Spa_Script::start() {
                     skip->set_active(true);
                     if (auto* button = skip->get<lq::Button>()) button->set_enabled(true);
                 } else {
-                    scene().log("skip_btn names no object");
+                    SceneLookup(*this).log("skip_btn names no object");
                 }
             }));
 }

@@ -19,8 +19,6 @@
 #include "engine/scene/behaviour.h"
 #include "engine/scene/ref.h"
 
-class SceneLookup;
-
 class Hand_Spa_Script : public lq::Behaviour {
   public:
     // One flag per step, set once when its test first holds, so each
@@ -50,9 +48,6 @@ class Hand_Spa_Script : public lq::Behaviour {
     void win_sound();
 
   private:
-    // This script's lookups of scene content, logged under its name.
-    SceneLookup scene() const;
-
     void wait1();
     void wait2();
     void wait3();

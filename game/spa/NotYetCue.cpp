@@ -6,9 +6,7 @@
 #include "game/spa/Hand_Spa_Drag.h"
 #include "game/spa/SpaParts.h"
 
-namespace {
-constexpr const char* kScript = "NotYetCue";
-}
+namespace {}
 
 void NotYetCue::on_pointer_down(const lq::PointerEvent&) {
     if (object().get<Hand_Spa_Drag>()) {
@@ -17,7 +15,7 @@ void NotYetCue::on_pointer_down(const lq::PointerEvent&) {
     }
     if (shaking_) return;
     shaking_ = true;
-    spa::play_sound(SceneLookup(engine(), kScript).find("Wrong_Sound"));
+    spa::play_sound(SceneLookup(*this).find("Wrong_Sound"));
     // There and back, ending straight: resting tools stand at rotation 0.
     const double quarter = kShakeSeconds / 4;
     auto turn_to = [this, quarter](float angle, double seconds) {

@@ -5,10 +5,9 @@
 #include "engine/runtime/engine.h"
 #include "engine/scene/registry.h"
 #include "game/shell/ColorText.h"
+#include "game/shell/SceneObjects.h"
 
 namespace {
-
-constexpr const char* kScript = "Color_Manager";
 
 // Each collision nests one complete run. With the game's twelve colours a
 // run collides on less than half a nail on average, so nesting dies out at
@@ -38,7 +37,7 @@ lq::Color Color_Manager::draw() {
 
 void Color_Manager::color_setter(lq::Object& target) {
     if (nail_color.empty()) {
-        engine().log.line(std::string(kScript) + ": the palette nail_color is empty");
+        SceneLookup(*this).log("the palette nail_color is empty");
         return;
     }
     for (int nail = kFirstNail; nail <= kLastNail; ++nail)
@@ -48,9 +47,8 @@ void Color_Manager::color_setter(lq::Object& target) {
 void Color_Manager::color_checker(lq::Object& target) {
     // With one colour no pattern colour can differ from its polish colour.
     if (nail_color.size() < 2) {
-        engine().log.line(std::string(kScript) +
-                          ": the palette nail_color needs two colours, has " +
-                          std::to_string(nail_color.size()));
+        SceneLookup(*this).log("the palette nail_color needs two colours, has " +
+                               std::to_string(nail_color.size()));
         return;
     }
     int nested_runs = 0;

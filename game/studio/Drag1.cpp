@@ -4,21 +4,14 @@
 
 #include "engine/runtime/engine.h"
 #include "engine/scene/registry.h"
+#include "game/shell/SceneObjects.h"
 #include "game/studio/Free_Mode_Script.h"
 #include "game/studio/StickerBox.h"
 
-namespace {
-constexpr const char* kScript = "Drag1";
-
-// The free-mode screen whose edited nail owns the sticker box.
-Free_Mode_Script* free_mode(lq::Engine& engine) {
-    return engine.find_only<Free_Mode_Script>(kScript);
-}
-}  // namespace
-
 void Drag1::moved(const lq::PointerEvent&, lq::Vec3) {
     lq::Vec2 low, high;
-    Free_Mode_Script* script = free_mode(engine());
+    // The free-mode screen whose edited nail owns the sticker box.
+    auto* script = SceneLookup(*this).only<Free_Mode_Script>();
     if (!script || !script->sticker_box(script->child_no2, low, high)) return;
     lq::Transform& t = object().transform();
     lq::Vec3 local = t.local_position();

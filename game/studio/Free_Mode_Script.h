@@ -67,7 +67,6 @@ class Free_Mode_Script : public NailRig {
     std::string_view paint_mode() const override;
 
   protected:
-    std::string_view script_name() const override { return "Free_Mode_Script"; }
     void ensure_sticker_drag(lq::Object& sticker) override;
 
   private:

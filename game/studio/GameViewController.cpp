@@ -2,6 +2,7 @@
 
 #include "engine/runtime/engine.h"
 #include "engine/scene/registry.h"
+#include "game/shell/SceneObjects.h"
 #include "game/studio/RenderTexturePainter.h"
 
 LQ_REGISTER(GameViewController) {
@@ -13,9 +14,9 @@ RenderTexturePainter* GameViewController::painter() {
     RenderTexturePainter* found = canvas ? canvas->get<RenderTexturePainter>() : nullptr;
     if (!found && !said_no_painter_) {
         said_no_painter_ = true;
-        engine().log.line("GameViewController: \"" + object().path() + "\": painterCanvas " +
-                          (canvas ? "\"" + canvas->path() + "\" has no RenderTexturePainter"
-                                  : std::string("is not set")));
+        SceneLookup(*this).log("\"" + object().path() + "\": painterCanvas " +
+                               (canvas ? "\"" + canvas->path() + "\" has no RenderTexturePainter"
+                                       : std::string("is not set")));
     }
     return found;
 }

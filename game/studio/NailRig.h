@@ -126,12 +126,12 @@ class NailRig : public lq::Behaviour, public PaintHost {
 
   protected:
     // The class name the scene knows this script by, for log lines.
-    virtual std::string_view script_name() const = 0;
+    std::string_view script_name() const { return SceneLookup(*this).script(); }
     // Gives a newly chosen sticker the mode's drag behaviour, once.
     virtual void ensure_sticker_drag(lq::Object& sticker) = 0;
 
     // Lookups that name this script in their log lines.
-    SceneLookup scene() { return SceneLookup(engine(), script_name()); }
+    SceneLookup scene() { return SceneLookup(*this); }
     // A named part of the screen, looked up once.
     lq::Object* part(std::string_view name);
 

@@ -7,16 +7,12 @@
 #include "game/studio/ActiveRig.h"
 #include "game/studio/NailRig.h"
 
-namespace {
-constexpr const char* kScript = "Pattern_Scaler_Script";
-}
-
 void Pattern_Scaler_Script::update() {
     lq::Object* bar = bar_scale.get();
     auto* slider = bar ? bar->get<lq::Slider>() : nullptr;
     if (!slider) return;
     if (!looked_up_) {
-        rig_ = active_rig(engine(), kScript);
+        rig_ = active_rig(*this);
         looked_up_ = true;
     }
     auto* rig = static_cast<NailRig*>(rig_.get());

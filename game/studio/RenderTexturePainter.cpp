@@ -8,9 +8,10 @@
 #include "engine/render/offscreen.h"
 #include "engine/render/sprite.h"
 #include "engine/runtime/engine.h"
-#include "engine/scene/field_value.h"
+#include "engine/scene/enum_codec.h"
 #include "engine/scene/registry.h"
 #include "game/shell/GameManager.h"
+#include "game/shell/SceneObjects.h"
 #include "game/studio/PaintHost.h"
 #include "game/studio/PaintStroke.h"
 
@@ -28,21 +29,12 @@ bool line_kind(PaintType t) {
 template <>
 struct lq::FieldCodec<PaintType> {
     static bool decode(const FieldValue& v, PaintType& out, LoadContext&, std::string& error) {
-        const nlohmann::json& j = v.json();
-        static const std::pair<const char*, PaintType> kinds[] = {
+        static constexpr lq::EnumName<PaintType> kKinds[] = {
             {"Scribble", PaintType::Scribble},
             {"DrawLine", PaintType::DrawLine},
             {"DrawColorfulLine", PaintType::DrawColorfulLine},
             {"None", PaintType::None}};
-        for (auto& [name, kind] : kinds)
-            if ((j.is_string() && j.get<std::string>() == name) ||
-                (j.is_number_integer() && j.get<int>() == static_cast<int>(kind))) {
-                out = kind;
-                return true;
-            }
-        error =
-            "expected \"Scribble\", \"DrawLine\", \"DrawColorfulLine\" or \"None\" (0, 1, 2, 100)";
-        return false;
+        return lq::decode_enum(v, kKinds, out, error, lq::EnumNumbers::Yes);
     }
 };
 
@@ -78,7 +70,7 @@ void RenderTexturePainter::start() {
 void RenderTexturePainter::log_once(bool& said, const std::string& what) {
     if (said) return;
     said = true;
-    engine().log.line("RenderTexturePainter: \"" + object().path() + "\" " + what);
+    SceneLookup(*this).log("\"" + object().path() + "\" " + what);
 }
 
 void RenderTexturePainter::Init() {
@@ -192,9 +184,8 @@ void RenderTexturePainter::build_quad() {
     long layer = std::strtol(m_SortingLayerName.c_str(), &end, 10);
     bool numbered = !m_SortingLayerName.empty() && end && *end == '\0';
     if (!numbered && m_SortingLayerName != "Default")
-        engine().log.line("RenderTexturePainter: \"" + object().path() +
-                          "\" has no sorting layer \"" + m_SortingLayerName +
-                          "\"; it draws on the default layer");
+        SceneLookup(*this).log("\"" + object().path() + "\" has no sorting layer \"" +
+                               m_SortingLayerName + "\"; it draws on the default layer");
     quad->sorting_layer = numbered ? static_cast<int>(layer) : 0;
     quad->sorting_order = m_SortingOrder;
     quad_ = quad;

@@ -121,7 +121,7 @@ TEST(Helper, AnEasingOrLoopThatNamesNoMemberIsRefusedNamingTheFile) {
                           {"on_click", {{{"op", "Helper.RotateFun"}, {"args", args}}}}}}}}}}};
         lq::SceneLoadResult loaded = lq::load_scene_json(doc, "bad.json", -1, engine);
         EXPECT_NE(loaded.error.find("bad.json"), std::string::npos) << bad << ": " << loaded.error;
-        EXPECT_NE(loaded.error.find("expected one of"), std::string::npos) << loaded.error;
+        EXPECT_NE(loaded.error.find("or its number ("), std::string::npos) << loaded.error;
     }
 }
 

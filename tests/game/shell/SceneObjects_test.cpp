@@ -5,24 +5,33 @@
 #include <functional>
 
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/behaviour.h"
+#include "engine/scene/registry.h"
 #include "tests/game/shell/shell_screen.h"
+
+struct Test_Script : lq::Behaviour {};
+LQ_REGISTER(Test_Script) {}
 
 namespace {
 using shell_test::ShellScreen;
+
+struct Unregistered_Script : lq::Behaviour {};
 
 struct Panel : ShellScreen {
     Panel() : ShellScreen(screen::kModeSelection) {
         lq::Object& panel = add("Panel");
         add("Plain", &panel);
         add("Lit", &panel).add<lq::SpriteRenderer>();
+        script = &add("Script").add<Test_Script>();
         open();
     }
+    Test_Script* script;
     int log_lines() const { return static_cast<int>(engine.log.lines().size()); }
 };
 
 TEST(SceneLookup, FindsByNameChildAndComponent) {
     Panel s;
-    const SceneLookup scene(s.engine, "Test_Script");
+    const SceneLookup scene(*s.script);
     lq::Object* lit = scene.child(scene.find("Panel"), 1);
     ASSERT_NE(lit, nullptr);
     EXPECT_EQ(lit->name(), "Lit");
@@ -32,7 +41,8 @@ TEST(SceneLookup, FindsByNameChildAndComponent) {
 }
 
 // A chain of lookups stops at the first missing link, which is logged once
-// under the script's name; the links after it stay quiet.
+// under the name the script's class registered; the links after it stay
+// quiet.
 TEST(SceneLookup, AChainSaysOnceWhereItBroke) {
     struct Case {
         const char* what;
@@ -59,7 +69,7 @@ TEST(SceneLookup, AChainSaysOnceWhereItBroke) {
     };
     for (const Case& c : cases) {
         Panel s;
-        EXPECT_EQ(c.chain(SceneLookup(s.engine, "Test_Script")), nullptr) << c.what;
+        EXPECT_EQ(c.chain(SceneLookup(*s.script)), nullptr) << c.what;
         EXPECT_EQ(s.log_lines(), 1) << c.what;
         EXPECT_TRUE(s.engine.log.contains(c.line)) << c.what;
     }
@@ -67,7 +77,7 @@ TEST(SceneLookup, AChainSaysOnceWhereItBroke) {
 
 TEST(SceneLookup, TheOneComponentOfATypeOrALineNamingTheScript) {
     Panel s;
-    const SceneLookup scene(s.engine, "Test_Script");
+    const SceneLookup scene(*s.script);
     EXPECT_EQ(scene.only<lq::SpriteRenderer>(), s.engine.find("Lit")->get<lq::SpriteRenderer>());
     EXPECT_EQ(s.log_lines(), 0);
     s.engine.find("Plain")->add<lq::SpriteRenderer>();
@@ -75,6 +85,13 @@ TEST(SceneLookup, TheOneComponentOfATypeOrALineNamingTheScript) {
     ASSERT_EQ(s.log_lines(), 1);
     EXPECT_NE(s.engine.log.lines().back().find("Test_Script"), std::string::npos)
         << s.engine.log.lines().back();
+}
+
+TEST(SceneLookup, AnUnregisteredScriptIsLoggedAsSuch) {
+    Panel s;
+    auto& stray = s.engine.find("Plain")->add<Unregistered_Script>();
+    SceneLookup(stray).find("Banner");
+    EXPECT_TRUE(s.engine.log.contains("an unregistered component: no object \"Banner\""));
 }
 
 }  // namespace
