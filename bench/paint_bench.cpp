@@ -73,16 +73,16 @@ struct Surface {
     }
 
     // 300 stamps at the default spacing (0.02 of the brush): 384 texels.
-    lq::Vec2 screen_at(int segment) const {
+    lq::PointerEvent at(int segment) const {
         float t = static_cast<float>(segment) / kSegments;
         lq::Vec2 texel{64 + 384 * t * 0.8f, 64 + 384 * t * 0.6f};
         lq::Vec3 l{(texel.x - kCanvas / 2.0f) / 100, (kCanvas / 2.0f - texel.y) / 100, 0};
         lq::Vec2 world = painter->object().transform().world_matrix().apply({l.x, l.y});
-        return engine.camera.world_to_screen(world);
+        return {engine.camera.world_to_screen(world), {world.x, world.y, 0}};
     }
 
     void swipe() {
-        for (int s = 0; s <= kSegments; ++s) painter->Drawing(screen_at(s), nullptr, false);
+        for (int s = 0; s <= kSegments; ++s) painter->Drawing(at(s), false);
         painter->EndDraw();
         if (window) window->finish();
     }

@@ -15,6 +15,26 @@ void PointerRouter::remove_layer(PointerLayer* layer) {
     if (pressed_layer_ == layer) pressed_layer_ = nullptr;
 }
 
+void PointerRouter::listen(PointerListener* listener) {
+    if (!listening(listener)) listeners_.push_back(listener);
+}
+
+void PointerRouter::stop_listening(PointerListener* listener) {
+    std::erase(listeners_, listener);
+}
+
+bool PointerRouter::listening(const PointerListener* listener) const {
+    return std::find(listeners_.begin(), listeners_.end(), listener) != listeners_.end();
+}
+
+void PointerRouter::tell_listeners(void (PointerListener::*hook)(const PointerEvent&),
+                                   const PointerEvent& e) {
+    // A listener may stop (or start) another one while it hears the press.
+    const std::vector<PointerListener*> now = listeners_;
+    for (PointerListener* l : now)
+        if (listening(l)) (l->*hook)(e);
+}
+
 Object* PointerRouter::hit(const World& world, Vec2 point) {
     Object* best = nullptr;
     std::tuple<int, int, int> best_key{};
@@ -54,6 +74,24 @@ void PointerRouter::tell(Object& target, Hook hook, const PointerEvent& event) {
 
 void PointerRouter::dispatch(World& world, const Pointer& p, const Camera& camera) {
     const PointerEvent e = event(world, p, camera);
+    dispatch_to_objects(world, p, e);
+    if (p.went_down()) {
+        press_in_view_ = !e.outside_view;
+        if (press_in_view_) tell_listeners(&PointerListener::pointer_down, e);
+    } else if (p.held()) {
+        if (press_in_view_) tell_listeners(&PointerListener::pointer_held, e);
+    } else if (p.released()) {
+        if (press_in_view_) tell_listeners(&PointerListener::pointer_up, e);
+        press_in_view_ = false;
+    }
+    if (const float notches = p.wheel(); notches != 0 && !e.outside_view) {
+        const std::vector<PointerListener*> now = listeners_;
+        for (PointerListener* l : now)
+            if (listening(l)) l->pointer_wheel(e, notches);
+    }
+}
+
+void PointerRouter::dispatch_to_objects(World& world, const Pointer& p, const PointerEvent& e) {
     if (p.went_down()) {
         pressed_layer_ = nullptr;
         pressed_ = Ref<Object>();

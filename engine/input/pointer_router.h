@@ -9,6 +9,11 @@
 // nothing, not even what lies off screen behind the bar. A held press that
 // leaves the view keeps its object and is told the nearest point on the
 // view's edge; a release outside the view is over nothing, so no click.
+//
+// Whatever works with the pointer all over the screen (a painting
+// controller, the brush that trails the finger, a scrolling list) listens
+// to the router beside the object hooks, so the same rules hold for it:
+// listeners hear the press after the object pressed has had its hook.
 #include <vector>
 
 #include "engine/core/math.h"
@@ -33,10 +38,27 @@ class PointerLayer {
     virtual void release(const PointerEvent& event) = 0;
 };
 
+// Hears every press the view takes, whatever lies under it: down, held
+// on every frame after it (moved or not), up; and the wheel over the view.
+// A listener that starts to listen while a press is held hears the rest of
+// that press.
+class PointerListener {
+  public:
+    virtual ~PointerListener() = default;
+    virtual void pointer_down(const PointerEvent&) {}
+    virtual void pointer_held(const PointerEvent&) {}
+    virtual void pointer_up(const PointerEvent&) {}
+    virtual void pointer_wheel(const PointerEvent&, float notches) { (void)notches; }
+};
+
 class PointerRouter {
   public:
     void add_layer(PointerLayer* layer) { layers_.push_back(layer); }
     void remove_layer(PointerLayer* layer);
+    // A component listens while it is enabled: from on_enable to on_disable.
+    void listen(PointerListener* listener);
+    void stop_listening(PointerListener* listener);
+    bool listening(const PointerListener* listener) const;
     void dispatch(World& world, const Pointer& pointer, const Camera& camera);
     // The pointer as this frame's hooks see it.
     static PointerEvent event(const World& world, const Pointer& pointer, const Camera& camera);
@@ -48,7 +70,12 @@ class PointerRouter {
     Object* pressed_object() const { return pressed_.get(); }
 
   private:
+    void dispatch_to_objects(World& world, const Pointer& pointer, const PointerEvent& e);
+    void tell_listeners(void (PointerListener::*hook)(const PointerEvent&), const PointerEvent& e);
+
     std::vector<PointerLayer*> layers_;
+    std::vector<PointerListener*> listeners_;
+    bool press_in_view_ = false;  // the press held now began inside the view
     PointerLayer* pressed_layer_ = nullptr;
     Ref<Object> pressed_;
 };

@@ -31,13 +31,12 @@ void ScrollView::start() {
     if (Object* c = content.get()) rest_ = c->transform().local_position();
 }
 
-Vec2 ScrollView::pointer_local() const {
-    Vec2 world = engine().camera.screen_to_world(engine().pointer.screen());
-    return object().transform().world_matrix().inverse().apply(world);
+Vec2 ScrollView::local(const PointerEvent& e) const {
+    return object().transform().world_matrix().inverse().apply(e.world.xy());
 }
 
-bool ScrollView::pointer_over_list() const {
-    Vec2 world = engine().camera.screen_to_world(engine().pointer.screen());
+bool ScrollView::over_list(const PointerEvent& e) const {
+    const Vec2 world = e.world.xy();
     if (!ui_rect_contains(object(), centred(viewport), world)) return false;
     // Something drawn over the list (a popup, a video) keeps the press.
     auto* events = engine().service<EventSystem>();
@@ -86,51 +85,69 @@ void ScrollView::place_content() {
     c->transform().set_local_position(p);
 }
 
-void ScrollView::update() {
-    const Pointer& pointer = engine().pointer;
-    float dt = static_cast<float>(engine().clock.dt());
+void ScrollView::on_enable() {
+    engine().router.listen(this);
+}
 
-    if (pointer.went_down() && pointer_over_list()) {
-        tracking_ = true;
-        dragging_ = false;
-        speed_ = 0;
-        press_at_ = last_at_ = pointer_local();
+void ScrollView::on_disable() {
+    engine().router.stop_listening(this);
+    tracking_ = dragging_ = false;
+}
+
+void ScrollView::pointer_down(const PointerEvent& e) {
+    if (!over_list(e)) return;
+    tracking_ = true;
+    dragging_ = false;
+    speed_ = 0;
+    press_at_ = last_at_ = local(e);
+}
+
+void ScrollView::pointer_held(const PointerEvent& e) {
+    if (!tracking_) return;
+    Vec2 at = local(e);
+    if (!dragging_ && (at - press_at_).length() > tap_slop) {
+        dragging_ = true;
+        if (auto* events = engine().service<EventSystem>()) events->cancel_press(e);
+        last_at_ = press_at_;
     }
-    if (tracking_ && pointer.held()) {
-        Vec2 at = pointer_local();
-        if (!dragging_ && (at - press_at_).length() > tap_slop) {
-            dragging_ = true;
-            if (auto* events = engine().service<EventSystem>())
-                events->cancel_press(
-                    PointerRouter::event(engine(), engine().pointer, engine().camera));
-            last_at_ = press_at_;
+    if (dragging_) {
+        float moved = along(at - last_at_);
+        scroll_to(offset_ + moved);
+        float dt = static_cast<float>(engine().clock.dt());
+        if (dt > 0) {
+            float now = std::clamp(moved / dt, -max_speed, max_speed);
+            // Smoothed over a few frames, so one uneven frame at the end
+            // of a flick neither kills nor doubles the glide.
+            speed_ = lerp(speed_, now, 0.6f);
         }
-        if (dragging_) {
-            float moved = along(at - last_at_);
-            scroll_to(offset_ + moved);
-            if (dt > 0) {
-                float now = std::clamp(moved / dt, -max_speed, max_speed);
-                // Smoothed over a few frames, so one uneven frame at the end
-                // of a flick neither kills nor doubles the glide.
-                speed_ = lerp(speed_, now, 0.6f);
-            }
-        }
-        last_at_ = at;
-    } else if (tracking_) {
-        tracking_ = false;
-        dragging_ = false;
-    } else if (speed_ != 0 && dt > 0) {
+    }
+    last_at_ = at;
+}
+
+void ScrollView::pointer_up(const PointerEvent&) {
+    if (!tracking_) return;
+    tracking_ = false;
+    dragging_ = false;
+    let_go_ = true;
+}
+
+void ScrollView::pointer_wheel(const PointerEvent& e, float notches) {
+    if (tracking_ || !over_list(e)) return;
+    speed_ = 0;
+    scroll_to(offset_ - notches * wheel_step);
+}
+
+void ScrollView::update() {
+    float dt = static_cast<float>(engine().clock.dt());
+    if (let_go_) {
+        let_go_ = false;
+    } else if (!tracking_ && speed_ != 0 && dt > 0) {
         float before = offset_;
         scroll_to(offset_ + speed_ * dt);
         // At an end the list stops dead.
         if (offset_ == before) speed_ = 0;
         speed_ *= std::pow(deceleration_rate, dt);
         if (std::fabs(speed_) < kRestingSpeed) speed_ = 0;
-    }
-
-    if (float notches = pointer.wheel(); notches != 0 && !tracking_ && pointer_over_list()) {
-        speed_ = 0;
-        scroll_to(offset_ - notches * wheel_step);
     }
     place_content();
 }

@@ -10,12 +10,13 @@
 // the level the finger happened to land on. A press that stays put is a tap
 // on whatever is under it, as anywhere else.
 #include "engine/core/math.h"
+#include "engine/input/pointer_router.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 
 namespace lq {
 
-class ScrollView : public Component {
+class ScrollView : public Component, public PointerListener {
   public:
     Ref<Object> content;
     Vec2 viewport{400, 300};  // canvas units, centred on this object
@@ -28,6 +29,12 @@ class ScrollView : public Component {
 
     void start() override;
     void update() override;
+    void on_enable() override;
+    void on_disable() override;
+    void pointer_down(const PointerEvent& e) override;
+    void pointer_held(const PointerEvent& e) override;
+    void pointer_up(const PointerEvent& e) override;
+    void pointer_wheel(const PointerEvent& e, float notches) override;
 
     // How far the content is scrolled from its rest position, 0 .. limit().
     float offset() const { return offset_; }
@@ -39,9 +46,9 @@ class ScrollView : public Component {
     float speed() const { return speed_; }
 
   private:
-    Vec2 pointer_local() const;
+    Vec2 local(const PointerEvent& e) const;
     // Over the viewport, with nothing drawn over the list there.
-    bool pointer_over_list() const;
+    bool over_list(const PointerEvent& e) const;
     float along(Vec2 v) const { return vertical ? v.y : -v.x; }
     Vec2 content_extent() const;
     void place_content();
@@ -49,6 +56,7 @@ class ScrollView : public Component {
     Vec3 rest_{};
     bool tracking_ = false;  // a press that started over the list
     bool dragging_ = false;  // ... that has moved far enough to scroll
+    bool let_go_ = false;    // released this frame: the glide starts next frame
     Vec2 press_at_{};
     Vec2 last_at_{};
     float offset_ = 0;

@@ -1,13 +1,19 @@
 #include "game/studio/FollowMouse.h"
 
+#include "engine/input/pointer_event.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/registry.h"
 
-void FollowMouse::update() {
-    const lq::Pointer& pointer = engine().pointer;
-    if (!pointer.held()) return;
-    lq::Vec2 world = engine().camera.screen_to_world(pointer.screen());
-    mousePosition = {world.x, world.y, 0};
+void FollowMouse::on_enable() {
+    engine().router.listen(this);
+}
+
+void FollowMouse::on_disable() {
+    engine().router.stop_listening(this);
+}
+
+void FollowMouse::follow(const lq::PointerEvent& e) {
+    mousePosition = e.world;
     lq::Transform& t = object().transform();
     lq::Vec3 c = t.position();
     t.set_position(

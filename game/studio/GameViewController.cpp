@@ -21,31 +21,37 @@ RenderTexturePainter* GameViewController::painter() {
     return found;
 }
 
-void GameViewController::update() {
-    const lq::Pointer& pointer = engine().pointer;
-    if (pointer.went_down()) {
-        _isMouseDown = true;
-        if (RenderTexturePainter* p = painter())
-            p->ClickDraw(pointer.screen(), &engine().camera, p->penTex, p->brushScale, &p->penMat(),
-                         p->renderTexture());
-    } else if (pointer.held() && _isMouseDown) {
-        if (RenderTexturePainter* p = painter())
-            p->Drawing(pointer.screen(), &engine().camera, false);
-    } else if (pointer.released() && _isMouseDown) {
-        // The release's own place ends the stroke: a finger that moved and
-        // lifted between two frames paints all the way.
-        if (RenderTexturePainter* p = painter()) {
-            p->Drawing(pointer.screen(), &engine().camera, false);
-            p->EndDraw();
-        }
-        _isMouseDown = false;
+void GameViewController::on_enable() {
+    engine().router.listen(this);
+}
+
+void GameViewController::pointer_down(const lq::PointerEvent& e) {
+    _isMouseDown = true;
+    if (RenderTexturePainter* p = painter())
+        p->ClickDraw(e, p->penTex, p->brushScale, &p->penMat(), p->renderTexture());
+}
+
+void GameViewController::pointer_held(const lq::PointerEvent& e) {
+    if (!_isMouseDown) return;
+    if (RenderTexturePainter* p = painter()) p->Drawing(e, false);
+}
+
+void GameViewController::pointer_up(const lq::PointerEvent& e) {
+    if (!_isMouseDown) return;
+    // The release's own place ends the stroke: a finger that moved and
+    // lifted between two frames paints all the way.
+    if (RenderTexturePainter* p = painter()) {
+        p->Drawing(e, false);
+        p->EndDraw();
     }
+    _isMouseDown = false;
 }
 
 // Switched off mid-stroke (the player zooms back with the finger down): the
 // stroke ends there, so the brush is hidden and the next stroke does not
 // join on to this one.
 void GameViewController::on_disable() {
+    engine().router.stop_listening(this);
     if (!_isMouseDown) return;
     _isMouseDown = false;
     if (RenderTexturePainter* p = painter()) p->EndDraw();

@@ -7,18 +7,39 @@
 #include "game/studio/ActiveRig.h"
 #include "game/studio/NailRig.h"
 
-void Pattern_Scaler_Script::update() {
+lq::Slider* Pattern_Scaler_Script::slider() const {
     lq::Object* bar = bar_scale.get();
-    auto* slider = bar ? bar->get<lq::Slider>() : nullptr;
-    if (!slider) return;
+    return bar ? bar->get<lq::Slider>() : nullptr;
+}
+
+NailRig* Pattern_Scaler_Script::rig() {
     if (!looked_up_) {
         rig_ = active_rig(*this);
         looked_up_ = true;
     }
-    auto* rig = static_cast<NailRig*>(rig_.get());
+    return static_cast<NailRig*>(rig_.get());
+}
+
+void Pattern_Scaler_Script::on_enable() {
+    engine().router.listen(this);
+}
+
+void Pattern_Scaler_Script::on_disable() {
+    engine().router.stop_listening(this);
+}
+
+// Every release judges, on the slider or anywhere else in the view.
+void Pattern_Scaler_Script::pointer_up(const lq::PointerEvent&) {
+    lq::Slider* s = slider();
+    NailRig* r = s ? rig() : nullptr;
+    if (r) r->pattern_size_judged(right_size(s->value));
+}
+
+void Pattern_Scaler_Script::update() {
+    lq::Slider* s = slider();
+    NailRig* rig = s ? this->rig() : nullptr;
     if (!rig) return;
-    const float v = slider->value;
-    if (engine().pointer.released()) rig->pattern_size_judged(right_size(v));
+    const float v = s->value;
     if (lq::Object* pattern = rig->layer(rig->child_no2, rig::kPattern))
         pattern->transform().set_local_scale({v, v, pattern->transform().local_scale().z});
 }

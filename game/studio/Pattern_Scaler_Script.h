@@ -5,10 +5,16 @@
 // opened later takes the current size at once). Each pointer release, on
 // the slider or anywhere else, judges the size: right from 0.2 to 0.3, both
 // included; match play reads the verdict, free mode only shows the size.
+#include "engine/input/pointer_router.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/ref.h"
 
-class Pattern_Scaler_Script : public lq::Behaviour {
+class NailRig;
+namespace lq {
+class Slider;
+}
+
+class Pattern_Scaler_Script : public lq::Behaviour, public lq::PointerListener {
   public:
     static constexpr float kRightLow = 0.2f;
     static constexpr float kRightHigh = 0.3f;
@@ -16,10 +22,16 @@ class Pattern_Scaler_Script : public lq::Behaviour {
     lq::Ref<lq::Object> bar_scale;  // the object with the slider
 
     void update() override;
+    void on_enable() override;
+    void on_disable() override;
+    void pointer_up(const lq::PointerEvent& e) override;
 
     static bool right_size(float v) { return v >= kRightLow && v <= kRightHigh; }
 
   private:
+    lq::Slider* slider() const;
+    NailRig* rig();
+
     // The mode script is looked up on the first frame, once: the mode does
     // not change while a design screen runs.
     lq::Ref<lq::Component> rig_;

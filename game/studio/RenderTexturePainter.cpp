@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "engine/input/camera.h"
+#include "engine/input/pointer_event.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/offscreen.h"
 #include "engine/render/sprite.h"
@@ -195,24 +195,21 @@ lq::Rect RenderTexturePainter::canvas_rect() const {
     return {{0, 0}, {static_cast<float>(m_canvasWidth), static_cast<float>(m_canvasHeight)}};
 }
 
-RenderTexturePainter::CanvasPoint RenderTexturePainter::to_canvas(lq::Vec2 screen,
-                                                                  const lq::Camera& camera) const {
-    lq::Vec2 w = camera.screen_to_world(screen);
-    lq::Vec3 local = object().transform().inverse_transform_point({w.x, w.y, 0});
+RenderTexturePainter::CanvasPoint RenderTexturePainter::to_canvas(lq::Vec3 world) const {
+    lq::Vec3 local = object().transform().inverse_transform_point({world.x, world.y, 0});
     lq::Vec2 l{local.x * kTexelsPerUnit, local.y * kTexelsPerUnit};
     float W = static_cast<float>(m_canvasWidth), H = static_cast<float>(m_canvasHeight);
     lq::Vec2 uv{(l.x + W / 2) / W, (l.y + H / 2) / H};
     return {uv, {uv.x * W, H - uv.y * H}};
 }
 
-void RenderTexturePainter::ClickDraw(lq::Vec2 screen, const lq::Camera* camera,
-                                     const lq::Texture* pen, float pen_scale,
-                                     const lq::Material* material, lq::RenderTexture* target) {
+void RenderTexturePainter::ClickDraw(const lq::PointerEvent& e, const lq::Texture* pen,
+                                     float pen_scale, const lq::Material* material,
+                                     lq::RenderTexture* target) {
     if (!m_inited) return;
-    if (!camera) camera = &engine().camera;
     if (!pen) pen = penTex;
     if (!material) material = &m_penMat;
-    CanvasPoint at = to_canvas(screen, *camera);
+    CanvasPoint at = to_canvas(e.world);
     // The stroke starts where the finger went down, on the nail or beside
     // it: a quick swipe whose first move lands a frame later still paints
     // from here.
@@ -233,10 +230,9 @@ void RenderTexturePainter::ClickDraw(lq::Vec2 screen, const lq::Camera* camera,
     target->draw_texture(stamp, *pen, *material);
 }
 
-void RenderTexturePainter::Drawing(lq::Vec2 screen, const lq::Camera* camera, bool drawOutside) {
+void RenderTexturePainter::Drawing(const lq::PointerEvent& e, bool drawOutside) {
     if (!m_inited || !canvas()) return;
-    if (!camera) camera = &engine().camera;
-    lq::Vec2 t = to_canvas(screen, *camera).texel;
+    lq::Vec2 t = to_canvas(e.world).texel;
     if (!m_isDrawing) {
         m_isDrawing = true;
         m_prevMousePosition = t;
@@ -305,16 +301,25 @@ void RenderTexturePainter::EndDraw() {
     m_isDrawing = false;
     m_prevMousePosition = {};
     mode_hook(false);
+    host_ = lq::Ref<lq::Component>();
 }
 
-void RenderTexturePainter::mode_hook(bool show) {
+PaintHost* RenderTexturePainter::stroke_host() {
+    if (lq::Component* kept = host_.get()) return dynamic_cast<PaintHost*>(kept);
     const std::string& mode = GameManager::Instance().mode;
     PaintHost* host = PaintHost::find(engine(), mode);
     if (!host) {
         if (!mode.empty())
             log_once(said_no_host_, "finds no active mode script for mode \"" + mode + "\"");
-        return;
+        return nullptr;
     }
+    host_ = lq::Ref<lq::Component>(dynamic_cast<lq::Component*>(host));
+    return host;
+}
+
+void RenderTexturePainter::mode_hook(bool show) {
+    PaintHost* host = stroke_host();
+    if (!host) return;
     if (show) host->set_paint_helper(true);
     if (lq::Object* brush = host->paint_brush()) brush->set_active(show);
 }

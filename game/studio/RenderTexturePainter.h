@@ -22,7 +22,8 @@
 // that sets) and its pen colour when a polish colour is chosen (penColor);
 // they enable the nail's GameViewController while its polish page is open.
 // While a stroke is drawn the surface shows the brush of the PaintHost that
-// serves GameManager's mode and sets its paint_helper.
+// serves GameManager's mode and sets its paint_helper; the host is found
+// when the stroke starts and kept until it ends.
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,9 +34,11 @@
 #include "engine/scene/behaviour.h"
 #include "engine/scene/ref.h"
 
+class PaintHost;
+
 namespace lq {
-class Camera;
 class MeshRenderer;
+struct PointerEvent;
 }  // namespace lq
 
 enum class PaintType : int { Scribble = 0, DrawLine = 1, DrawColorfulLine = 2, None = 100 };
@@ -75,13 +78,13 @@ class RenderTexturePainter : public lq::Behaviour, public RenderTexturePainterSe
     // Makes the quad and both materials, once, and the canvas when it shows
     // from the start; a blank canvas of strokes waits for its first stroke.
     void Init();
-    // One stamp where the pointer went down, where the stroke then starts.
-    // Null arguments take the main camera, penTex, the pen material and the
-    // canvas.
-    void ClickDraw(lq::Vec2 screen, const lq::Camera* camera, const lq::Texture* pen,
-                   float pen_scale, const lq::Material* material, lq::RenderTexture* target);
-    // Continues the stroke to the pointer; a null camera takes the main one.
-    void Drawing(lq::Vec2 screen, const lq::Camera* camera, bool drawOutside);
+    // One stamp where the pointer went down, at the router's world point,
+    // where the stroke then starts. Null arguments take penTex, the pen
+    // material and the canvas.
+    void ClickDraw(const lq::PointerEvent& at, const lq::Texture* pen, float pen_scale,
+                   const lq::Material* material, lq::RenderTexture* target);
+    // Continues the stroke to the pointer.
+    void Drawing(const lq::PointerEvent& at, bool drawOutside);
     void EndDraw();
     void ResetCanvas();
     void ClearCanvas();
@@ -102,12 +105,12 @@ class RenderTexturePainter : public lq::Behaviour, public RenderTexturePainterSe
     lq::Color current_pen_color() const { return m_penColor; }
     int colorful_index() const { return m_colorfulIndex; }
 
-    // A screen point on the canvas: (u, v) with v up, and the texel point.
+    // A world point on the canvas: (u, v) with v up, and the texel point.
     struct CanvasPoint {
         lq::Vec2 uv;
         lq::Vec2 texel;
     };
-    CanvasPoint to_canvas(lq::Vec2 screen, const lq::Camera& camera) const;
+    CanvasPoint to_canvas(lq::Vec3 world) const;
 
   private:
     lq::RenderTexture* canvas();
@@ -121,6 +124,8 @@ class RenderTexturePainter : public lq::Behaviour, public RenderTexturePainterSe
     void drift_colorful_pen();
     // Shows the mode's brush and records the painting, or hides the brush.
     void mode_hook(bool show);
+    // The mode script the stroke in progress serves, found once per stroke.
+    PaintHost* stroke_host();
     lq::Rect canvas_rect() const;
     void log_once(bool& said, const std::string& what);
 
@@ -133,5 +138,6 @@ class RenderTexturePainter : public lq::Behaviour, public RenderTexturePainterSe
     bool m_isDrawing = false;
     lq::Vec2 m_prevMousePosition;
     lq::Ref<lq::MeshRenderer> quad_;
+    lq::Ref<lq::Component> host_;  // the stroke's PaintHost, while it lives
     bool said_no_canvas_ = false, said_no_tip_ = false, said_no_host_ = false;
 };

@@ -185,6 +185,83 @@ TEST(PointerRouter, ADragThatLeavesTheViewIsToldTheNearestPointOnItsEdge) {
     expect_near(up.world, {kViewHalfWidth, 0.2f, 0});
 }
 
+// Hears the pointer all over the view, as a painting controller does.
+struct Listener : PointerListener {
+    std::vector<std::string>* events;
+    std::vector<PointerEvent> seen;
+    explicit Listener(std::vector<std::string>* e) : events(e) {}
+    void heard(const std::string& what, const PointerEvent& e) {
+        events->push_back(what);
+        seen.push_back(e);
+    }
+    void pointer_down(const PointerEvent& e) override { heard("listener:down", e); }
+    void pointer_held(const PointerEvent& e) override { heard("listener:held", e); }
+    void pointer_up(const PointerEvent& e) override { heard("listener:up", e); }
+    void pointer_wheel(const PointerEvent& e, float notches) override {
+        heard("listener:wheel " + std::to_string(static_cast<int>(notches)), e);
+    }
+};
+
+TEST(PointerRouter, AListenerHearsEveryPressInTheViewAfterTheObjectPressed) {
+    PointerFixture f;
+    f.box("box", {0, 0}, 0);
+    Listener listener(&f.events);
+    f.engine.router.listen(&listener);
+    f.engine.router.listen(&listener);  // once is enough
+    f.pointer({0, 0}, true);
+    f.pointer({2, 1}, true);
+    f.pointer({2, 1}, false);
+    f.pointer({-2, 1}, true);  // over nothing: still heard
+    f.pointer({-2, 1}, false);
+    EXPECT_EQ(f.events,
+              (std::vector<std::string>{"box:down", "listener:down", "box:drag", "listener:held",
+                                        "box:up", "listener:up", "listener:down", "listener:up"}));
+    expect_near(listener.seen[1].world, {2, 1, 0});
+    f.events.clear();
+    f.engine.pointer.feed_wheel(2);
+    f.pointer({-2, 1}, false);
+    f.engine.pointer.feed_wheel(0);
+    EXPECT_EQ(f.events, (std::vector<std::string>{"listener:wheel 2"}));
+    f.events.clear();
+    f.engine.router.stop_listening(&listener);
+    f.pointer({-2, 1}, true);
+    f.pointer({-2, 1}, false);
+    EXPECT_TRUE(f.events.empty());
+}
+
+TEST(PointerRouter, AListenerHearsNoPressThatBeganInALetterboxBar) {
+    PointerFixture f;
+    f.engine.camera.set_screen(1280, 960);  // bars above and below
+    Listener listener(&f.events);
+    f.engine.router.listen(&listener);
+    const Vec2 bar{-0.3f, Camera::kHeight / 2 + 0.6f};
+    f.pointer(bar, true);
+    f.pointer({0, 0}, true);  // dragged into the view: still the bar's press
+    f.pointer({0, 0}, false);
+    f.engine.pointer.feed_wheel(1);
+    f.pointer(bar, false);
+    f.engine.pointer.feed_wheel(0);
+    EXPECT_TRUE(f.events.empty());
+    // Begun in the view, a press that leaves it is heard at the view's edge.
+    f.pointer({0, 0}, true);
+    f.pointer(bar, true);
+    f.pointer(bar, false);
+    ASSERT_EQ(f.events,
+              (std::vector<std::string>{"listener:down", "listener:held", "listener:up"}));
+    expect_near(listener.seen[1].world, {bar.x, Camera::kHeight / 2, 0});
+    EXPECT_TRUE(listener.seen[2].outside_view);
+}
+
+TEST(PointerRouter, AListenerThatJoinsDuringAPressHearsTheRestOfIt) {
+    PointerFixture f;
+    Listener late(&f.events);
+    f.pointer({0, 0}, true);
+    f.engine.router.listen(&late);
+    f.pointer({0.5f, 0}, true);
+    f.pointer({0.5f, 0}, false);
+    EXPECT_EQ(f.events, (std::vector<std::string>{"listener:held", "listener:up"}));
+}
+
 TEST(Camera, LetterboxKeepsSixUnitsTallAndOffScreenStaysOff) {
     Camera cam;
     cam.set_screen(1000, 1000);  // square window: bars above and below

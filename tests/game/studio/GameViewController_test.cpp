@@ -96,6 +96,25 @@ TEST(GameViewController, SwitchedOffItPaintsNothingAndEndsAStrokeInProgress) {
     EXPECT_EQ(f.painted_texels(), painted);
 }
 
+// A window taller than the view: a press in the bar above it reaches
+// nothing, so a stroke begun there paints nothing when it crosses the nail.
+TEST(GameViewController, AStrokeBegunInALetterboxBarPaintsNothing) {
+    ControllerFixture f;
+    f.engine.camera.set_screen(1280, 960);
+    f.frame();
+    f.engine.pointer.feed(f.engine.camera.world_to_screen({-0.3f, 3.6f}), true);
+    f.frame();
+    for (float x : {0.0f, 10.0f, 30.0f, 50.0f}) f.pointer({x, 24}, true);
+    f.pointer({50, 24}, false);
+    EXPECT_EQ(f.painted_texels(), 0);
+    EXPECT_FALSE(f.mode_script.paint_helper);
+    EXPECT_FALSE(f.brush.active_self());
+    for (float x : {0.0f, 10.0f, 30.0f, 50.0f}) f.pointer({x, 24}, true);
+    f.pointer({50, 24}, false);
+    EXPECT_GT(f.painted_texels(), 0) << "begun in the view, the same stroke paints";
+    EXPECT_TRUE(f.mode_script.paint_helper);
+}
+
 TEST(GameViewController, WithoutASurfaceItSaysSoOnce) {
     ControllerFixture f;
     f.controller.painterCanvas = &f.brush;

@@ -291,8 +291,7 @@ struct PaintedNail {
     std::array<int, 4> texel_under(float x, float y) {
         lq::Image image;
         EXPECT_TRUE(cpu.read(surface().renderTexture()->texture(), image));
-        lq::Vec2 t =
-            surface().to_canvas(s.engine.camera.world_to_screen({x, y}), s.engine.camera).texel;
+        lq::Vec2 t = surface().to_canvas({x, y, 0}).texel;
         const std::uint8_t* p =
             image.rgba.data() +
             (static_cast<std::size_t>(t.y) * image.width + static_cast<std::size_t>(t.x)) * 4;

@@ -41,9 +41,8 @@ std::array<int, 4> at(const lq::Image& image, int x, int y) {
 
 void paint_zigzag(PaintFixture& f) {
     const Vec2 path[] = {{6, 8}, {20, 40}, {34, 10}, {48, 38}, {60, 14}};
-    f.painter.ClickDraw(f.screen_at(path[0]), nullptr, nullptr, f.painter.brushScale, nullptr,
-                        nullptr);
-    for (Vec2 p : path) f.painter.Drawing(f.screen_at(p), nullptr, false);
+    f.painter.ClickDraw(f.at(path[0]), nullptr, f.painter.brushScale, nullptr, nullptr);
+    for (Vec2 p : path) f.painter.Drawing(f.at(p), false);
     f.painter.EndDraw();
 }
 
@@ -96,8 +95,8 @@ TEST(RenderTexturePainterShown, PaintShowsOnlyInsideTheMaskAndANewShapeRevealsIt
         f.painter.Init();
         // Across the whole canvas, corners included.
         for (float y = 2; y < 48; y += 6) {
-            f.painter.Drawing(f.screen_at({-4, y}), nullptr, false);
-            f.painter.Drawing(f.screen_at({68, y}), nullptr, false);
+            f.painter.Drawing(f.at({-4, y}), false);
+            f.painter.Drawing(f.at({68, y}), false);
         }
         f.painter.EndDraw();
         lq::Image canvas = canvas_image(f);

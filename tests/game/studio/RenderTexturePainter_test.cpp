@@ -98,7 +98,7 @@ TEST(RenderTexturePainter, QuadAndCanvasCoordinatesFollowTheSurface) {
     EXPECT_EQ(mesh.uvs[2], (Vec2{0, 1}));
 
     for (Vec2 t : {Vec2{0, 0}, Vec2{32, 24}, Vec2{60, 5}, Vec2{-10, 50}}) {
-        RenderTexturePainter::CanvasPoint at = f.painter.to_canvas(f.screen_at(t), f.engine.camera);
+        RenderTexturePainter::CanvasPoint at = f.painter.to_canvas(f.at(t).world);
         EXPECT_NEAR(at.texel.x, t.x, 0.02f) << t.x << "," << t.y;
         EXPECT_NEAR(at.texel.y, t.y, 0.02f) << t.x << "," << t.y;
         EXPECT_NEAR(at.uv.y, 1 - t.y / 48, 1e-3) << "v grows upward";
@@ -109,8 +109,7 @@ TEST(RenderTexturePainter, APressOnTheNailStampsThePenOnceAndShowsTheBrush) {
     PaintFixture f;
     f.painter.brushScale = 1.5f;
     f.painter.Init();
-    f.painter.ClickDraw(f.screen_at({20, 20}), nullptr, nullptr, f.painter.brushScale, nullptr,
-                        nullptr);
+    f.painter.ClickDraw(f.at({20, 20}), nullptr, f.painter.brushScale, nullptr, nullptr);
     EXPECT_EQ(f.texel({20, 20}), (std::array<int, 4>{255, 0, 0, 255})) << "default pen: red";
     EXPECT_EQ(f.texel({20 + 13, 20})[3], 0) << "the stamp is 24 texels wide";
     EXPECT_EQ(f.texel({20 + 8, 20})[3], 255);
@@ -123,7 +122,7 @@ TEST(RenderTexturePainter, APressBesideTheQuadDrawsNothingAndLeavesTheBrushHidde
     PaintFixture f;
     f.painter.Init();
     for (Vec2 beside : {Vec2{-2, 20}, Vec2{70, 20}, Vec2{20, -1}, Vec2{20, 48.5f}}) {
-        f.painter.ClickDraw(f.screen_at(beside), nullptr, nullptr, 1, nullptr, nullptr);
+        f.painter.ClickDraw(f.at(beside), nullptr, 1, nullptr, nullptr);
         EXPECT_EQ(f.painted_texels(), 0) << beside.x << "," << beside.y;
     }
     EXPECT_FALSE(f.brush.active_self());
@@ -138,12 +137,11 @@ TEST(RenderTexturePainter, AStrokeFromOutsidePaintsOnlyWhereItCrossesTheCanvas) 
         PaintFixture f;
         f.painter.useVectorGraphic = vector;
         f.painter.Init();
-        f.painter.ClickDraw(f.screen_at({-40, 24}), nullptr, nullptr, 1, nullptr, nullptr);
+        f.painter.ClickDraw(f.at({-40, 24}), nullptr, 1, nullptr, nullptr);
         EXPECT_FALSE(f.brush.active_self());
-        f.painter.Drawing(f.screen_at({-40, 24}), nullptr, false);
+        f.painter.Drawing(f.at({-40, 24}), false);
         EXPECT_TRUE(f.brush.active_self()) << "shown while the finger moves, even off the nail";
-        for (float x = -30; x <= 100; x += 10)
-            f.painter.Drawing(f.screen_at({x, 24}), nullptr, false);
+        for (float x = -30; x <= 100; x += 10) f.painter.Drawing(f.at({x, 24}), false);
         std::vector<std::uint8_t> px = f.canvas_rows_from_top();
         for (int y = 0; y < PaintFixture::kH; ++y)
             for (int x = 0; x < PaintFixture::kW; ++x) {
@@ -164,9 +162,9 @@ TEST(RenderTexturePainter, AStrokeFromOutsidePaintsOnlyWhereItCrossesTheCanvas) 
 TEST(RenderTexturePainter, AStrokeWhollyBesideTheCanvasPaintsNothing) {
     PaintFixture f;
     f.painter.Init();
-    f.painter.Drawing(f.screen_at({-40, -30}), nullptr, false);
-    f.painter.Drawing(f.screen_at({120, -30}), nullptr, false);
-    f.painter.Drawing(f.screen_at({120, 90}), nullptr, false);
+    f.painter.Drawing(f.at({-40, -30}), false);
+    f.painter.Drawing(f.at({120, -30}), false);
+    f.painter.Drawing(f.at({120, 90}), false);
     EXPECT_EQ(f.painted_texels(), 0);
 }
 
@@ -174,24 +172,24 @@ TEST(RenderTexturePainter, HoldingTheFingerStillDrawsNothingAfterTheFirstFrame) 
     PaintFixture f;
     f.painter.useVectorGraphic = false;
     f.painter.Init();
-    f.painter.Drawing(f.screen_at({20, 20}), nullptr, false);
+    f.painter.Drawing(f.at({20, 20}), false);
     EXPECT_EQ(f.painted_texels(), 0) << "a stroke's first point is only where it starts";
-    f.painter.Drawing(f.screen_at({20, 20}), nullptr, false);
+    f.painter.Drawing(f.at({20, 20}), false);
     EXPECT_EQ(f.painted_texels(), 0);
-    f.painter.Drawing(f.screen_at({30, 20}), nullptr, false);
+    f.painter.Drawing(f.at({30, 20}), false);
     EXPECT_GT(f.painted_texels(), 0);
 }
 
 TEST(RenderTexturePainter, AColourChangeLeavesEarlierPaintAsItWas) {
     PaintFixture f;
     f.painter.Init();
-    f.painter.Drawing(f.screen_at({5, 10}), nullptr, false);
-    f.painter.Drawing(f.screen_at({55, 10}), nullptr, false);
+    f.painter.Drawing(f.at({5, 10}), false);
+    f.painter.Drawing(f.at({55, 10}), false);
     f.painter.EndDraw();
     Color blue{0, 0, 1, 1};
     f.painter.penColor(blue);
-    f.painter.Drawing(f.screen_at({5, 38}), nullptr, false);
-    f.painter.Drawing(f.screen_at({55, 38}), nullptr, false);
+    f.painter.Drawing(f.at({5, 38}), false);
+    f.painter.Drawing(f.at({55, 38}), false);
     f.painter.EndDraw();
     EXPECT_EQ(f.texel({30, 10}), (std::array<int, 4>{255, 0, 0, 255}));
     EXPECT_EQ(f.texel({30, 38}), (std::array<int, 4>{0, 0, 255, 255}));
@@ -207,11 +205,10 @@ TEST(RenderTexturePainter, FullyPaintedTexelsReadBackAsThePaletteColourExactly) 
         PaintFixture f(b.offscreen);
         f.painter.penColor(palette);
         f.painter.Init();
-        f.painter.ClickDraw(f.screen_at({10, 24}), nullptr, nullptr, 1, nullptr, nullptr);
+        f.painter.ClickDraw(f.at({10, 24}), nullptr, 1, nullptr, nullptr);
         for (float x = 10; x <= 54; x += 3.7f)
-            f.painter.Drawing(f.screen_at({x, 24 + (x - 30) / 6}), nullptr, false);
-        for (float x = 54; x >= 10; x -= 5.3f)
-            f.painter.Drawing(f.screen_at({x, 20}), nullptr, false);
+            f.painter.Drawing(f.at({x, 24 + (x - 30) / 6}), false);
+        for (float x = 54; x >= 10; x -= 5.3f) f.painter.Drawing(f.at({x, 20}), false);
         f.painter.EndDraw();
         std::vector<std::uint8_t> rgba;
         ASSERT_TRUE(f.painter.renderTexture()->read_pixels(rgba));
@@ -232,7 +229,7 @@ TEST(RenderTexturePainter, DrawColorfulLineDriftsTowardEachColourInTurnAboutOnce
     auto drag_for = [&](double seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) {
             f.engine.clock.advance(1.0 / 60);
-            f.painter.Drawing(f.screen_at({10.0f + (i % 40), 24}), nullptr, false);
+            f.painter.Drawing(f.at({10.0f + (i % 40), 24}), false);
         }
     };
     EXPECT_EQ(f.painter.colorful_index(), 1);
@@ -260,7 +257,7 @@ TEST(RenderTexturePainter, ResetAndClearGiveTheStartingAndTheTransparentCanvas) 
     f.painter.m_canvasColor = {0.2f, 0.4f, 0.6f, 1};
     f.painter.Init();
     EXPECT_EQ(f.texel({3, 3}), (std::array<int, 4>{51, 102, 153, 0})) << "canvas colour, alpha 0";
-    f.painter.ClickDraw(f.screen_at({20, 20}), nullptr, nullptr, 1, nullptr, nullptr);
+    f.painter.ClickDraw(f.at({20, 20}), nullptr, 1, nullptr, nullptr);
     f.painter.ClearCanvas();
     EXPECT_EQ(f.texel({20, 20}), (std::array<int, 4>{0, 0, 0, 0}));
     f.painter.ResetCanvas();
@@ -301,9 +298,9 @@ TEST(RenderTexturePainter, WithoutOffscreenDrawingItSaysSoOnceAndIgnoresStrokes)
     auto& painter = f.scene->create("Polish").add<RenderTexturePainter>();
     painter.Init();
     painter.Init();
-    painter.ClickDraw({640, 360}, nullptr, nullptr, 1, nullptr, nullptr);
-    painter.Drawing({640, 360}, nullptr, false);
-    painter.Drawing({650, 360}, nullptr, false);
+    painter.ClickDraw(lq::PointerEvent{}, nullptr, 1, nullptr, nullptr);
+    painter.Drawing(lq::PointerEvent{}, false);
+    painter.Drawing(lq::PointerEvent{{650, 360}, {0.1f, 0, 0}}, false);
     EXPECT_FALSE(painter.inited());
     EXPECT_TRUE(f.engine.log.contains(
         "RenderTexturePainter: \"Polish\" has no canvas: nothing draws offscreen here"));
@@ -313,13 +310,18 @@ TEST(RenderTexturePainter, TheBrushIsShownOnlyForTheModeScriptOfTheCurrentMode) 
     PaintFixture f;
     f.mode_script.mode = design_mode::kMatch;
     f.painter.Init();
-    f.painter.Drawing(f.screen_at({10, 10}), nullptr, false);
+    f.painter.Drawing(f.at({10, 10}), false);
     EXPECT_FALSE(f.brush.active_self());
     EXPECT_TRUE(f.engine.log.contains("finds no active mode script for mode \"Free\""));
     GameManager::Instance().mode = design_mode::kMatch;
-    f.painter.Drawing(f.screen_at({20, 10}), nullptr, false);
+    f.painter.Drawing(f.at({20, 10}), false);
     EXPECT_TRUE(f.brush.active_self());
     GameManager::Instance().mode = "Elsewhere";
+    f.painter.Drawing(f.at({30, 10}), false);
+    f.painter.EndDraw();
+    EXPECT_FALSE(f.brush.active_self()) << "the stroke ends with the host it started with";
+    f.brush.set_active(true);
+    f.painter.Drawing(f.at({20, 20}), false);
     f.painter.EndDraw();
     EXPECT_TRUE(f.brush.active_self()) << "another mode: the hook does nothing";
 }
@@ -329,7 +331,7 @@ TEST(RenderTexturePainter, TheBrushIsShownOnlyForTheModeScriptOfTheCurrentMode) 
 TEST(RenderTexturePainter, ACloneOfAPaintedSurfaceShowsOnlyItsOwnCanvas) {
     PaintFixture f;
     f.painter.Init();
-    f.painter.ClickDraw(f.screen_at({20, 20}), nullptr, nullptr, 1, nullptr, nullptr);
+    f.painter.ClickDraw(f.at({20, 20}), nullptr, 1, nullptr, nullptr);
     lq::Object* copy = f.engine.instantiate(f.surface, nullptr);
     ASSERT_NE(copy, nullptr);
     auto* copied = copy->get<RenderTexturePainter>();
@@ -350,10 +352,10 @@ TEST(RenderTexturePainter, ABlankCanvasOfStrokesIsMadeAtItsFirstStrokeAndShowsNo
     ASSERT_TRUE(f.painter.inited());
     EXPECT_FALSE(f.painter.has_canvas());
     EXPECT_EQ(f.surface.get<lq::MeshRenderer>()->material, nullptr) << "the quad shows nothing";
-    f.painter.ClickDraw(f.screen_at({-40, -40}), nullptr, nullptr, 1, nullptr, nullptr);
+    f.painter.ClickDraw(f.at({-40, -40}), nullptr, 1, nullptr, nullptr);
     EXPECT_FALSE(f.painter.has_canvas()) << "a press beside the nail paints nothing";
 
-    f.painter.ClickDraw(f.screen_at({20, 20}), nullptr, nullptr, 1, nullptr, nullptr);
+    f.painter.ClickDraw(f.at({20, 20}), nullptr, 1, nullptr, nullptr);
     ASSERT_TRUE(f.painter.has_canvas());
     EXPECT_EQ(f.surface.get<lq::MeshRenderer>()->material, &f.painter.canvasMat());
     EXPECT_EQ(f.texel({20, 20}), (std::array<int, 4>{255, 0, 0, 255}));

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/input/pointer_event.h"
 #include "engine/render/cpu/cpu_offscreen.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/shell/GameKeys.h"
@@ -65,6 +66,12 @@ struct PaintFixture : lq::testing::EngineFixture {
     lq::Vec2 screen_at(lq::Vec2 t) const {
         lq::Vec2 local{(t.x - kW / 2.0f) / 100, (kH / 2.0f - t.y) / 100};
         return engine.camera.world_to_screen(surface.transform().world_matrix().apply(local));
+    }
+    // The pointer as the router tells it, over canvas texel t.
+    lq::PointerEvent at(lq::Vec2 t) const {
+        lq::Vec2 local{(t.x - kW / 2.0f) / 100, (kH / 2.0f - t.y) / 100};
+        lq::Vec2 world = surface.transform().world_matrix().apply(local);
+        return {engine.camera.world_to_screen(world), {world.x, world.y, 0}};
     }
 
     std::vector<std::uint8_t> canvas_rows_from_top() {
