@@ -4,12 +4,15 @@
 #include <unistd.h>
 
 #include <climits>
-#include <ctime>
 #include <filesystem>
 #include <memory>
+#include <random>
 #include <system_error>
 
 #include "engine/core/log.h"
+#include "engine/store/store_files.h"
+#include "engine/store/store_lock.h"
+#include "engine/store/wal_origin.h"
 
 namespace lq {
 namespace fs = std::filesystem;
@@ -81,63 +84,99 @@ void bind_value(sqlite3_stmt* s, const StoreValue& value) {
     }
 }
 
-// Only a file or folder this run may not write is read without writing;
-// a file that is merely busy (another copy of the game) is left alone.
-bool cannot_write(const std::string& path) {
-    fs::path folder = fs::path(path).parent_path();
-    if (folder.empty()) folder = ".";
-    return access(path.c_str(), W_OK) != 0 || access(folder.c_str(), W_OK) != 0;
-}
-
-// <path>.broken-YYYYMMDD-HHMMSS, with -2, -3... when that is taken, so an
-// earlier damaged file is never overwritten.
-std::string aside_path(const std::string& path) {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    std::string base = path + ".broken-" + stamp;
-    std::string candidate = base;
-    std::error_code ec;
-    for (int n = 2; fs::exists(candidate, ec); ++n) candidate = base + "-" + std::to_string(n);
-    return candidate;
+std::uint32_t new_identity() {
+    std::random_device seed;
+    std::uint32_t identity = 0;
+    while (identity == 0) identity = seed();
+    return identity;
 }
 
 }  // namespace
 
 SqliteStore::SqliteStore(std::string path, Log& log) : path_(std::move(path)), log_(log) {
+    std::error_code ec;
+    fs::path folder = fs::path(path_).parent_path();
+    if (!folder.empty()) fs::create_directories(folder, ec);
+    lock_ = std::make_unique<StoreLock>(path_);
+    if (lock_->held_elsewhere()) {
+        const bool read = read_without_writing();
+        log_.line("store: " + path_ + " is in use by another copy of the game; this run's " +
+                  (read ? "progress will not be saved" : "progress stays in memory"));
+        read_only_ = read;
+        return;
+    }
+    set_foreign_log_aside();
     std::string reason;
     Opened opened = open_file(reason);
     if (opened == Opened::damaged && move_aside(reason, "starting empty"))
         opened = open_file(reason);
-    if (opened == Opened::unavailable && cannot_write(path_) && open_read_only()) return;
+    if (opened == Opened::full || (opened == Opened::unavailable && disk_full(path_))) {
+        wait_for_room();
+        return;
+    }
+    if (opened == Opened::unavailable && cannot_write(path_) && read_without_writing()) {
+        read_only_ = true;
+        log_.line("store: " + path_ + " cannot be written; this run's progress will not be saved");
+        return;
+    }
     if (opened != Opened::ok) {
         log_.line("store: cannot use " + path_ + " (" + reason +
                   "); this run's progress stays in memory");
         return;
     }
-    // The check before reading does not compare the key index with the
-    // rows. A file whose index has lost a row reads whole, but each write
-    // of that key then adds a second row and breaks the file for good (found
-    // by fuzzing the store). What was read goes into a new file instead.
-    std::string problem = index_problem();
-    if (!problem.empty()) start_over("integrity_check: " + problem);
+    std::string problem = soundness_problem();
+    if (!problem.empty()) start_over(problem);
 }
 
-std::string SqliteStore::index_problem() {
-    std::string problem, ignored;
-    each_row(db_, "PRAGMA integrity_check", ignored, [&](sqlite3_stmt* s) {
+// The check before reading does not compare the key index with the rows. A
+// file whose index has lost a row reads whole, but each write of that key
+// then adds a second row and breaks the file for good, and a check that
+// stops short on a damaged index has not passed it (both found by fuzzing
+// the store). A trigger or view that something else put in the file would
+// run on the game's writes. What was read goes into a new file instead.
+std::string SqliteStore::soundness_problem() {
+    std::string problem, error;
+    int rc = each_row(db_, "PRAGMA integrity_check", error, [&](sqlite3_stmt* s) {
         if (problem.empty() && text(s, 0) != "ok") problem = text(s, 0);
     });
-    return problem;
+    if (rc != SQLITE_OK) return "integrity_check stopped: " + error;
+    if (!problem.empty()) return "integrity_check: " + problem;
+    std::string others;
+    rc = each_row(db_,
+                  "SELECT type, name FROM sqlite_master WHERE NOT ((type = 'table' AND name = "
+                  "'kv') OR (type = 'index' AND name = 'sqlite_autoindex_kv_1'))",
+                  error, [&](sqlite3_stmt* s) {
+                      others += (others.empty() ? "" : ", ") + text(s, 0) + " " + text(s, 1);
+                  });
+    if (rc != SQLITE_OK) return "reading its schema: " + error;
+    return others.empty() ? "" : "holds what the game did not make: " + others;
 }
 
-// A read-only mount or a data folder the player may not write: what was
-// saved (consent, progress) still counts for this run. A store in WAL mode
-// cannot be read through its -shm index where that cannot be made, so the
-// second try reads the file as it stands, as immutable.
-bool SqliteStore::open_read_only() {
+// A log left by another database (a store copied in from elsewhere beside
+// this one's old log, another program's file) would replace what the player
+// saved. Only this run can be using the files now (it holds the lock), so
+// the log and its index go; the log is kept aside for whoever wants it.
+void SqliteStore::set_foreign_log_aside() {
+    if (!wal_is_foreign(path_)) return;
+    const std::string log_file = path_ + "-wal";
+    const std::string aside = aside_path(log_file, ".foreign-");
+    std::error_code ec;
+    fs::rename(log_file, aside, ec);
+    if (ec) {
+        log_.line("store: " + log_file + " was written by another database and cannot be moved (" +
+                  ec.message() + ")");
+        return;
+    }
+    fs::remove(path_ + "-shm", ec);
+    log_.line("store: " + log_file + " was written by another database; moved it to " + aside);
+}
+
+// A read-only mount or a data folder the player may not write, a store that
+// another copy holds, a full disk: what was saved (consent, progress) still
+// counts for this run. A store in WAL mode cannot be read through its -shm
+// index where that cannot be made, so the second try reads the file as it
+// stands, as immutable.
+bool SqliteStore::read_without_writing() {
     std::error_code ec;
     if (!fs::is_regular_file(path_, ec)) return false;
     const std::string tries[] = {"file:" + path_ + "?mode=ro",
@@ -147,11 +186,7 @@ bool SqliteStore::open_read_only() {
         if (sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) ==
                 SQLITE_OK &&
             load(reason, false) == Opened::ok) {
-            sqlite3_close(db_);
-            db_ = nullptr;
-            read_only_ = true;
-            log_.line("store: " + path_ +
-                      " cannot be written; this run's progress will not be saved");
+            close();
             return true;
         }
         close();
@@ -160,13 +195,37 @@ bool SqliteStore::open_read_only() {
     return false;
 }
 
+void SqliteStore::wait_for_room() {
+    read_without_writing();
+    waiting_for_room_ = true;
+    last_try_ = std::chrono::steady_clock::now();
+    log_.line("store: the disk holding " + path_ +
+              " is full; this run's progress is kept in memory until there is room");
+}
+
+bool SqliteStore::reopen_with_room() {
+    std::map<std::string, StoreValue> known = values_;
+    std::string reason;
+    if (open_file(reason) != Opened::ok) {
+        values_ = std::move(known);
+        return false;
+    }
+    // What the file holds is what was read at opening, under this run's
+    // writes; the file may have been unreadable then.
+    for (const auto& [key, value] : pending_) values_[key] = value;
+    waiting_for_room_ = false;
+    return true;
+}
+
 SqliteStore::~SqliteStore() {
+    last_try_ = {};
     commit();
     close();
 }
 
 SqliteStore::Opened SqliteStore::failure(int rc) {
-    return is_damage(rc) ? Opened::damaged : Opened::unavailable;
+    if (is_damage(rc)) return Opened::damaged;
+    return (rc & 0xff) == SQLITE_FULL ? Opened::full : Opened::unavailable;
 }
 
 SqliteStore::Opened SqliteStore::open_file(std::string& reason) {
@@ -277,6 +336,17 @@ SqliteStore::Opened SqliteStore::load(std::string& reason, bool writable) {
     });
     if (rc != SQLITE_OK) return failure(rc);
     if (!writable) return Opened::ok;
+    std::uint32_t application_id = 0, user_version = 0;
+    rc = each_row(db_, "PRAGMA application_id", reason, [&](sqlite3_stmt* s) {
+        application_id = static_cast<std::uint32_t>(sqlite3_column_int(s, 0));
+    });
+    if (rc == SQLITE_OK)
+        rc = each_row(db_, "PRAGMA user_version", reason, [&](sqlite3_stmt* s) {
+            user_version = static_cast<std::uint32_t>(sqlite3_column_int(s, 0));
+        });
+    if (rc != SQLITE_OK) return failure(rc);
+    identity_ =
+        application_id == store_application_id && user_version != 0 ? user_version : new_identity();
     rc = sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO kv(key, type, value) VALUES(?, ?, ?)", -1,
                             &upsert_, nullptr);
     if (rc != SQLITE_OK) {
@@ -292,7 +362,7 @@ SqliteStore::Opened SqliteStore::load(std::string& reason, bool writable) {
 }
 
 bool SqliteStore::move_aside(std::string& reason, const std::string& then) {
-    std::string aside = aside_path(path_);
+    std::string aside = aside_path(path_, ".broken-");
     std::error_code ec;
     fs::rename(path_, aside, ec);
     if (ec) {
@@ -321,6 +391,20 @@ void SqliteStore::commit() {
         pending_.clear();  // kept in values_ for the rest of the run; said once at opening
         return;
     }
+    bool found_room = false;
+    if (waiting_for_room_) {
+        const auto now = std::chrono::steady_clock::now();
+        if (now - last_try_ < retry_interval_) return;
+        last_try_ = now;
+        if (!reopen_with_room()) return;
+        found_room = true;
+        std::string problem = soundness_problem();
+        if (!problem.empty()) {
+            if (start_over(problem))
+                log_.line("store: " + path_ + " has room again; saved this run's progress");
+            return;
+        }
+    }
     if (!db_) {
         if (!warned_) log_.line("store: not saving, " + path_ + " could not be opened");
         warned_ = true;
@@ -332,6 +416,7 @@ void SqliteStore::commit() {
     if (write_pending(error, damaged)) {
         pending_.clear();
         warned_ = false;
+        if (found_room) log_.line("store: " + path_ + " has room again; saved this run's progress");
         return;
     }
     // Damage that the check at opening did not see shows when a page is
@@ -366,8 +451,16 @@ bool SqliteStore::write_pending(std::string& error, bool& damaged) {
         damaged = is_damage(sqlite3_errcode(db_));
         return false;
     }
-    bool written = true;
+    // The header page first in every commit, so that each -wal begins with
+    // the mark that shows it is this file's (wal_origin.h).
+    const std::string mark[] = {
+        "PRAGMA application_id = " +
+            std::to_string(static_cast<std::int32_t>(store_application_id)),
+        "PRAGMA user_version = " + std::to_string(static_cast<std::int32_t>(identity_))};
+    bool written = run(db_, mark[0].c_str(), error) == SQLITE_OK &&
+                   run(db_, mark[1].c_str(), error) == SQLITE_OK;
     for (const auto& [key, value] : pending_) {
+        if (!written) break;
         sqlite3_reset(upsert_);
         sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
         bind_value(upsert_, value);

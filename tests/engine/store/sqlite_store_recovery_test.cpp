@@ -193,29 +193,76 @@ TEST_F(SqliteStoreRecoveryTest, DamageFoundWhileWritingSetsTheFileAsideAndKeepsT
     EXPECT_EQ(reopened->get_string("ainl"), "red");
 }
 
-// A file whose key index has lost a row passes the check before reading and
-// reads whole, but writing that key again would break it for good (found
-// by fuzzing the store). What it holds is saved into a new file at opening.
-TEST_F(SqliteStoreRecoveryTest, AFileWhoseIndexLostARowIsSavedAnewWithWhatItHeld) {
-    std::filesystem::copy_file(LACQUER_TEST_DIR "/fixtures/store/index-missing-a-row.sqlite3",
-                               path());
-    {
-        auto store = open();
-        ASSERT_TRUE(store->on_disk());
-        EXPECT_EQ(store->get_int("consent"), 1);
-        EXPECT_EQ(store->get_string("nail"), "red");
-        store->set_string("nail", "blue");
-        store->commit();
+// Files that pass the check before reading and read whole, but are not sound
+// (found by fuzzing the store): a key index that has lost a row, which
+// writing that key again would break for good, and an integrity check that
+// stops short on a damaged index. What they hold is saved into a new file
+// at opening.
+TEST_F(SqliteStoreRecoveryTest, AFileThatReadsWholeButIsNotSoundIsSavedAnewWithWhatItHeld) {
+    for (const char* fixture : {"index-missing-a-row", "integrity-check-stops"}) {
+        SCOPED_TRACE(fixture);
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        fs::copy_file(std::string(LACQUER_TEST_DIR "/fixtures/store/") + fixture + ".sqlite3",
+                      path());
+        const std::size_t mark = log_.mark();
+        {
+            auto store = open();
+            ASSERT_TRUE(store->on_disk());
+            EXPECT_EQ(store->get_int("consent"), 1);
+            EXPECT_EQ(store->get_string("nail"), "red");
+            EXPECT_EQ(files_set_aside().size(), 1u) << "set aside at opening, before any write";
+            EXPECT_TRUE(log_.contains_since(mark, "saving what this run knows in a new file"));
+            store->set_string("nail", "blue");
+            store->commit();
+        }
+        for (int reopening = 0; reopening < 2; ++reopening) {
+            auto reopened = open();
+            EXPECT_EQ(reopened->get_int("consent"), 1);
+            EXPECT_EQ(reopened->get_float("volume"), 0.5f);
+            EXPECT_EQ(reopened->get_string("nail"), "blue");
+        }
+        EXPECT_EQ(files_set_aside().size(), 1u) << "the new file is sound";
     }
-    EXPECT_EQ(files_set_aside().size(), 1u);
-    EXPECT_EQ(log_lines_with("saving what this run knows in a new file"), 1);
-    for (int reopening = 0; reopening < 2; ++reopening) {
+}
+
+// A trigger or view put into the file by something else would run on the
+// game's writes (a trigger can drop or rewrite them). The file goes aside
+// and what it held is saved into a new one holding only the game's table.
+TEST_F(SqliteStoreRecoveryTest, AFileHoldingObjectsTheGameDidNotMakeIsSavedAnewWithoutThem) {
+    const char* objects[] = {
+        "CREATE TRIGGER drop_stars AFTER INSERT ON kv BEGIN DELETE FROM kv WHERE key = 'stars'; "
+        "END",
+        "CREATE TRIGGER zero_all AFTER UPDATE ON kv BEGIN UPDATE kv SET value = 0; END",
+        "CREATE VIEW everything AS SELECT * FROM kv",
+        "CREATE INDEX by_value ON kv(value)",
+    };
+    for (const char* object : objects) {
+        SCOPED_TRACE(object);
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        open()->set_int("consent", 1);
+        sql(path(), object);
+        {
+            auto store = open();
+            EXPECT_EQ(store->get_int("consent"), 1);
+            store->set_int("stars", 5);
+        }
+        EXPECT_EQ(files_set_aside().size(), 1u);
         auto reopened = open();
         EXPECT_EQ(reopened->get_int("consent"), 1);
-        EXPECT_EQ(reopened->get_float("volume"), 0.5f);
-        EXPECT_EQ(reopened->get_string("nail"), "blue");
+        EXPECT_EQ(reopened->get_int("stars"), 5);
+        reopened.reset();
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path().c_str(), &db), SQLITE_OK);
+        sqlite3_stmt* names = nullptr;
+        sqlite3_prepare_v2(db, "SELECT group_concat(name) FROM sqlite_master", -1, &names, nullptr);
+        ASSERT_EQ(sqlite3_step(names), SQLITE_ROW);
+        EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(names, 0)),
+                     "kv,sqlite_autoindex_kv_1");
+        sqlite3_finalize(names);
+        sqlite3_close(db);
     }
-    EXPECT_EQ(files_set_aside().size(), 1u) << "the new file is sound";
 }
 
 }  // namespace

@@ -62,6 +62,35 @@ TEST_F(SqliteStoreUnavailableTest, AFileHeldAtOpeningIsLeftAloneAndTheRunGoesOnI
     EXPECT_EQ(open()->get_int("stars"), 4);
 }
 
+// Two windows on one data folder, each finishing a level: both would read
+// the same total of stars and the later commit would drop the other's. The
+// first copy holds the store for its run; the second reads what was saved,
+// plays from memory and says so.
+TEST_F(SqliteStoreUnavailableTest, ASecondCopyOfTheGameReadsTheStoreAndPlaysFromMemory) {
+    open()->set_int("stars", 30);
+    {
+        auto first = open();
+        auto second = open();
+        EXPECT_TRUE(first->on_disk());
+        EXPECT_FALSE(first->read_only());
+        EXPECT_TRUE(second->read_only());
+        EXPECT_EQ(second->get_int("stars"), 30);
+        EXPECT_EQ(log_lines_with("store: " + path() +
+                                 " is in use by another copy of the game; this run's progress "
+                                 "will not be saved"),
+                  1);
+        first->set_int("stars", first->get_int("stars") + 10);
+        first->commit();
+        second->set_int("stars", second->get_int("stars") + 10);
+        second->commit();
+        second.reset();
+        first->set_int("stars", first->get_int("stars") + 10);
+    }
+    auto after = open();
+    EXPECT_EQ(after->get_int("stars"), 50);
+    EXPECT_FALSE(after->read_only()) << "the store is free again once the first copy quits";
+}
+
 // A frame whose commit fails is not dropped: the next commit carries it.
 TEST_F(SqliteStoreUnavailableTest, WritesOfAFailedCommitAreSavedByTheNextOne) {
     auto store = open();
