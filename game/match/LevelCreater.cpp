@@ -90,7 +90,7 @@ lq::Object* LevelCreater::make_tile(lq::Object& container, int level) {
     made->set_name(store_key::level(level));
     const SceneLookup scene(*this);
     if (auto* caption = scene.component<lq::Text>(scene.child(made, tile::kCaption), "Text"))
-        caption->text = "Level " + std::to_string(level + 1);
+        caption->text = tile::caption(level);
     return made;
 }
 

@@ -7,6 +7,7 @@
 // LevelCreater draws the tiles and Match_Selection_Script reads the tapped
 // one, so both reach the parts through here.
 #include <cstddef>
+#include <string>
 
 #include "engine/scene/object.h"
 #include "game/shell/SceneObjects.h"
@@ -25,6 +26,11 @@ inline lq::Object* nail(const SceneLookup& scene, lq::Object* tile, int n) {
 inline lq::Object* layer(const SceneLookup& scene, lq::Object* tile, int n, Layer layer) {
     return scene.child(nail(scene, tile, n), layer);
 }
+// The caption of level i's tile, which match play shows as well.
+inline std::string caption(int level) {
+    return "Level " + std::to_string(level + 1);
+}
+
 inline lq::Object* completion_mark(const SceneLookup& scene, lq::Object* tile) {
     return scene.child(scene.child(tile, kMarkHolder), 0);
 }

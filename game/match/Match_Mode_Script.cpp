@@ -13,6 +13,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "game/match/Drag.h"
+#include "game/match/LevelToPlay.h"
 #include "game/match/MatchHint.h"
 #include "game/match/PolishCheck.h"
 #include "game/match/StarAward.h"
@@ -68,7 +69,7 @@ constexpr const char* kStepComplete = "Level complete!";
 }  // namespace
 
 void Match_Mode_Script::start() {
-    target_ = MatchTarget::from(GameManager::Instance());
+    target_ = MatchTarget::from(level_to_play(*this));
     set_up_screen();
 }
 

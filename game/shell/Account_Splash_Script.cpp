@@ -6,8 +6,6 @@
 #include "game/shell/FlatTweens.h"
 #include "game/shell/SceneObjects.h"
 
-namespace {}
-
 void Account_Splash_Script::start() {
     run(lq::Sequence{}
             .wait(1.5)

@@ -6,8 +6,6 @@
 #include "game/shell/SceneObjects.h"
 #include "game/shell/SoundSetting.h"
 
-namespace {}
-
 void BgSoundScript::start() {
     engine().keep_across_loads(object());
     apply_sound_setting(engine());

@@ -5,8 +5,6 @@
 #include "engine/scene/registry.h"
 #include "game/shell/SceneObjects.h"
 
-namespace {}
-
 void BlinkAnimation::on_enable() {
     statCardAnimation();
 }

@@ -7,8 +7,6 @@
 #include "game/shell/LoadingBar.h"
 #include "game/shell/SceneObjects.h"
 
-namespace {}
-
 void Loading_Script::start() {
     run(loading_bar::sequence(SceneLookup(*this), loading_bar::kLoadingScreenPause,
                               [this] { load_destination(); }));
@@ -28,7 +26,8 @@ void Loading_Script::load_destination() {
         engine().scenes.load(*index);
         return;
     }
-    SceneLookup(*this).log("no screen for scene_name \"" + name + "\"; staying here");
+    SceneLookup(*this).log("no screen for scene_name \"" + name + "\"; opening the main menu");
+    engine().scenes.load(screen::kMainMenu);
 }
 
 LQ_REGISTER(Loading_Script) {}

@@ -1,7 +1,9 @@
 #pragma once
 // The loading screen between the menu, the spa and the design modes: plays
 // the long loading bar, then opens the screen that GameManager::scene_name
-// names. A name outside the routing table leaves the player here.
+// names. A name outside the routing table, as when the loading screen is
+// opened on its own (a tester's --scene 3), leads to the main menu rather
+// than keep the player here.
 #include <optional>
 #include <string>
 

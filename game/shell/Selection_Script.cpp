@@ -12,8 +12,6 @@
 #include "game/shell/ShellSounds.h"
 #include "game/shell/WebPage.h"
 
-namespace {}
-
 void Selection_Script::start() {
     run(lq::Sequence{}
             .then([this] {

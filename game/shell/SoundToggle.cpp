@@ -8,8 +8,6 @@
 #include "game/shell/ShellSounds.h"
 #include "game/shell/SoundSetting.h"
 
-namespace {}
-
 void SoundToggle::start() {
     apply_sound_setting(engine());
     show_state();

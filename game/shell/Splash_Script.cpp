@@ -9,8 +9,6 @@
 #include "game/shell/ShellSounds.h"
 #include "game/shell/WebPage.h"
 
-namespace {}
-
 void Splash_Script::start() {
     if (engine().store().get_int(store_key::kConsent) != 1) return;
     hide_consent();

@@ -4,8 +4,6 @@
 #include "game/shell/SceneObjects.h"
 #include "game/shell/ShellSounds.h"
 
-namespace {}
-
 void FinalScene::AddMask(float x, float y) {
     const SceneLookup scene(*this);
     engine().log.line("Rect Start");

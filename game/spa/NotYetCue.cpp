@@ -6,8 +6,6 @@
 #include "game/spa/Hand_Spa_Drag.h"
 #include "game/spa/SpaParts.h"
 
-namespace {}
-
 void NotYetCue::on_pointer_down(const lq::PointerEvent&) {
     if (object().get<Hand_Spa_Drag>()) {
         stop_shaking();

@@ -13,6 +13,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui_image.h"
 #include "game/shell/FlatTweens.h"
+#include "game/shell/GameManager.h"
 #include "game/shell/GetName.h"
 #include "game/shell/ShellSounds.h"
 #include "game/studio/Color_Manager.h"
@@ -36,6 +37,11 @@ void tint(lq::Object* o, lq::Color c) {
     if (auto* image = o->get<lq::UiImage>()) image->tint = c;
 }
 }  // namespace
+
+void NailRig::awake() {
+    std::string& mode = GameManager::Instance().mode;
+    if (mode.empty()) mode = paint_mode();
+}
 
 lq::Object* NailRig::part(std::string_view name) {
     for (auto& [known, ref] : parts_)

@@ -98,6 +98,11 @@ class NailRig : public lq::Behaviour, public PaintHost {
     bool paint_helper = false;    // the player has painted (set by the polish surface)
     bool pattern_design = false;  // the pattern's size is right (set by the sizing logic)
 
+    // A design screen serves one mode: opened on its own (a tester's
+    // --scene), it says which, so the brush and the pattern sizing serve it
+    // as they do after the mode selection. A mode already set is kept.
+    void awake() override;
+
     // The nail i of "Main_Hand" and one of its layers; null, logged once, when
     // the scene lacks it.
     lq::Object* rig_nail(int i);

@@ -9,21 +9,22 @@ using shell_test::ShellScreen;
 
 struct RouteCase {
     const char* scene_name;
-    int loads;  // -1: stays on the loading screen
+    int loads;
+    bool routed;  // false: a name the table lacks, which leads to the main menu
 };
 
 // Compared exactly and case-sensitively: only the four names route.
 const RouteCase kRoutes[] = {
-    {destination::kSpa, screen::kHandSpa},
-    {destination::kMatchSelect, screen::kMatchSelection},
-    {destination::kFreeSelect, screen::kFreeMode},
-    {destination::kSelection, screen::kModeSelection},
-    {"match_select", -1},
-    {"Match_Select", -1},
-    {"free_Select", -1},
-    {"Spa", -1},
-    {"selection ", -1},
-    {"", -1},  // "": never set
+    {destination::kSpa, screen::kHandSpa, true},
+    {destination::kMatchSelect, screen::kMatchSelection, true},
+    {destination::kFreeSelect, screen::kFreeMode, true},
+    {destination::kSelection, screen::kModeSelection, true},
+    {"match_select", screen::kMainMenu, false},
+    {"Match_Select", screen::kMainMenu, false},
+    {"free_Select", screen::kMainMenu, false},
+    {"Spa", screen::kMainMenu, false},
+    {"selection ", screen::kMainMenu, false},
+    {"", screen::kMainMenu, false},  // "": never set, as when opened on its own
 };
 
 class LoadingScreenRoute : public ::testing::TestWithParam<RouteCase> {};
@@ -35,14 +36,11 @@ TEST_P(LoadingScreenRoute, OpensTheDestinationOnceTheBarHasEnded) {
     s.add("Script").add<Loading_Script>();
     s.open();
     s.run_for(7);
-    if (route.loads < 0) {
-        s.run_for(60);
-        EXPECT_EQ(s.screen(), screen::kLoading) << "\"" << route.scene_name << "\" should stay";
-        EXPECT_TRUE(s.engine.log.contains(std::string("no screen for scene_name \"") +
-                                          route.scene_name + "\""));
-    } else {
-        EXPECT_EQ(s.screen(), route.loads) << route.scene_name;
-    }
+    EXPECT_EQ(s.screen(), route.loads) << "\"" << route.scene_name << "\"";
+    EXPECT_EQ(s.engine.log.contains(std::string("no screen for scene_name \"") + route.scene_name +
+                                    "\"; opening the main menu"),
+              !route.routed)
+        << "\"" << route.scene_name << "\"";
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, LoadingScreenRoute, ::testing::ValuesIn(kRoutes));
