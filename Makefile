@@ -8,7 +8,9 @@ JOBS ?= $(shell nproc)
 deps:
 	tools/install-deps.sh
 
-CONFIGURE := cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# CI builds with WERROR=ON: any compiler warning stops it.
+WERROR ?= OFF
+CONFIGURE := cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLACQUER_WERROR=$(WERROR)
 
 build: deps
 	$(CONFIGURE)
@@ -45,7 +47,7 @@ SANITIZE_ENV := LD_PRELOAD="$(MESA_DRIVER)" ASAN_OPTIONS=verify_asan_link_order=
 # The sanitizer build, which also holds the fuzz targets.
 define ASAN_CONFIGURE
 LACQUER_EXTRA_PACKAGES="clang libclang-rt-14-dev" tools/install-deps.sh
-	cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLACQUER_SANITIZE=ON -DLACQUER_BENCH=OFF $(SPRITES_FROM) \
+	cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLACQUER_SANITIZE=ON -DLACQUER_BENCH=OFF $(SPRITES_FROM) -DLACQUER_WERROR=$(WERROR) \
 		-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
 endef
 
@@ -65,7 +67,7 @@ run-sanitized: art
 # The test suites whose cases cross threads (tests/CMakeLists.txt names
 # them), under ThreadSanitizer; any report fails the run.
 tsan: art
-	cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLACQUER_TSAN=ON -DLACQUER_BENCH=OFF $(SPRITES_FROM)
+	cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLACQUER_TSAN=ON -DLACQUER_BENCH=OFF $(SPRITES_FROM) -DLACQUER_WERROR=$(WERROR)
 	cmake --build build-tsan -j $(JOBS) --target lacquer_thread_tests
 	TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" build-tsan/tests/lacquer_thread_tests
 

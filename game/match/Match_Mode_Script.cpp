@@ -364,7 +364,7 @@ void Match_Mode_Script::done_btn() {
     opaque.blend_dst = lq::BlendFactor::Zero;
     copy.clear({0, 0, 0, 0});
     copy.draw_texture(
-        {0, 0, static_cast<float>(canvas->width()), static_cast<float>(canvas->height())},
+        {{0, 0}, {static_cast<float>(canvas->width()), static_cast<float>(canvas->height())}},
         canvas->texture(), opaque);
     std::vector<std::uint8_t> rgba;
     if (!copy.read_pixels(rgba)) {

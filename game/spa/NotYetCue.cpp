@@ -16,7 +16,7 @@ void NotYetCue::on_pointer_down(const lq::PointerEvent&) {
     spa::play_sound(SceneLookup(*this).find("Wrong_Sound"));
     // There and back, ending straight: resting tools stand at rotation 0.
     const double quarter = kShakeSeconds / 4;
-    auto turn_to = [this, quarter](float angle, double seconds) {
+    auto turn_to = [this](float angle, double seconds) {
         return [this, angle, seconds] {
             engine().tweens.add(lq::tween::rotate_local_z(object(), angle)
                                     .duration(static_cast<float>(seconds))

@@ -6,7 +6,10 @@ namespace lq {
 namespace {
 
 ItemPrint at(std::uint64_t print, float x, float y, float size = 10) {
-    return {print, {{x, y}, {x + size, y + size}}};
+    ItemPrint item;
+    item.print = print;
+    item.box = {{x, y}, {x + size, y + size}};
+    return item;
 }
 
 // Whether the regions cover every pixel of `box`, tested on a grid of its pixel centres.

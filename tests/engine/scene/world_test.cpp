@@ -57,7 +57,9 @@ TEST(WorldFindOnly, AnswersTheOneComponentAndNamesTheAskerOtherwise) {
         std::size_t mark = f.engine.log.mark();
         OnlyPalette* hit = f.engine.find_only<OnlyPalette>("Sizer");
         EXPECT_EQ(hit != nullptr, c.found);
-        if (c.found) EXPECT_EQ(hit, made.front());
+        if (c.found) {
+            EXPECT_EQ(hit, made.front());
+        }
         if (*c.line) {
             EXPECT_TRUE(f.engine.log.contains_since(mark, c.line)) << f.engine.log.lines().back();
         } else {

@@ -91,9 +91,11 @@ TEST(FreeModeReturn, FromTheStickerPageEverythingIsPutAway) {
     EXPECT_TRUE(s.named("Polish_Panel").active_self());
     EXPECT_FALSE(s.named("Sticker_Panel").active_self());
     lq::Object& panel = s.named("Polish_Panel");
-    for (std::size_t j = 0; j < panel.child_count(); ++j)
-        if (lq::Object* cover = panel.child(j)->child(0))
+    for (std::size_t j = 0; j < panel.child_count(); ++j) {
+        if (lq::Object* cover = panel.child(j)->child(0)) {
             EXPECT_TRUE(cover->get<lq::UiImage>()->enabled()) << "polish button " << j;
+        }
+    }
 }
 
 TEST(FreeModeDone, TheDoneButtonsOpenTheNextPageInPlaceWithItsArrows) {

@@ -502,8 +502,9 @@ TEST(KeptFrame, FramesMatchOnesDrawnWholeWhileAndAfterTheWindowIsLookedAt) {
         Image kept = f.kept_frame();
         // Looking needs no frame target: one of the window's size would
         // stay in memory after the window was found to keep its frames.
-        if (f.kept->window_keeps() != SdlRenderer::WindowKeeps::No)
+        if (f.kept->window_keeps() != SdlRenderer::WindowKeeps::No) {
             EXPECT_TRUE(f.kept->frame_in_window());
+        }
         window->present();
         f.kept->presented();
         EXPECT_TRUE(same_pixels(kept, f.whole_frame()));
