@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "game/shell/Loading_Script.h"
 #include "game/shell/Splash_Script.h"
 #include "tests/game/shell/shell_screen.h"
@@ -24,6 +26,10 @@ const BarCase kBars[] = {
     {"consent splash", screen::kConsentSplash, 1.5, 5.5, screen::kMainMenu},
     {"loading screen", screen::kLoading, 2.0, 7.0, screen::kModeSelection},
 };
+
+void PrintTo(const BarCase& bar, std::ostream* out) {
+    *out << bar.screen_name;
+}
 
 class LoadingBarTest : public ::testing::TestWithParam<BarCase> {};
 

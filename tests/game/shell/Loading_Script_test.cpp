@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <ostream>
+#include <string>
+
 #include "tests/game/shell/shell_screen.h"
 
 namespace {
@@ -27,6 +31,18 @@ const RouteCase kRoutes[] = {
     {"", screen::kMainMenu, false},  // "": never set, as when opened on its own
 };
 
+// Failures and test names show the case, not the bytes of the struct.
+void PrintTo(const RouteCase& route, std::ostream* out) {
+    *out << '"' << route.scene_name << "\" " << (route.loads < 0 ? "stays" : "loads");
+}
+
+std::string case_name(const ::testing::TestParamInfo<RouteCase>& info) {
+    std::string name = *info.param.scene_name ? info.param.scene_name : "unset";
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name + (info.param.loads < 0 ? "_stays" : "_loads");
+}
+
 class LoadingScreenRoute : public ::testing::TestWithParam<RouteCase> {};
 
 TEST_P(LoadingScreenRoute, OpensTheDestinationOnceTheBarHasEnded) {
@@ -43,7 +59,7 @@ TEST_P(LoadingScreenRoute, OpensTheDestinationOnceTheBarHasEnded) {
         << "\"" << route.scene_name << "\"";
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, LoadingScreenRoute, ::testing::ValuesIn(kRoutes));
+INSTANTIATE_TEST_SUITE_P(Table, LoadingScreenRoute, ::testing::ValuesIn(kRoutes), case_name);
 
 TEST(LoadingScreenRoute, SpaIsTheIndexAfterTheLoadingScreen) {
     EXPECT_EQ(Loading_Script::route(destination::kSpa, screen::kLoading), screen::kHandSpa);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <ostream>
 
 #include "game/shell/ButtonEffect.h"
 #include "game/shell/DownArrowEffect.h"
@@ -82,6 +83,10 @@ const EffectCase kEffects[] = {
      {{0.2, 2.1f}, {0.4, 2}}},
     {"RightArrow", [](lq::Object& o) { o.add<RightArrow>(); }, kWorldX, 2, {{0.2, 1.9f}, {0.4, 2}}},
 };
+
+void PrintTo(const EffectCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class LoopingEffect : public ::testing::TestWithParam<EffectCase> {};
 
