@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/quiet_alsa.h"
 #include "engine/core/log.h"
 #include "engine/core/startup_trace.h"
 
@@ -93,6 +94,7 @@ bool SdlMixerAudio::open_on_this_thread() {
     startup_mark("audio: opening");
     mix_ = shared_mixer(log_);
     if (!mix_) return false;
+    quiet_alsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log_.line(std::string("audio: no sound device: ") + SDL_GetError());
         return false;
