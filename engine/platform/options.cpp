@@ -116,7 +116,10 @@ std::string usage_text() {
            "  --offline             the device reports no internet\n"
            "  --ads slow|ready|none the built-in advertisements fill as a real network would\n"
            "                        (default), at once, or never\n"
-           "  --help                this text\n";
+           "  --help                this text\n"
+           "\n"
+           "In the window: mouse or touch to play, Esc as a phone's back key, F11 for full\n"
+           "screen. To quit, close the window or press Ctrl+Q.\n";
 }
 
 }  // namespace lq

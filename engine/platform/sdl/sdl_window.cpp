@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/core/startup_trace.h"
+#include "engine/platform/sdl/desktop_keys.h"
 #include "engine/render/renderer.h"
 
 namespace lq {
@@ -144,10 +145,19 @@ WindowEvents SdlWindow::poll(PointerSampler& pointer) {
                 hidden_ = false;
                 break;
             case SDL_KEYDOWN:
-                if (e.key.repeat) break;
-                if (e.key.keysym.sym == SDLK_F11) toggle_full_screen();
-                if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
-                    out.back = true;
+                switch (desktop_key(e.key)) {
+                    case DesktopKey::full_screen:
+                        toggle_full_screen();
+                        break;
+                    case DesktopKey::back:
+                        out.back = true;
+                        break;
+                    case DesktopKey::quit:
+                        out.quit = true;
+                        break;
+                    case DesktopKey::none:
+                        break;
+                }
                 break;
             case SDL_MOUSEWHEEL:
                 out.wheel += static_cast<float>(

@@ -1,7 +1,7 @@
 #pragma once
 // The game's window on SDL2: resizable, HiDPI (the game draws at the
 // drawable size, not the window's point size), F11 for full screen, Esc as
-// the phone's back key, mouse and first touch as one pointer, 60 frames a
+// the phone's back key, Ctrl+Q to quit, mouse and first touch as one pointer, 60 frames a
 // second on vsync, and told when it goes to the background. (Headless runs that want pixels use
 // SdlHeadlessWindow.)
 #include <cstdint>

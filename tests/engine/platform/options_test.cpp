@@ -50,6 +50,8 @@ TEST(Options, HelpIsAskedForNotAnError) {
         EXPECT_TRUE(p.options.help);
     }
     EXPECT_NE(usage_text().find("--screenshot-dir DIR"), std::string::npos);
+    EXPECT_NE(usage_text().find("To quit, close the window or press Ctrl+Q."), std::string::npos)
+        << "a player who asks for help learns how to leave";
 }
 
 TEST(Options, RefusesBadArgumentsWithAReason) {
