@@ -23,7 +23,13 @@ art: deps
 	cmake --build $(BUILD) -j $(JOBS) --target art
 SPRITES_FROM := -DLACQUER_SPRITES_FROM=$(abspath $(BUILD))
 
-run: build
+# Only the game and its art: the tests and benchmarks build under make test.
+run: deps
+	@echo "make run: configuring $(BUILD)/"
+	@$(CONFIGURE) --log-level=WARNING
+	@echo "make run: building the game and its sprites (the first time takes a few minutes)"
+	cmake --build $(BUILD) -j $(JOBS) --target lacquer art
+	@echo "make run: starting $(BUILD)/lacquer (close the window or press Ctrl+Q to quit)"
 	$(BUILD)/lacquer
 
 test: build
