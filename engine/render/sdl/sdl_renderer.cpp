@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/render/banded_print.h"
 #include "engine/render/frame_collector.h"
+#include "engine/render/opaque_core.h"
 #include "engine/render/sdl/sdl_material.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/render/texel_detail.h"
@@ -53,6 +54,10 @@ Affine2 world_to_pixels(const Camera& camera, int out_w, int out_h) {
     Vec2 scale{static_cast<float>(out_w) / camera.screen_width(),
                static_cast<float>(out_h) / camera.screen_height()};
     return Affine2::scale(scale) * to_screen;
+}
+
+float area_of(const Rect& r) {
+    return (r.max.x - r.min.x) * (r.max.y - r.min.y);
 }
 
 // A picture tinted fully transparent leaves every blend's target as it
@@ -101,7 +106,7 @@ void SdlRenderer::upload_pictures() {
 
 void SdlRenderer::render(Engine& engine) {
     new_frame_ = false;
-    drawn_ = 0;
+    drawn_.clear();
     textures_.next_frame();
     textures_.sweep();
     // SDL gives the size of the current target; painting may have left one set.
@@ -152,6 +157,7 @@ void SdlRenderer::render(Engine& engine) {
     if (regions.empty()) return;
 
     const std::vector<DrawItem>& items = list_.items();
+    drawn_.assign(items.size(), false);
     plan_ = plan_scratch(items, to_pixels_, view, w, h);
     size_pages();
     int prepared = 0;
@@ -180,7 +186,7 @@ void SdlRenderer::render(Engine& engine) {
         draw_.fill(nullptr, background_);  // a clear: far cheaper than filling a rectangle
         fill_letterbox(view);
     }
-    for (const Rect& region : regions) draw_region(region, whole);
+    for (const Rect& region : regions) draw_region(region, whole, 0);
 
     draw_.set_target(nullptr);
     if (!frame_in_window_) {
@@ -244,41 +250,86 @@ bool SdlRenderer::covers(const DrawItem& item, const Rect& region) const {
     return true;
 }
 
-void SdlRenderer::draw_region(Rect region, bool whole) {
+// The whole pixels where an item alone decides the colour: where its
+// picture's opaque core lands, drawn untinted over what is under it.
+Rect SdlRenderer::opaque_box(const DrawItem& item) const {
+    if (!item.texture || item.material || item.mask || item.blend != Blend::Alpha)
+        return Rect{{1, 1}, {0, 0}};
+    return opaque_pixels(item.vertices, to_pixels_, textures_.core(*item.texture));
+}
+
+void SdlRenderer::draw_region(Rect region, bool whole, int depth) {
+    // Parts of a region this small are not worth a pass of their own.
+    constexpr float kLeastShare = 0.25f;
+    constexpr float kLeastSide = 24;
+    constexpr int kMostSplits = 2;
     const std::vector<DrawItem>& items = list_.items();
     // Drawing starts at the last item that covers the region; with none,
-    // at the background.
+    // at the background. A later item whose opaque core covers a good part
+    // of it (a card over the backdrop) splits it: there drawing starts at
+    // that item, and the rest is drawn as regions of their own.
     std::size_t start = 0;
-    bool covered = false;
+    bool covered = false, start_opaque = false;
+    std::size_t partial = items.size();
+    Rect inner{{1, 1}, {0, 0}};
     std::size_t next_job = 0;
+    const float least = kLeastShare * area_of(region);
     for (std::size_t i = 0; i < items.size();) {
         if (next_job < plan_.jobs.size() && plan_.jobs[next_job].first == i) {
             i = plan_.jobs[next_job++].last;
             continue;
         }
-        if (overlaps(prints_[i].box, region) && covers(items[i], region)) {
-            start = i;
-            covered = true;
+        if (overlaps(prints_[i].box, region)) {
+            Rect core = intersection(opaque_box(items[i]), region);
+            bool all = core.min == region.min && core.max == region.max;
+            if (all || covers(items[i], region)) {
+                start = i;
+                covered = true;
+                start_opaque = all;
+                partial = items.size();
+            } else if (core.max.x - core.min.x >= kLeastSide &&
+                       core.max.y - core.min.y >= kLeastSide && area_of(core) >= least) {
+                partial = i;
+                inner = core;
+            }
         }
         ++i;
     }
+    if (partial < items.size() && depth < kMostSplits) {
+        draw_from(inner, partial, true);
+        const Rect pieces[] = {{region.min, {region.max.x, inner.min.y}},
+                               {{region.min.x, inner.max.y}, region.max},
+                               {{region.min.x, inner.min.y}, {inner.min.x, inner.max.y}},
+                               {{inner.max.x, inner.min.y}, {region.max.x, inner.max.y}}};
+        for (const Rect& piece : pieces)
+            if (piece.max.x > piece.min.x && piece.max.y > piece.min.y)
+                draw_region(piece, whole, depth + 1);
+        return;
+    }
     draw_.set_target(target_, &region);
     if (!whole && !covered) draw_.fill(&region, background_);
+    draw_from(region, start, start_opaque);
+}
+
+void SdlRenderer::draw_from(Rect region, std::size_t start, bool start_opaque) {
+    const std::vector<DrawItem>& items = list_.items();
+    draw_.set_target(target_, &region);
     frame_surface_ = {target_, frame_w_, frame_h_, region};
-    next_job = 0;
+    std::size_t next_job = 0;
     for (std::size_t i = 0; i < items.size();) {
         if (next_job < plan_.jobs.size() && plan_.jobs[next_job].first == i) {
             const ScratchJob& job = plan_.jobs[next_job++];
             if (job.shown && i >= start && overlaps(job.box, region)) {
                 composite(job);
-                drawn_ += job.last - job.first;
+                std::fill(drawn_.begin() + static_cast<std::ptrdiff_t>(job.first),
+                          drawn_.begin() + static_cast<std::ptrdiff_t>(job.last), true);
             }
             i = job.last;
             continue;
         }
         if (i >= start && overlaps(prints_[i].box, region)) {
-            draw_item(items[i], to_pixels_, frame_surface_);
-            ++drawn_;
+            draw_item(items[i], to_pixels_, frame_surface_, start_opaque && i == start);
+            drawn_[i] = true;
         }
         ++i;
     }
@@ -295,7 +346,7 @@ void SdlRenderer::fill_letterbox(Rect view) {
 }
 
 void SdlRenderer::draw_item(const DrawItem& item, const Affine2& to_pixels,
-                            const SdlSurface& surface) {
+                            const SdlSurface& surface, bool opaque_here) {
     if (item.material) {
         // Only a material inside a masked run gets here with coverage
         // textures; it takes a scratch of its own.
@@ -311,10 +362,12 @@ void SdlRenderer::draw_item(const DrawItem& item, const Affine2& to_pixels,
     }
     style.blend = item_blend(item.blend);
     // An opaque picture drawn opaque covers what is under it: no blending,
-    // which spares llvmpipe reading the target (a background is a whole screen).
-    if (item.blend == Blend::Alpha && item.texture && textures_.opaque(*item.texture) &&
-        std::all_of(item.vertices.begin(), item.vertices.end(),
-                    [](const Vertex& v) { return v.color.a >= 1; }))
+    // which spares llvmpipe reading the target (a background is a whole
+    // screen); so does any picture clipped to its opaque core.
+    if (opaque_here ||
+        (item.blend == Blend::Alpha && item.texture && textures_.opaque(*item.texture) &&
+         std::all_of(item.vertices.begin(), item.vertices.end(),
+                     [](const Vertex& v) { return v.color.a >= 1; })))
         style.blend = GpuBlend::both(GpuFactor::One, GpuFactor::Zero);
     style.premultiply = true;
     draw_.triangles(item.vertices, to_pixels, style);

@@ -27,6 +27,7 @@
 // The pictures a frame draws are uploaded once it is collected, before any
 // drawing: an upload in the middle of the frame would flush SDL's batch of
 // queued triangles.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -66,7 +67,9 @@ class SdlRenderer : public Renderer {
     // How many things the last frame holds (benchmarks report it), and how
     // many of them it drew again.
     std::size_t last_frame_items() const { return list_.items().size(); }
-    std::size_t last_frame_drawn() const { return drawn_; }
+    std::size_t last_frame_drawn() const {
+        return static_cast<std::size_t>(std::count(drawn_.begin(), drawn_.end(), true));
+    }
     // Whether the last render() put a new frame in the window: with none,
     // there is nothing to present and the window shows what it showed.
     bool has_new_frame() const { return new_frame_; }
@@ -104,12 +107,18 @@ class SdlRenderer : public Renderer {
     // Where this frame differs from the frame target as it stands; `view`
     // alone when everything is drawn again.
     std::vector<Rect> regions_to_draw(Rect view, bool& whole);
-    // The items over `region`, cleared first, clipped to it.
-    void draw_region(Rect region, bool whole);
+    // The items over `region`, cleared first, clipped to it; parts of it
+    // an opaque core covers are drawn from that item on (`depth` splits so far).
+    void draw_region(Rect region, bool whole, int depth);
+    // The items from `start` on over `region`, clipped to it; the first
+    // drawn without blending when `start_opaque` (its core holds the region).
+    void draw_from(Rect region, std::size_t start, bool start_opaque);
     bool covers(const DrawItem& item, const Rect& region) const;
+    Rect opaque_box(const DrawItem& item) const;
     void fill_letterbox(Rect view);
     // An item straight onto `surface` (the current target), through `to_pixels`.
-    void draw_item(const DrawItem& item, const Affine2& to_pixels, const SdlSurface& surface);
+    void draw_item(const DrawItem& item, const Affine2& to_pixels, const SdlSurface& surface,
+                   bool opaque_here = false);
     // Makes the plan's pages as large as what is packed on them.
     void size_pages();
     // Only the part of the job inside `within` (frame pixels) is drawn.
@@ -152,7 +161,7 @@ class SdlRenderer : public Renderer {
     std::optional<std::uint64_t> probed_;  // the print of the last of them
     std::optional<std::uint64_t> drawn_print_;  // of this frame, to be looked for once presented
     bool new_frame_ = false;
-    std::size_t drawn_ = 0;
+    std::vector<bool> drawn_;  // which of the last frame's items it drew
 };
 
 }  // namespace lq

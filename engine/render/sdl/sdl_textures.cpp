@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/startup_trace.h"
+#include "engine/render/opaque_core.h"
 #include "engine/render/texture_views.h"
 
 namespace lq {
@@ -208,7 +209,7 @@ SDL_Texture* SdlTextures::picture(const Texture& texture, float detail) {
         Copies& c = copies_of(texture);
         SDL_Texture* t = upload(c.picture, c.picture_version, texture, ahead.pixels.data(),
                                 ahead.width, ahead.height);
-        c.opaque = ahead.opaque;
+        note_opacity(c, ahead.pixels.data(), ahead.width, ahead.height, ahead.opaque);
         c.picture_held = held_at(c.picture_held, ahead.share, false);
         startup_mark("picture: uploaded smaller", texture.name.c_str());
         return t;
@@ -219,13 +220,14 @@ SDL_Texture* SdlTextures::picture(const Texture& texture, float detail) {
         return held->picture;
     }
     Copies& c = copies_of(texture);
-    c.opaque = all_opaque(texture.pixels.data(), texture.pixels.size());
+    bool opaque = all_opaque(texture.pixels.data(), texture.pixels.size());
     if (current) c.picture_version = 0;
     float share = fall ? share_for(c.picture_held.most, false) : share_for(detail, current);
     int w = texture.width, h = texture.height;
     std::vector<std::uint8_t> px;
     if (share < 1) px = shrunk(texture.pixels, w, h, share);
     if (px.empty()) share = 1;
+    note_opacity(c, px.empty() ? texture.pixels.data() : px.data(), w, h, opaque);
     SDL_Texture* t = upload(c.picture, c.picture_version, texture,
                             px.empty() ? texture.pixels.data() : px.data(), w, h);
     c.picture_held = held_at(c.picture_held, share, current && !fall);
@@ -238,6 +240,17 @@ SDL_Texture* SdlTextures::picture(const Texture& texture, float detail) {
 bool SdlTextures::opaque(const Texture& texture) const {
     const Copies* held = find(texture);
     return held && held->opaque;
+}
+
+Rect SdlTextures::core(const Texture& texture) const {
+    const Copies* held = find(texture);
+    return held && !held->target ? held->core : Rect{{1, 1}, {0, 0}};
+}
+
+void SdlTextures::note_opacity(Copies& c, const std::uint8_t* pixels, int width, int height,
+                               bool opaque) {
+    c.opaque = opaque;
+    c.core = opaque ? Rect{{0, 0}, {1, 1}} : opaque_core(pixels, width, height);
 }
 
 SDL_Texture* SdlTextures::straight(const Texture& texture) {

@@ -45,6 +45,8 @@ class SdlTextures {
     static void shrink_ahead(const Image& picture, float detail, Texture::Smaller& out);
     // Whether the picture, as last uploaded, has no transparent texel.
     bool opaque(const Texture& texture) const;
+    // Its opaque core as last uploaded (see opaque_core.h); empty when none.
+    Rect core(const Texture& texture) const;
     // Straight colour, what materials read; a render target itself.
     SDL_Texture* straight(const Texture& texture);
     // Alpha remapped by a sprite mask's cutoff, held as small as `detail`
@@ -105,6 +107,7 @@ class SdlTextures {
         float mask_cutoff = -1;
         Held picture_held, mask_held;
         bool opaque = false;  // of the picture as last uploaded
+        Rect core{{1, 1}, {0, 0}};
     };
     // Whether a copy held as `held` has the detail asked for.
     static bool serves(const Held& held, float detail);
@@ -119,6 +122,9 @@ class SdlTextures {
     const Copies* find(const Texture& texture) const;
     Copies* find(const Texture& texture);
     static void destroy_copies(Copies& copies);
+    // Notes whether pixels about to be uploaded as the picture are opaque, and where.
+    static void note_opacity(Copies& copies, const std::uint8_t* pixels, int width, int height,
+                             bool opaque);
     SDL_Texture* upload(SDL_Texture*& slot, std::uint64_t& slot_version, const Texture& texture,
                         const std::uint8_t* pixels, int width, int height);
 

@@ -693,5 +693,40 @@ TEST(KeptFrame, ANewViewOrBackgroundDrawsEverything) {
     }
 }
 
+// A card whose middle is opaque is drawn there alone, without what lies
+// under it: the frame is the one drawn when every layer is blended (the
+// same card a shade short of opaque), upright or turned, whole or kept.
+TEST(RenderFrame, ACardsOpaqueMiddleDrawsAsIfEverythingUnderItWereBlended) {
+    LQ_NEED_GPU(window);
+    auto card_texture = [](float middle) {
+        return testing::make_texture("card", 48, 64, [middle](int x, int y) {
+            bool rim = x < 5 || y < 5 || x >= 43 || y >= 59;
+            Color c{0.3f + x / 96.0f, 0.8f - y / 128.0f, 0.5f, rim ? 0.4f : middle};
+            return c;
+        });
+    };
+    auto frame = [&](float middle, float turn, bool kept) {
+        Texture quads = testing::quadrants_texture(), card = card_texture(middle),
+                label = testing::oval_texture(24, 12);
+        Sprite backdrop = testing::sprite_of(quads, 4), front = testing::sprite_of(card, 20),
+               over = testing::sprite_of(label, 20);
+        KeptFrames f(*window);
+        f.kept->set_window_keeps(SdlRenderer::WindowKeeps::No);
+        Object& c = f.sprite("Card", front, {-1, 0.2f}, turn, {1.13f, 1.13f, 1});
+        c.get<SpriteRenderer>()->sorting_order = 5;
+        f.sprite("Label", over, {0, -0.5f}, 0, {1, 1, 1}, &c).get<SpriteRenderer>()->sorting_order =
+            6;
+        f.kept_frame();
+        if (kept) c.transform().set_local_scale({1.1f, 1.1f, 1});
+        return f.kept_frame();
+    };
+    for (float turn : {0.0f, 4.0f})
+        for (bool kept : {false, true}) {
+            SCOPED_TRACE(turn);
+            SCOPED_TRACE(kept ? "kept, the card grown" : "drawn whole");
+            EXPECT_TRUE(same_pixels(frame(1, turn, kept), frame(254.0f / 255, turn, kept)));
+        }
+}
+
 }  // namespace
 }  // namespace lq
