@@ -1,7 +1,9 @@
 #include "game/match/Match_Selection_Script.h"
 
 #include "engine/runtime/engine.h"
+#include "engine/scene/ref.h"
 #include "engine/scene/registry.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
@@ -9,12 +11,17 @@
 #include "game/match/LevelTile.h"
 #include "game/services/AdsManager.h"
 #include "game/shell/ColorText.h"
+#include "game/shell/CountUp.h"
 #include "game/shell/GameKeys.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/SceneObjects.h"
 #include "game/shell/ShellSounds.h"
 
-namespace {}  // namespace
+namespace {
+// The gain starts beside the counter's star and rises off the plate.
+constexpr lq::Vec2 kGainFrom{-70, -34};
+constexpr float kGainRise = 60;
+}  // namespace
 
 void Match_Selection_Script::start() {
     mark_completed_levels();
@@ -79,10 +86,53 @@ void Match_Selection_Script::back() {
 void Match_Selection_Script::ShowRewardedVideo() {
     play_button_sound(SceneLookup(*this));
     lq::Engine* game = &engine();
-    AdsManager::ShowRewardedVideo(engine(), RewardedVideoAdPriority::VideoNetwork, [game] {
+    lq::Ref<Match_Selection_Script> screen(this);
+    AdsManager::ShowRewardedVideo(engine(), RewardedVideoAdPriority::VideoNetwork, [game, screen] {
         lq::Store& store = game->store();
-        store.set_int(store_key::kStars, store.get_int(store_key::kStars) + kRewardStars);
+        const int before = store.get_int(store_key::kStars);
+        store.set_int(store_key::kStars, before + kRewardStars);
+        if (Match_Selection_Script* still_open = screen.get())
+            still_open->reward_to_show_ = {before, before + kRewardStars};
     });
+}
+
+// The reward is earned while the video still covers the screen: it is
+// shown once the player is back.
+void Match_Selection_Script::update() {
+    if (!reward_to_show_ || AdsManager::IsRewardedVideoShowing(engine())) return;
+    const Reward reward = *reward_to_show_;
+    reward_to_show_.reset();
+    run(lq::Sequence{}.wait(kAfterVideo).then([this, reward] { show_reward(reward); }));
+}
+
+// The counter was set when the screen opened; a reward counts it up to the
+// new balance, with the gain rising beside it.
+void Match_Selection_Script::show_reward(Reward reward) {
+    const auto [before, after] = reward;
+    const SceneLookup scene(*this);
+    if (auto* counter = scene.component<CountUp>(scene.find("Star_Text"), "CountUp"))
+        counter->count(before, after, kCountSeconds);
+    lq::Object* gain = scene.find("Star_Gain");
+    auto* label = scene.component<lq::Text>(gain, "Text");
+    if (!label) return;
+    label->text = "+" + std::to_string(after - before);
+    label->tint.a = 1;
+    gain->set_active(true);
+    lq::Transform& t = gain->transform();
+    t.set_local_position({kGainFrom.x, kGainFrom.y, t.local_position().z});
+    t.set_local_scale({0.2f, 0.2f, 1});
+    auto& tweens = engine().tweens;
+    tweens.cancel(*gain);
+    tweens.add(lq::tween::scale(*gain, {1, 1, 1}).duration(0.3f).ease(lq::Ease::OutBack));
+    tweens.add(lq::tween::move_local_y(*gain, kGainFrom.y + kGainRise)
+                   .duration(static_cast<float>(kGainSeconds))
+                   .ease(lq::Ease::OutSine));
+    tweens.add(lq::tween::fade(*gain, 0)
+                   .duration(0.4f)
+                   .delay(static_cast<float>(kGainSeconds) - 0.4f)
+                   .on_complete([gain = lq::Ref<lq::Object>(gain)] {
+                       if (lq::Object* g = gain.get()) g->set_active(false);
+                   }));
 }
 
 LQ_REGISTER(Match_Selection_Script) {

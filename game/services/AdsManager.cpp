@@ -36,4 +36,10 @@ bool IsRewardedVideoAvailable(lq::Engine& engine) {
             ads->rewarded(lq::AdNetwork::video).ready());
 }
 
+bool IsRewardedVideoShowing(lq::Engine& engine) {
+    auto* ads = engine.service<lq::AdService>();
+    return ads && (ads->rewarded(lq::AdNetwork::native_ads).showing() ||
+                   ads->rewarded(lq::AdNetwork::video).showing());
+}
+
 }  // namespace AdsManager

@@ -17,4 +17,7 @@ void ShowRewardedVideo(lq::Engine& engine, RewardedVideoAdPriority priority,
 // Whether ShowRewardedVideo would show something now.
 bool IsRewardedVideoAvailable(lq::Engine& engine);
 
+// Whether a rewarded video covers the screen now, on either network.
+bool IsRewardedVideoShowing(lq::Engine& engine);
+
 }  // namespace AdsManager

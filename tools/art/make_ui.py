@@ -126,6 +126,7 @@ CROSS = ('<path d="M72 68 L128 124 M128 68 L72 124" fill="none" stroke-width="24
 def main():
     panel("Panel_Consent", 1230, 780, 700, PINK)
     panel("Panel_Rate", 960, 690, 560, PURPLE)
+    panel("Panel_Award", 780, 420, 560, PINK)
     pill_button("ui", "Button_Pink", 450, 135, PINK, MAKER)
     pill_button("ui", "Button_Mint", 450, 135, MINT, MAKER)
     banner()
