@@ -44,6 +44,7 @@ void FolderAlbum::frame_drawn() {
 }
 
 void FolderAlbum::work() {
+    remove_stale_temporaries(folder_);
     for (;;) {
         Job job;
         {

@@ -1,13 +1,16 @@
 #include "engine/platform/picture_file.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <random>
 
 namespace lq {
 namespace {
@@ -18,11 +21,33 @@ std::string errno_text(int error) {
     return std::strerror(error);
 }
 
+// The hidden temporary of a picture: "." + stem + "." + six letters or
+// digits, as mkstemp names them (older versions of the game used it).
+constexpr std::size_t temporary_suffix = 6;
+const std::string stem_prefix = "Lacquer ";
+constexpr const char* temporary_letters =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
+// Like mkstemp, but the file gets the mode any new file gets under the
+// player's umask (mkstemp's is 0600, which hides pictures from viewers that
+// run as another user).
+int create_temporary(const std::string& folder, const std::string& stem, std::string& path) {
+    static thread_local std::mt19937 draw{std::random_device{}()};
+    std::uniform_int_distribution<int> letter(0, 61);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        path = folder + "/." + stem + ".";
+        for (std::size_t i = 0; i < temporary_suffix; ++i) path += temporary_letters[letter(draw)];
+        int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
 // Writes all of png to a new hidden file in folder; its path, or "" with why not.
 std::string write_temporary(const std::string& folder, const std::string& stem,
                             const std::vector<std::uint8_t>& png, std::string& reason) {
-    std::string path = folder + "/." + stem + ".XXXXXX";
-    int fd = mkstemp(path.data());
+    std::string path;
+    int fd = create_temporary(folder, stem, path);
     if (fd < 0) {
         reason = "cannot save a picture in " + folder + ": " + errno_text(errno);
         return "";
@@ -102,13 +127,32 @@ SavedPicture save_picture(const std::string& folder, const std::string& stem,
     }
 }
 
+void remove_stale_temporaries(const std::string& folder) {
+    // A save names its temporary within moments; one this old was left.
+    const auto stale_before = fs::file_time_type::clock::now() - std::chrono::minutes(10);
+    const std::size_t stem_size = picture_stem(0).size();
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const std::size_t dot = 1 + stem_size;
+        bool ours = name.size() == dot + 1 + temporary_suffix &&
+                    name.compare(0, 1 + stem_prefix.size(), "." + stem_prefix) == 0 &&
+                    name[dot] == '.' &&
+                    name.find_first_not_of(temporary_letters, dot + 1) == std::string::npos;
+        std::error_code file_ec;
+        if (ours && it->is_regular_file(file_ec) && it->last_write_time(file_ec) < stale_before &&
+            !file_ec)
+            fs::remove(it->path(), file_ec);
+    }
+}
+
 std::string picture_stem(long long unix_seconds) {
     std::time_t t = static_cast<std::time_t>(unix_seconds);
     std::tm local{};
     localtime_r(&t, &local);
     char text[64];
-    std::strftime(text, sizeof text, "Lacquer %Y-%m-%d %H-%M-%S", &local);
-    return text;
+    std::strftime(text, sizeof text, "%Y-%m-%d %H-%M-%S", &local);
+    return stem_prefix + text;
 }
 
 }  // namespace lq

@@ -19,6 +19,11 @@ struct SavedPicture {
 SavedPicture save_picture(const std::string& folder, const std::string& stem,
                           const std::vector<std::uint8_t>& png);
 
+// Removes the hidden temporaries that runs killed while saving left in
+// folder: files of save_picture's naming for a picture_stem, old enough that
+// no save can still be writing them.
+void remove_stale_temporaries(const std::string& folder);
+
 // "Lacquer 2026-12-24 11-30-05": the local time of a capture, sorting by date.
 std::string picture_stem(long long unix_seconds);
 

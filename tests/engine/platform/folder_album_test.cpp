@@ -104,6 +104,14 @@ TEST_F(PhotoAlbumTest, APictureOfTheDrawnFrameIsSavedAndReportedOnTheMainThread)
     EXPECT_EQ(back.rgba[0], 40);
 }
 
+TEST_F(PhotoAlbumTest, AnAlbumClearsTheTemporariesAKilledRunLeft) {
+    const std::string left = pictures.write(".Lacquer 2026-12-24 11-30-05.a1B2c3", "partial");
+    fs::last_write_time(left, fs::file_time_type::clock::now() - std::chrono::hours(2));
+    ShadeFrames frames;
+    album_in(pictures.path(), &frames).reset();
+    EXPECT_FALSE(fs::exists(left));
+}
+
 TEST_F(PhotoAlbumTest, ASecondPictureInTheSameSecondKeepsTheFirst) {
     ShadeFrames frames;
     auto album = album_in(pictures.path(), &frames);
