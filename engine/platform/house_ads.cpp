@@ -1,7 +1,6 @@
 #include "engine/platform/house_ads.h"
 
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "engine/assets/asset_library.h"
@@ -16,8 +15,6 @@
 
 namespace lq {
 namespace {
-
-using nlohmann::json;
 
 AdImage image_of(AssetLibrary& assets, const std::string& sprite_name) {
     const Sprite* sprite = assets.sprite(sprite_name);
@@ -78,86 +75,12 @@ class HouseNativeAd final : public NativeAd {
     bool impression_counted_ = false;
 };
 
-Vec2 read_vec2(const json& j, Vec2 fallback) {
-    if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) return fallback;
-    return {j[0].get<float>(), j[1].get<float>()};
-}
-
-Color read_color(const json& j) {
-    if (!j.is_array() || j.size() < 3) return {};
-    Color c{j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), 1};
-    if (j.size() > 3) c.a = j[3].get<float>();
-    return c;
-}
-
-std::string text_of(const json& entry, const char* key, const std::string& where,
-                    std::string& error) {
-    if (!entry.contains(key) || !entry[key].is_string()) {
-        if (error.empty()) error = where + ": needs the text \"" + key + "\"";
-        return {};
-    }
-    return entry[key].get<std::string>();
-}
-
 }  // namespace
 
 AdFill house_fill(const std::string& option) {
     if (option == "ready") return AdFill::ready;
     if (option == "none") return AdFill::none;
     return AdFill::slow;
-}
-
-HouseCatalogue parse_house_catalogue(const std::string& text, const std::string& file,
-                                     std::string& error) {
-    HouseCatalogue out;
-    json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        error = file + ": not a JSON object";
-        return {};
-    }
-    const json art = doc.value("video_art", json::object());
-    auto art_name = [&](const char* key) { return art.value(key, std::string()); };
-    out.video_art = {art_name("backdrop"), art_name("close"), art_name("countdown_track"),
-                     art_name("countdown_ring")};
-    const json natives = doc.value("native", json::array());
-    for (std::size_t i = 0; i < natives.size(); ++i) {
-        std::string where = file + ": native[" + std::to_string(i) + "]";
-        const json& n = natives[i];
-        HouseNative ad;
-        ad.headline = text_of(n, "headline", where, error);
-        ad.call_to_action = text_of(n, "call_to_action", where, error);
-        ad.advertiser = text_of(n, "advertiser", where, error);
-        ad.url = text_of(n, "url", where, error);
-        ad.adchoices_url = text_of(n, "adchoices_url", where, error);
-        ad.icon = text_of(n, "icon", where, error);
-        ad.adchoices = text_of(n, "adchoices", where, error);
-        out.natives.push_back(std::move(ad));
-    }
-    const json videos = doc.value("videos", json::array());
-    for (std::size_t i = 0; i < videos.size(); ++i) {
-        std::string where = file + ": videos[" + std::to_string(i) + "]";
-        const json& v = videos[i];
-        HouseVideo video;
-        video.title = text_of(v, "title", where, error);
-        video.seconds = v.value("seconds", 10.0);
-        for (const json& s : v.value("slides", json::array())) {
-            HouseSlide slide;
-            slide.caption = text_of(s, "caption", where, error);
-            for (const json& p : s.value("pictures", json::array())) {
-                HouseSlide::Picture picture;
-                picture.sprite = text_of(p, "sprite", where, error);
-                picture.position = read_vec2(p.value("position", json()), {0, 0});
-                picture.size = read_vec2(p.value("size", json()), {100, 100});
-                picture.rotation = p.value("rotation", 0.0f);
-                if (p.contains("color")) picture.color = read_color(p["color"]);
-                slide.pictures.push_back(picture);
-            }
-            video.slides.push_back(std::move(slide));
-        }
-        if (video.slides.empty() && error.empty()) error = where + ": needs slides";
-        out.videos.push_back(std::move(video));
-    }
-    return error.empty() ? out : HouseCatalogue{};
 }
 
 // One network's rewarded videos: preloads when it starts and after each

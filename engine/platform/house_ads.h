@@ -24,6 +24,7 @@
 
 #include "engine/platform/ad_service.h"
 #include "engine/platform/ad_worker.h"
+#include "engine/platform/house_catalogue.h"
 
 namespace lq {
 
@@ -35,44 +36,6 @@ class Reachability;
 enum class AdFill { slow, ready, none };
 // The --ads value; anything else is slow.
 AdFill house_fill(const std::string& option);
-
-struct HouseNative {
-    std::string headline, call_to_action, advertiser, url, adchoices_url;
-    std::string icon, adchoices;  // sprite names
-};
-
-struct HouseSlide {
-    struct Picture {
-        std::string sprite;
-        Vec2 position{0, 0};  // canvas units from the card's centre
-        Vec2 size{100, 100};
-        float rotation = 0;
-        Color color{1, 1, 1, 1};
-    };
-    std::string caption;
-    std::vector<Picture> pictures;
-};
-
-struct HouseVideo {
-    std::string title;
-    double seconds = 10;
-    std::vector<HouseSlide> slides;
-};
-
-// The overlay's own pictures (sprite names); any may be empty.
-struct HouseVideoArt {
-    std::string backdrop, close, countdown_track, countdown_ring;
-};
-
-struct HouseCatalogue {
-    HouseVideoArt video_art;
-    std::vector<HouseNative> natives;
-    std::vector<HouseVideo> videos;
-};
-
-// The catalogue in the JSON text; errors name the file and the entry.
-HouseCatalogue parse_house_catalogue(const std::string& text, const std::string& file,
-                                     std::string& error);
 
 class HouseAds final : public AdService {
   public:

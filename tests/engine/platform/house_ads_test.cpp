@@ -209,5 +209,58 @@ TEST(HouseCatalogue, TheShippedCatalogueReadsAndNamesOnlyPicturesThatExist) {
     EXPECT_NE(bad.find("call_to_action"), std::string::npos) << bad;
 }
 
+// A catalogue edited by hand with a wrong type anywhere is refused whole,
+// with a message naming the file and the field, and never throws.
+TEST(HouseCatalogue, AWrongTypeAnywhereIsRefusedNamingTheFileAndTheField) {
+    const std::string native =
+        R"({"headline": "h", "call_to_action": "c", "advertiser": "a", "icon": "i",)"
+        R"( "adchoices": "x", "url": "https://u", "adchoices_url": "https://p"})";
+    const std::string slide = R"({"caption": "c", "pictures": [{"sprite": "s"}]})";
+    const std::string video = R"({"title": "t", "seconds": 10, "slides": [)" + slide + "]}";
+    struct Case {
+        std::string text, names;
+    };
+    const Case cases[] = {
+        {R"({"video_art": 5})", "house.json: \"video_art\""},
+        {R"({"video_art": {"close": 3}})", "house.json: video_art: \"close\""},
+        {R"({"native": 5})", "house.json: \"native\""},
+        {R"({"native": [5]})", "house.json: native[0]"},
+        {R"({"native": [{"headline": ["x"]}]})", "house.json: native[0]: \"headline\""},
+        {R"({"videos": {"title": "t"}})", "house.json: \"videos\""},
+        {R"({"videos": [{"title": "t", "seconds": "ten", "slides": [)" + slide + "]}]}",
+         "house.json: videos[0]: \"seconds\""},
+        {R"({"videos": [{"title": "t", "slides": 3}]})", "house.json: videos[0]: \"slides\""},
+        {R"({"videos": [{"title": "t", "slides": ["a"]}]})", "house.json: videos[0].slides[0]"},
+        {R"({"videos": [{"title": "t", "slides": [{"caption": "c", "pictures": {}}]}]})",
+         "house.json: videos[0].slides[0]: \"pictures\""},
+        {R"({"videos": [{"title": "t", "slides": [{"caption": "c", "pictures": [{"sprite": "s",)"
+         R"( "position": ["a", 1]}]}]}]})",
+         "house.json: videos[0].slides[0].pictures[0]: \"position\""},
+        {R"({"videos": [{"title": "t", "slides": [{"caption": "c", "pictures": [{"sprite": "s",)"
+         R"( "color": [1, "red", 0]}]}]}]})",
+         "house.json: videos[0].slides[0].pictures[0]: \"color\""},
+        {R"({"videos": [{"title": "t", "slides": [{"caption": "c", "pictures": [{"sprite": "s",)"
+         R"( "rotation": true}]}]}]})",
+         "house.json: videos[0].slides[0].pictures[0]: \"rotation\""},
+        {"[1, 2]", "house.json: not a JSON object"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string error;
+        HouseCatalogue read;
+        ASSERT_NO_THROW(read = parse_house_catalogue(c.text, "house.json", error));
+        EXPECT_EQ(error.rfind(c.names, 0), 0u) << error;
+        EXPECT_TRUE(read.natives.empty() && read.videos.empty());
+    }
+    std::string error;
+    HouseCatalogue whole =
+        parse_house_catalogue(R"({"video_art": {"close": "Ad_Close"}, "native": [)" + native +
+                                  R"(], "videos": [)" + video + "]}",
+                              "house.json", error);
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(whole.natives.size(), 1u);
+    EXPECT_EQ(whole.videos.size(), 1u);
+}
+
 }  // namespace
 }  // namespace lq
