@@ -1,5 +1,7 @@
 #include "game/match/LevelCreater.h"
 
+#include <algorithm>
+
 #include "engine/runtime/engine.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/text.h"
@@ -38,6 +40,16 @@ const lq::Sprite* named(const LevelCreater::Sprites& list, const std::string& na
 }
 
 }  // namespace
+
+// Checked when the scene is loaded, as the emitters' counts are: a count
+// a hand-edited scene asks for would otherwise take its memory in tiles.
+void LevelCreater::awake() {
+    const int bounded = std::clamp(Level_No, 0, kMaxLevels);
+    if (bounded == Level_No) return;
+    engine().log.line("levels: " + object().path() + ": Level_No " + std::to_string(Level_No) +
+                      " lowered to " + std::to_string(bounded));
+    Level_No = bounded;
+}
 
 void LevelCreater::start() {
     lq::Store& store = engine().store();

@@ -31,12 +31,16 @@ class LevelCreater : public lq::Behaviour {
     Sprites nails_pattern;
     Sprites stickers;
 
+    void awake() override;
     void start() override;
 
     void _first_time_setter();
     void _all_time_Setter();
 
     static constexpr int kStartingStars = 20;
+    // The most levels a list draws: each is a tile of two dozen pictures
+    // and 32 stored keys.
+    static constexpr int kMaxLevels = 200;
 
   private:
     // "Container", or null (logged) when it or the template is missing.

@@ -152,6 +152,29 @@ TEST(LevelCreater, NoLevelsMeansNoTilesNowAndLater) {
     EXPECT_EQ(later.store->get_int(store_key::kLevels), 0);
 }
 
+// A scene asking for more levels than a list can show (1e5 took 2.4 GB and
+// a 282 MB store; 2^31-1 failed to allocate) is held to the most a list
+// may hold, and says so; a negative count is none.
+TEST(LevelCreater, ALevelCountBeyondTheListsBoundIsLoweredAndSaid) {
+    const struct {
+        int asked, made;
+    } cases[] = {{LevelCreater::kMaxLevels, LevelCreater::kMaxLevels},
+                 {100'000, LevelCreater::kMaxLevels},
+                 {2'147'483'647, LevelCreater::kMaxLevels},
+                 {-5, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.asked);
+        SpriteSet sprites;
+        LevelScreen s(sprites, {}, {}, c.asked);
+        s.open();
+        EXPECT_EQ(s.container->child_count(), static_cast<std::size_t>(c.made));
+        EXPECT_EQ(s.store->get_int(store_key::kLevels), c.made);
+        EXPECT_EQ(s.engine.log.contains("levels: Levels: Level_No " + std::to_string(c.asked) +
+                                        " lowered to"),
+                  c.asked != c.made);
+    }
+}
+
 // An update shortened the lists: a stored index past the end shows entry 0
 // and says which key held it; the rest of the tile is as stored.
 TEST(LevelCreater, AShortenedListFallsBackToItsFirstEntry) {
