@@ -44,7 +44,19 @@ bool SceneManager::load_build_table(const std::string& file, Log& log) {
         }
         paths.push_back((folder / entry.get<std::string>()).string());
     }
+    std::optional<int> fallback;
+    if (doc.is_object() && doc.contains("fallback")) {
+        const auto& entry = doc["fallback"];
+        if (!entry.is_number_integer() || entry.get<long>() < 0 ||
+            entry.get<long>() >= static_cast<long>(paths.size()) ||
+            paths[entry.get<std::size_t>()].empty()) {
+            log.line("scenes: " + file + ": fallback is not the build index of a scene");
+            return false;
+        }
+        fallback = entry.get<int>();
+    }
     paths_ = std::move(paths);
+    fallback_ = fallback;
     return true;
 }
 

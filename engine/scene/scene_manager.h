@@ -1,6 +1,10 @@
 #pragma once
 // The build table (which scene file holds which build index) and the one
 // pending load: a load asked for during a frame happens at its end.
+//
+// A load that fails (a file missing or damaged) opens the table's fallback
+// screen instead, when it names one, so that the player lands where they
+// can play on; the failure is kept for that screen to tell them.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -18,8 +22,9 @@ class SceneManager {
     using Loader = std::function<std::unique_ptr<Scene>(int index, const std::string& path)>;
 
     void set_build_table(std::vector<std::string> paths) { paths_ = std::move(paths); }
-    // Reads "assets/scenes/build.json": {"scenes": ["title.json", ...]}; paths
-    // are relative to the table's folder. False (and a log line) on error.
+    // Reads "assets/scenes/build.json": {"scenes": ["title.json", ...],
+    // "fallback": 2}; paths are relative to the table's folder, "fallback" is
+    // optional. False (and a log line naming the field) on error.
     bool load_build_table(const std::string& file, Log& log);
     const std::vector<std::string>& build_table() const { return paths_; }
     void set_loader(Loader loader) { loader_ = std::move(loader); }
@@ -35,6 +40,24 @@ class SceneManager {
         return p;
     }
     void set_current(int index) { current_ = index; }
+
+    // The build index a failed load opens instead; none keeps the screen
+    // that asked.
+    std::optional<int> fallback() const { return fallback_; }
+    void set_fallback(std::optional<int> index) { fallback_ = index; }
+
+    struct Failure {
+        int index = -1;
+        std::string file;  // the scene file's name, without its folder
+    };
+    void note_failure(Failure failure) { failure_ = std::move(failure); }
+    // The last load that failed, once: the screen that tells the player
+    // takes it.
+    std::optional<Failure> take_failure() {
+        auto f = std::move(failure_);
+        failure_.reset();
+        return f;
+    }
     // The path of a build index, or "" when the table has none.
     std::string path_of(int index) const;
 
@@ -42,6 +65,8 @@ class SceneManager {
     std::vector<std::string> paths_;
     Loader loader_;
     std::optional<int> pending_;
+    std::optional<int> fallback_;
+    std::optional<Failure> failure_;
     int current_ = -1;
 };
 

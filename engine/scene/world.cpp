@@ -1,5 +1,7 @@
 #include "engine/scene/world.h"
 
+#include <filesystem>
+
 #include "engine/scene/behaviour.h"
 #include "engine/scene/clone.h"
 #include "engine/scene/field_codec.h"
@@ -40,24 +42,38 @@ void World::open_scene(std::unique_ptr<Scene> scene) {
 bool World::apply_pending_load() {
     auto index = scenes.take_pending();
     if (!index) return true;
-    std::string path = scenes.path_of(*index);
+    if (auto next = build_scene(*index)) {
+        open_scene(std::move(next));
+        return true;
+    }
+    scenes.note_failure(
+        {*index, std::filesystem::path(scenes.path_of(*index)).filename().string()});
+    const auto fallback = scenes.fallback();
+    // The first screen has nothing to fall back from: the start fails.
+    if (scene_ && fallback && *fallback != *index) {
+        log.line("scenes: opening build index " + std::to_string(*fallback) + " instead");
+        if (auto instead = build_scene(*fallback)) {
+            open_scene(std::move(instead));
+            return false;
+        }
+    }
+    log.line("scenes: staying on " + std::to_string(scenes.current_index()));
+    return false;
+}
+
+std::unique_ptr<Scene> World::build_scene(int index) {
+    std::string path = scenes.path_of(index);
     if (path.empty()) {
-        log.line("scenes: build index " + std::to_string(*index) + " has no scene; staying on " +
-                 std::to_string(scenes.current_index()));
-        return false;
+        log.line("scenes: build index " + std::to_string(index) + " has no scene");
+        return nullptr;
     }
     if (!scenes.loader()) {
         log.line("scenes: no scene loader; cannot open " + path);
-        return false;
+        return nullptr;
     }
-    auto next = scenes.loader()(*index, path);
-    if (!next) {
-        log.line("scenes: could not load " + path + "; staying on " +
-                 std::to_string(scenes.current_index()));
-        return false;
-    }
-    open_scene(std::move(next));
-    return true;
+    auto next = scenes.loader()(index, path);
+    if (!next) log.line("scenes: could not load " + path);
+    return next;
 }
 
 Object* World::find(std::string_view name) const {

@@ -62,7 +62,9 @@ class World {
     Scene& persistent() { return *persistent_; }
     // Makes scene the running one at once (tests, and the loader's result).
     void open_scene(std::unique_ptr<Scene> scene);
-    // Carries out a pending load now; false when the index has no scene.
+    // Carries out a pending load now; false when the index has no scene or
+    // its file cannot be built, after opening the build table's fallback
+    // screen where there is one (scene_manager.h).
     bool apply_pending_load();
 
     // By exact name in the loaded scene, then in the objects kept across
@@ -107,6 +109,8 @@ class World {
     Component* find_only_component(const std::function<bool(const Component&)>& is,
                                    const std::type_info& type, std::string_view asker);
     void close_scene();
+    // The scene of a build index, or null with a log line saying why.
+    std::unique_ptr<Scene> build_scene(int index);
 
     Engine* engine_;
     std::shared_ptr<MainThreadQueue> main_thread_ = std::make_shared<MainThreadQueue>();

@@ -2,6 +2,7 @@
 
 #include "engine/runtime/engine.h"
 #include "engine/scene/registry.h"
+#include "engine/ui/text.h"
 #include "game/shell/FlatTweens.h"
 #include "game/shell/GameKeys.h"
 #include "game/shell/GameManager.h"
@@ -31,6 +32,7 @@ constexpr Entrance kEntrances[] = {
 }  // namespace
 
 void MainMenu_Script::start() {
+    tell_of_failed_load();
     lq::Sequence entrance;
     entrance.wait(0.5);
     for (const Entrance& e : kEntrances) {
@@ -42,6 +44,20 @@ void MainMenu_Script::start() {
         if (e.then_wait > 0) entrance.wait(e.then_wait);
     }
     run(std::move(entrance));
+}
+
+void MainMenu_Script::tell_of_failed_load() {
+    auto failure = engine().scenes.take_failure();
+    if (!failure) return;
+    const SceneLookup scene(*this);
+    lq::Object* notice = scene.find("Load_Notice");
+    auto* text = scene.component<lq::Text>(notice, "Text");
+    if (!text) return;
+    const std::string which = failure->file.empty() ? "" : " (" + failure->file + ")";
+    text->text = "Sorry, that screen could not be opened" + which +
+                 ". Reinstalling the game should mend it.";
+    notice->set_active(true);
+    run(lq::Sequence{}.wait(kNoticeSeconds).then([notice] { notice->set_active(false); }));
 }
 
 void MainMenu_Script::_play() {

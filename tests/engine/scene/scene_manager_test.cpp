@@ -12,7 +12,8 @@
 namespace lq {
 namespace {
 
-// A build table that is not a readable list says so, naming the file, and
+// A build table that is not a readable list, or names a fallback that is no
+// scene of it, says so, naming the file, and
 // leaves the game to refuse to start; it never throws out of the game.
 TEST(SceneManager, ABuildTableThatIsAFolderOrNotAListIsRefusedNamingTheFile) {
     std::string pattern =
@@ -21,7 +22,10 @@ TEST(SceneManager, ABuildTableThatIsAFolderOrNotAListIsRefusedNamingTheFile) {
     const std::filesystem::path folder = pattern;
     std::filesystem::create_directory(folder / "folder.json");
     std::ofstream(folder / "number.json") << "3";
-    std::ofstream(folder / "good.json") << R"({"scenes": ["a.json", null]})";
+    std::ofstream(folder / "good.json") << R"({"scenes": ["a.json", null], "fallback": 0})";
+    std::ofstream(folder / "far.json") << R"({"scenes": ["a.json"], "fallback": 1})";
+    std::ofstream(folder / "empty.json") << R"({"scenes": ["a.json", null], "fallback": 1})";
+    std::ofstream(folder / "named.json") << R"({"scenes": ["a.json"], "fallback": "a.json"})";
     struct Case {
         const char* file;
         const char* says;
@@ -30,6 +34,9 @@ TEST(SceneManager, ABuildTableThatIsAFolderOrNotAListIsRefusedNamingTheFile) {
         {"folder.json", "is not a file"},
         {"number.json", "expected {\"scenes\": [file names]}"},
         {"missing.json", "cannot read build table"},
+        {"far.json", "fallback is not the build index of a scene"},
+        {"empty.json", "fallback is not the build index of a scene"},
+        {"named.json", "fallback is not the build index of a scene"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -46,6 +53,7 @@ TEST(SceneManager, ABuildTableThatIsAFolderOrNotAListIsRefusedNamingTheFile) {
     SceneManager scenes;
     EXPECT_TRUE(scenes.load_build_table((folder / "good.json").string(), log));
     EXPECT_EQ(scenes.path_of(0), (folder / "a.json").string());
+    EXPECT_EQ(scenes.fallback(), 0);
     std::filesystem::remove_all(folder);
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -139,7 +140,50 @@ TEST(World, ALoadAskedForDuringAFrameHappensAtItsEnd) {
     f.engine.scenes.load(7);
     f.frame();
     EXPECT_EQ(f.engine.scene()->name(), "s1") << "an index with no scene keeps the current one";
-    EXPECT_TRUE(f.engine.log.contains("scenes: build index 7 has no scene; staying on 1"));
+    EXPECT_TRUE(f.engine.log.contains("scenes: build index 7 has no scene"));
+    EXPECT_TRUE(f.engine.log.contains("scenes: staying on 1"));
+}
+
+// A screen that cannot be built opens the fallback, which learns once what
+// failed; the fallback failing too, or being the screen that failed, keeps
+// the screen that asked.
+TEST(World, AFailedLoadOpensTheFallbackAndKeepsWhatFailedForIt) {
+    struct Case {
+        const char* what;
+        std::optional<int> fallback;
+        std::vector<int> broken;
+        int load;
+        const char* opens;
+    };
+    const Case cases[] = {
+        {"fallback", 0, {2}, 2, "s0"},
+        {"no fallback", std::nullopt, {2}, 2, "s1"},
+        {"fallback broken too", 0, {0, 2}, 2, "s1"},
+        {"the fallback itself", 2, {2}, 2, "s1"},
+        {"index without a file", 0, {}, 3, "s0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing::EngineFixture f;
+        f.engine.scenes.set_build_table({"zero.json", "one.json", "dir/two.json", ""});
+        f.engine.scenes.set_fallback(c.fallback);
+        f.engine.scenes.set_loader([&](int index, const std::string&) -> std::unique_ptr<Scene> {
+            for (int b : c.broken)
+                if (b == index) return nullptr;
+            return std::make_unique<Scene>("s" + std::to_string(index), index);
+        });
+        f.engine.scenes.load(1);
+        f.frame();
+        ASSERT_EQ(f.engine.scene()->name(), "s1");
+        f.engine.scenes.load(c.load);
+        f.frame();
+        EXPECT_EQ(f.engine.scene()->name(), c.opens);
+        auto failure = f.engine.scenes.take_failure();
+        ASSERT_TRUE(failure.has_value());
+        EXPECT_EQ(failure->index, c.load);
+        EXPECT_EQ(failure->file, c.load == 2 ? "two.json" : "");
+        EXPECT_FALSE(f.engine.scenes.take_failure().has_value()) << "told once";
+    }
 }
 
 TEST(World, AnInstantiatedCopyWakesAtOnceAndUpdatesInTheSameFrame) {

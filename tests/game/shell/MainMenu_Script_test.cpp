@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/ui/text.h"
 #include "game/shell/GameSettings.h"
 #include "tests/game/shell/shell_screen.h"
 
@@ -27,9 +28,15 @@ const Entrance kEntrances[] = {
 
 struct MainMenu : ShellScreen {
     MainMenu_Script* script;
-    MainMenu() : ShellScreen(screen::kMainMenu) {
+    lq::Object* notice;
+    // failed: a screen that could not be opened, the menu being its fallback.
+    explicit MainMenu(const char* failed = nullptr) : ShellScreen(screen::kMainMenu) {
         for (const Entrance& e : kEntrances) add(e.name, nullptr, e.from);
         script = &add("Menu").add<MainMenu_Script>();
+        notice = &add("Load_Notice");
+        notice->add<lq::Text>();
+        notice->set_active(false);
+        if (failed) engine.scenes.note_failure({screen::kHandSpa, failed});
         open();
     }
     lq::Vec3 at(const char* name) const { return engine.find(name)->transform().local_position(); }
@@ -65,6 +72,25 @@ TEST(MainMenu, ObjectsSlideInOneAfterAnother) {
         expect_near(s.at(c.e->name),
                     c.landed ? lq::Vec3{c.e->to.x, c.e->to.y, c.e->from.z} : c.e->from, c.e->name);
     }
+}
+
+// A screen that could not be opened led here: the menu names its file at
+// the top for a while, once; a menu opened in the ordinary way says nothing.
+TEST(MainMenu, SaysWhichScreenCouldNotBeOpenedForAWhile) {
+    MainMenu failed("spa.json");
+    EXPECT_TRUE(failed.notice->active_self());
+    const std::string& said = failed.notice->get<lq::Text>()->text;
+    EXPECT_NE(said.find("could not be opened (spa.json)"), std::string::npos) << said;
+    failed.run_for(MainMenu_Script::kNoticeSeconds - 0.1);
+    EXPECT_TRUE(failed.notice->active_self());
+    failed.run_for(0.2);
+    EXPECT_FALSE(failed.notice->active_self());
+    EXPECT_FALSE(failed.engine.scenes.take_failure().has_value()) << "taken by the menu";
+
+    MainMenu plain;
+    plain.run_for(1);
+    EXPECT_FALSE(plain.notice->active_self());
+    EXPECT_EQ(plain.notice->get<lq::Text>()->text, "");
 }
 
 TEST(MainMenu, PlaySetsTheSpaAsDestinationAndOpensTheLoadingScreen) {

@@ -131,6 +131,7 @@ TEST(ShellScenes, TheBuildTableHoldsTheFrontScreensAtTheirIndices) {
     ASSERT_TRUE(scenes.load_build_table(kScenes + "build.json", log));
     ASSERT_GE(scenes.build_table().size(), 9u);
     for (const ScreenCase& c : kScreens) EXPECT_EQ(scenes.path_of(c.index), kScenes + c.file);
+    EXPECT_EQ(scenes.fallback(), screen::kMainMenu) << "a screen that cannot open leads home";
 }
 
 // The music is kept across loads, so only a screen that is never opened
@@ -251,6 +252,43 @@ TEST(ShellScenes, TheMainMenuBottomRowIsCentredAndLabelled) {
         EXPECT_LT(label->transform().position().y, r.min.y) << row[i];
     }
     EXPECT_NEAR(left, -right, 0.05f) << "the row is centred on the screen";
+}
+
+// The notice of a screen that could not be opened, at its longest, sits in
+// the band above the landed title, clear of the sound button and inside the
+// view, so it hides nothing the player taps.
+TEST(ShellScenes, TheFailedLoadNoticeFitsAboveTheTitle) {
+    LoadedScene menu("menu.json", screen::kMainMenu);
+    ASSERT_NE(menu.scene, nullptr) << menu.error;
+    lq::SdlTextRasterizer rasterizer{menu.engine.log};
+    menu.engine.provide<lq::TextRasterizer>(&rasterizer);
+    menu.engine.open_scene(std::move(menu.scene));
+    lq::Object* notice = menu.engine.find("Load_Notice");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_FALSE(notice->active_self()) << "shown only after a failed load";
+    notice->set_active(true);
+    auto* text = notice->get<lq::Text>();
+    ASSERT_NE(text, nullptr);
+    text->text =
+        "Sorry, that screen could not be opened (match_select.json). Reinstalling the "
+        "game should mend it.";
+    // Canvas units: 120 to a world unit.
+    const lq::Vec2 size = text->rendered_size() * (1.0f / 120);
+    ASSERT_GT(size.x, 4.0f) << "drawn at its size";
+    ASSERT_GT(size.y, 0.5f) << "on two lines";
+    const lq::Vec3 at = notice->transform().position();
+    const lq::Rect box{{at.x - size.x / 2, at.y - size.y / 2},
+                       {at.x + size.x / 2, at.y + size.y / 2}};
+    EXPECT_LT(box.max.y, 3.0f) << "inside the view";
+    EXPECT_GT(box.min.x, -16.0f / 3) << "inside the view";
+
+    lq::Object* title = menu.engine.find("Title");
+    title->transform().set_local_position({-0.26f, 0.96f, 0});
+    const lq::Rect drawn = title->get<lq::SpriteRenderer>()->world_bounds();
+    EXPECT_GT(box.min.y, drawn.max.y - 0.35f) << "over at most the title's top sparkle";
+    const lq::Rect sound =
+        menu.engine.find("Sound_Button")->get<lq::SpriteRenderer>()->world_bounds();
+    EXPECT_LT(box.max.x, sound.min.x) << "clear of the sound button";
 }
 
 // The card subtitles fit inside the cards' text band with a margin, at the
