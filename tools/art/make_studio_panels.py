@@ -13,8 +13,8 @@ GREY = dict(light="#ffffff", main="#ececec", deep="#c4c4c4", dark="#8a8a8a")
 
 
 def bottom_panel():
-    """1860 x 300: a cream tray with a pink rim and a lip along its top."""
-    w, h = 1860, 300
+    """1860 x 210: a cream tray with a pink rim and a lip along its top."""
+    w, h = 1860, 210
     defs = (drop_shadow("shadow", 10, -6, 0.3)
             + linear("rim", [(0, PINK["light"]), (1, PINK["main"])])
             + linear("face", [(0, "#ffffff"), (1, CREAM)])

@@ -43,13 +43,14 @@ inline lq::Color palette_colour(int j) {
 
 // The target every test plays unless it sets another: the medium hand,
 // oval nails (shape 3), and per nail polish j = i, pattern colour j = i + 5.
-inline void hand_over_target(const std::string& level_name = "Level3") {
+inline void hand_over_target(const std::string& level_name = "Level3",
+                             const std::string& shape = "nail-oval-thumb") {
     GameManager g;
     g.mode = design_mode::kMatch;
     g.current_level = "Level 4";
     g.current_level_name = level_name;
     g.hand_color = "hand-2";
-    g.nail_design = "nail-oval-thumb";
+    g.nail_design = shape;
     std::string* polish[] = {&g.thumb_nail_color, &g.finger1_nail_color, &g.finger2_nail_color,
                              &g.finger3_nail_color, &g.finger4_nail_color};
     std::string* pattern[] = {&g.thumb_pattern, &g.finger1_pattern, &g.finger2_pattern,
@@ -75,10 +76,11 @@ inline void hand_over_target(const std::string& level_name = "Level3") {
 struct MatchScreen : studio_test::DesignScreen {
     lq::CpuOffscreen canvas;
 
-    explicit MatchScreen(const std::string& level_name = "Level3") {
+    explicit MatchScreen(const std::string& level_name = "Level3",
+                         const std::string& shape = "nail-oval-thumb") {
         engine.provide<lq::Offscreen>(&canvas);
         engine.camera.set_screen(1280, 720);
-        hand_over_target(level_name);
+        hand_over_target(level_name, shape);
         open("match.json", screen::kMatchPlay);
     }
 
@@ -101,13 +103,14 @@ struct MatchScreen : studio_test::DesignScreen {
         return false;
     }
 
-    // Presses the shape button until the rig shows the target's oval.
+    // Presses the shape button until the rig shows the target's shape.
     void show_target_shape() {
+        const std::string wanted = GameManager::Instance().nail_design;
         for (int press = 0; press < 8; ++press) {
             tap("Nails_Button");
-            if (sprite_name(layer(0, rig::kShape)) == "nail-oval-thumb") return;
+            if (sprite_name(layer(0, rig::kShape)) == wanted) return;
         }
-        ADD_FAILURE() << "the oval never came";
+        ADD_FAILURE() << wanted << " never came";
     }
     void open_nail(int i) {
         tap(kNailNames[i]);
