@@ -58,6 +58,9 @@ constexpr lq::Vec2 kPopUpShown{5.75f, 0.9499969f};
 constexpr lq::Vec2 kPopUpHidden{5.75f, 573.05f};
 constexpr rig::HomeAnswers kHomeAnswers{{0, -0.52f}, {0.523f, 0}, {0, 0}, {0, 0}};
 constexpr float kPatternSliderStart = 0.1f;
+// How long the hint stays enlarged after a tap on it, unless tapped again:
+// long enough to read a whole hand of five nails.
+constexpr double kHintHeldSeconds = 3;
 
 constexpr const char* kStepShape = "Find the nail shape of the hint";
 constexpr const char* kStepChooseNail = "Tap a nail to decorate it";
@@ -150,9 +153,9 @@ void Match_Mode_Script::show_sprite(lq::Object* o, bool on) {
     if (auto* image = o->get<lq::UiImage>()) image->set_enabled(on);
 }
 
-void Match_Mode_Script::scale_hint(lq::Vec2 to, float seconds) {
+void Match_Mode_Script::scale_hint(lq::Vec2 to, float seconds, lq::Ease ease) {
     if (lq::Object* h = main_hand_hint.get())
-        engine().tweens.add(scale_keeping_z(*h, to).duration(seconds));
+        engine().tweens.add(scale_keeping_z(*h, to).duration(seconds).ease(ease));
 }
 
 void Match_Mode_Script::set_nail_sparkle(int i, bool on) {
@@ -243,15 +246,20 @@ void Match_Mode_Script::_bg_btn() {
 
 void Match_Mode_Script::big_size_big() {
     button_sound();
+    ++hint_taps_;
     if (a == 1) {
-        scale_hint(hint::kSmall, 0.3f);
+        scale_hint(hint::kSmall, 0.3f, lq::Ease::OutQuad);
         a = 0;
         return;
     }
-    scale_hint(hint::kLarge, 0.3f);
+    scale_hint(hint::kLarge, 0.3f, lq::Ease::OutQuad);
     a = 1;
-    run(lq::Sequence{}.wait(1).then([this] {
-        scale_hint(hint::kSmall, 0.3f);
+    // The enlarged hint stays long enough to be read, and a later tap's
+    // enlargement is not cut short by this one's return.
+    const int tap = hint_taps_;
+    run(lq::Sequence{}.wait(kHintHeldSeconds).then([this, tap] {
+        if (tap != hint_taps_) return;
+        scale_hint(hint::kSmall, 0.3f, lq::Ease::OutQuad);
         a = 0;
     }));
 }
@@ -309,7 +317,7 @@ void Match_Mode_Script::fingers_wait() {
                 set_painting(child_no2, true);
                 lq::Object* holder = layer(child_no2, rig::kPolishHolder);
                 selected_object = holder ? holder->child(rig::kPolishSurface) : nullptr;
-                scale_hint(hint::kLarge, 0.5f);
+                scale_hint(hint::kLarge, 0.5f, lq::Ease::Linear);
             })
             .wait(0.8)
             .then([this] {
@@ -324,7 +332,7 @@ void Match_Mode_Script::fingers_wait() {
             })
             .wait(0.7)
             .then([this] {
-                scale_hint(hint::kSmall, 0.5f);
+                scale_hint(hint::kSmall, 0.5f, lq::Ease::Linear);
                 slide_panel(polish_panel, kPanelShown, 0.3f);
                 set_follow_pointer(true);
                 play("Entry_Sound");
@@ -398,15 +406,16 @@ void Match_Mode_Script::polish_done() {
     play("Entry_Sound");
     if (lq::Object* pattern = hint::layer(single_view_nail(child_no), hint::kPattern))
         pattern->set_active(true);
+    show_step(kStepPattern);
     wait1();
 }
 
 void Match_Mode_Script::wait1() {
     run(lq::Sequence{}
             .wait(0.5)
-            .then([this] { scale_hint(hint::kLarge, 0.5f); })
+            .then([this] { scale_hint(hint::kLarge, 0.5f, lq::Ease::Linear); })
             .wait(2)
-            .then([this] { scale_hint(hint::kSmall, 0.5f); })
+            .then([this] { scale_hint(hint::kSmall, 0.5f, lq::Ease::Linear); })
             .wait(0.5)
             .then([this] {
                 set_active(pattern_scaler, true);
@@ -416,7 +425,6 @@ void Match_Mode_Script::wait1() {
                 pattern_design = false;
                 pattern_design_color = false;
                 main_pattern_helper = false;
-                show_step(kStepPattern);
             }));
 }
 
@@ -462,6 +470,7 @@ void Match_Mode_Script::pattern_done() {
     set_active(sticker_panel, true);
     slide_panel(sticker_panel, kPanelShown, 0.3f);
     play("Entry_Sound");
+    show_step(kStepSticker);
     wait2();
 }
 
@@ -471,12 +480,11 @@ void Match_Mode_Script::wait2() {
             .then([this] {
                 if (lq::Object* sticker = hint::layer(single_view_nail(child_no), hint::kSticker))
                     sticker->set_active(true);
-                scale_hint(hint::kLarge, 0.5f);
+                scale_hint(hint::kLarge, 0.5f, lq::Ease::Linear);
             })
             .wait(2)
-            .then([this] { scale_hint(hint::kSmall, 0.5f); })
-            .wait(0.5)
-            .then([this] { show_step(kStepSticker); }));
+            .then([this] { scale_hint(hint::kSmall, 0.5f, lq::Ease::Linear); })
+            .wait(0.5));
 }
 
 // --- sticker ---------------------------------------------------------------

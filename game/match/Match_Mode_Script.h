@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/tween/ease.h"
 #include "game/match/MatchTarget.h"
 #include "game/studio/NailRig.h"
 
@@ -104,7 +105,7 @@ class Match_Mode_Script : public NailRig {
     void slide_panel(const lq::Ref<lq::Object>& panel, lq::Vec3 to, float seconds);
     void set_active(const lq::Ref<lq::Object>& o, bool on);
     void show_sprite(lq::Object* o, bool on);
-    void scale_hint(lq::Vec2 to, float seconds);
+    void scale_hint(lq::Vec2 to, float seconds, lq::Ease ease);
     void set_nail_sparkle(int i, bool on);
     void play_particles(std::string_view name);
 
@@ -115,4 +116,5 @@ class Match_Mode_Script : public NailRig {
     // Buttons keep the scale they rest at, so a nod never compounds.
     std::vector<std::pair<lq::Ref<lq::Object>, lq::Vec3>> rest_scales_;
     bool polish_finished_ = false;
+    int hint_taps_ = 0;  // taps on the hint so far
 };
