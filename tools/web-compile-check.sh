@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Proves that everything but the native backends builds with the web
 # toolchain (Debian's emscripten: clang 14, libc++ 13): every .cpp of
-# engine/ and game/ except files named sdl_* or sqlite_* and anything under
+# engine/, game/ and examples/ except files named sdl_* or sqlite_* and anything under
 # engine/platform/sdl/ and engine/platform/web/ (make web builds that one
 # against the real libraries) is compiled with em++. Only the repository and the
 # header-only libraries (nlohmann-json, stb) are on the include path, never
@@ -17,7 +17,7 @@ mkdir -p "$out/include"
 # <nlohmann/json.hpp> needs the folder above nlohmann/; this one holds nothing else.
 ln -sfn /usr/include/nlohmann "$out/include/nlohmann"
 
-mapfile -t sources < <(cd "$root" && find engine game -name '*.cpp' \
+mapfile -t sources < <(cd "$root" && find engine game examples -name '*.cpp' \
     ! -name 'sdl_*' ! -name 'sqlite_*' ! -path 'engine/platform/sdl/*' ! -path 'engine/platform/web/*' | sort)
 echo "em++: ${#sources[@]} files"
 export root out

@@ -7,7 +7,7 @@ set(LACQUER_WEB_PREFIX "" CACHE PATH "where build-libs.sh installed the librarie
 set(LACQUER_WEB_SPRITES "" CACHE PATH "the sprites folder the native build made")
 set(LACQUER_WEB_ASSETS "" CACHE PATH "the game's sources to pack (all but the art's)")
 
-file(GLOB_RECURSE WEB_SOURCES CONFIGURE_DEPENDS engine/*.cpp game/*.cpp)
+file(GLOB_RECURSE WEB_SOURCES CONFIGURE_DEPENDS engine/*.cpp game/*.cpp examples/*.cpp)
 # Not on a page: the desktop's and headless platforms, the desktop album's
 # worker thread, SDL's offscreen window, the command line's main(); the
 # upright card is the desktop's own.

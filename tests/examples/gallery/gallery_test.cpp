@@ -5,7 +5,7 @@
 #include "engine/render/cpu/cpu_offscreen.h"
 #include "engine/render/sdl/sdl_renderer.h"
 #include "engine/runtime/engine.h"
-#include "game/gallery/paint_sample.h"
+#include "examples/gallery/paint_sample.h"
 #include "tests/engine/render/render_fixture.h"
 
 namespace lq {

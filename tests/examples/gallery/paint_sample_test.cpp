@@ -1,4 +1,4 @@
-#include "game/gallery/paint_sample.h"
+#include "examples/gallery/paint_sample.h"
 
 #include <gtest/gtest.h>
 
