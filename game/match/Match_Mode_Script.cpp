@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/fx/particle_system.h"
-#include "engine/render/render_texture.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/registry.h"
@@ -15,15 +14,12 @@
 #include "game/match/Drag.h"
 #include "game/match/LevelToPlay.h"
 #include "game/match/MatchHint.h"
+#include "game/match/MatchSteps.h"
 #include "game/match/PolishCheck.h"
-#include "game/match/StarAward.h"
 #include "game/shell/ColorText.h"
 #include "game/shell/FlatTweens.h"
 #include "game/shell/GameKeys.h"
 #include "game/shell/GameManager.h"
-#include "game/shell/GameSettings.h"
-#include "game/shell/ShellSounds.h"
-#include "game/shell/WebPage.h"
 #include "game/studio/Color_Manager.h"
 #include "game/studio/GameViewController.h"
 #include "game/studio/Pattern_Scaler_Script.h"
@@ -32,42 +28,12 @@
 
 namespace {
 
-// Where the buttons of the whole hand go while a nail is open, and where
-// they come back to.
-struct Slide {
-    const char* name;
-    lq::Vec2 to;
-};
-constexpr Slide kAwayForNail[] = {{"Hand_Button", {-6.3f, -0.62f}},
-                                  {"Nails_Button", {-6.3f, 0.71f}},
-                                  {"Bg_Button", {-6.3f, -1.93f}},
-                                  {"Home", {-6.56f, 2.59f}}};
-constexpr Slide kBackFromNail[] = {{"Hand_Button", {-4.03f, -0.62f}},
-                                   {"Nails_Button", {-4.03f, 0.71f}},
-                                   {"Bg_Button", {-4.03f, -1.93f}},
-                                   {"Home", {-4.29f, 2.59f}},
-                                   {"Done", {-5.45f, 0.96f}}};
-constexpr Slide kFinishing[] = {{"More", {-4.22f, -1.034f}},
-                                {"Rate", {-4.22f, -2.128f}},
-                                {"Camera_btn", {3.88f, 0}},
-                                {"Next", {3.88f, -1.07f}}};
 constexpr lq::Vec2 kDoneShown{-4.2f, 0.96f};
 constexpr lq::Vec2 kDoneAway{-6.06f, 0.96f};
-constexpr lq::Vec2 kHandBackAway{-5.87f, 2.57f};
-constexpr lq::Vec2 kPopUpShown{5.75f, 0.9499969f};
-constexpr lq::Vec2 kPopUpHidden{5.75f, 573.05f};
-constexpr rig::HomeAnswers kHomeAnswers{{0, -0.52f}, {0.523f, 0}, {0, 0}, {0, 0}};
 constexpr float kPatternSliderStart = 0.1f;
 // How long the hint stays enlarged after a tap on it, unless tapped again:
 // long enough to read a whole hand of five nails.
 constexpr double kHintHeldSeconds = 3;
-
-constexpr const char* kStepShape = "Find the nail shape of the hint";
-constexpr const char* kStepChooseNail = "Tap a nail to decorate it";
-constexpr const char* kStepPolish = "Paint the nail in the hint's colour, then tap Done";
-constexpr const char* kStepPattern = "Choose the hint's pattern, its colour and its size";
-constexpr const char* kStepSticker = "Drag the hint's sticker onto its glowing spot";
-constexpr const char* kStepComplete = "Level complete!";
 
 }  // namespace
 
@@ -91,12 +57,7 @@ void Match_Mode_Script::set_up_screen() {
         if (lq::Object* n = rig_nail(i)) set_tap(*n, false, false);
         set_nail_sparkle(i, false);
     }
-    show_step(kStepShape);
-}
-
-void Match_Mode_Script::show_step(const char* what) {
-    if (lq::Object* line = part("Step_Text"))
-        if (auto* text = line->get<lq::Text>()) text->text = what;
+    show_step(match_step::kShape);
 }
 
 void Match_Mode_Script::update() {
@@ -113,44 +74,13 @@ std::string_view Match_Mode_Script::paint_mode() const {
 
 // --- sounds and small moves ------------------------------------------------
 
-void Match_Mode_Script::button_sound() {
-    play_button_sound(scene());
-}
-
 void Match_Mode_Script::win_sound_play() {
     play(("Win_Sound" + std::to_string(engine().random.range_inclusive(1, 4))).c_str());
-}
-
-void Match_Mode_Script::play(const char* sound) {
-    play_sound(scene(), sound);
 }
 
 void Match_Mode_Script::play_particles(std::string_view name) {
     if (lq::Object* o = part(name))
         if (auto* particles = o->get_in_children<lq::ParticleSystem>()) particles->play();
-}
-
-void Match_Mode_Script::slide(std::string_view name, lq::Vec2 to, float seconds, bool linear) {
-    lq::Object* o = part(name);
-    if (!o) return;
-    lq::Tween t = move_local_keeping_z(*o, to).duration(seconds);
-    if (linear) t.ease(lq::Ease::Linear);
-    engine().tweens.add(std::move(t));
-}
-
-void Match_Mode_Script::slide_panel(const lq::Ref<lq::Object>& panel, lq::Vec3 to, float seconds) {
-    if (lq::Object* o = panel.get())
-        engine().tweens.add(lq::tween::move_local(*o, to).duration(seconds));
-}
-
-void Match_Mode_Script::set_active(const lq::Ref<lq::Object>& o, bool on) {
-    if (lq::Object* object = o.get()) object->set_active(on);
-}
-
-void Match_Mode_Script::show_sprite(lq::Object* o, bool on) {
-    if (!o) return;
-    if (auto* r = o->get<lq::SpriteRenderer>()) r->set_enabled(on);
-    if (auto* image = o->get<lq::UiImage>()) image->set_enabled(on);
 }
 
 void Match_Mode_Script::scale_hint(lq::Vec2 to, float seconds, lq::Ease ease) {
@@ -233,7 +163,7 @@ void Match_Mode_Script::nail_change_btn() {
     }
     lq::Object* shape_button = part("Nails_Button");
     judge(right, shape_button);
-    if (right) show_step(kStepChooseNail);
+    if (right) show_step(match_step::kChooseNail);
     // The shape is fixed for the rest of the level once it is right.
     if (right && shape_button)
         if (auto* button = shape_button->get<lq::Button>()) button->set_enabled(false);
@@ -294,7 +224,7 @@ void Match_Mode_Script::fingers_wait() {
                     marker->set_active(true);
                     show_sprite(marker, true);
                 }
-                for (const Slide& s : kAwayForNail) slide(s.name, s.to, 0.3f, true);
+                slide_whole_hand(false, true);
                 slide("Done", kDoneShown, 0.3f, false);
             })
             .wait(0.3)
@@ -311,12 +241,7 @@ void Match_Mode_Script::fingers_wait() {
             })
             .wait(0.2)
             .then([this] {
-                set_active(polish_panel, true);
-                mark_polish_buttons(nullptr);
-                tint_brush_as_pen(child_no2);
-                set_painting(child_no2, true);
-                lq::Object* holder = layer(child_no2, rig::kPolishHolder);
-                selected_object = holder ? holder->child(rig::kPolishSurface) : nullptr;
+                ready_polish();
                 scale_hint(hint::kLarge, 0.5f, lq::Ease::Linear);
             })
             .wait(0.8)
@@ -333,10 +258,10 @@ void Match_Mode_Script::fingers_wait() {
             .wait(0.7)
             .then([this] {
                 scale_hint(hint::kSmall, 0.5f, lq::Ease::Linear);
-                slide_panel(polish_panel, kPanelShown, 0.3f);
+                slide_panel(polish_panel, rig::kPanelShown, 0.3f);
                 set_follow_pointer(true);
                 play("Entry_Sound");
-                show_step(kStepPolish);
+                show_step(match_step::kPolish);
             }));
 }
 
@@ -362,27 +287,12 @@ void Match_Mode_Script::done_btn() {
         scene().log("the open nail has no painted canvas to check");
         return;
     }
-    // A copy of the canvas as it is now, read back in 8-bit channels: the
-    // same texels the player sees, whatever the canvas's own format.
     auto* offscreen = engine().service<lq::Offscreen>();
     if (!offscreen) return;
-    lq::RenderTexture copy(*offscreen, canvas->width(), canvas->height(), "polish check");
-    lq::Material opaque;
-    opaque.blend_src = lq::BlendFactor::One;
-    opaque.blend_dst = lq::BlendFactor::Zero;
-    copy.clear({0, 0, 0, 0});
-    copy.draw_texture(
-        {{0, 0}, {static_cast<float>(canvas->width()), static_cast<float>(canvas->height())}},
-        canvas->texture(), opaque);
-    std::vector<std::uint8_t> rgba;
-    if (!copy.read_pixels(rgba)) {
+    if (!read_canvas(*offscreen, *canvas, pixels)) {
         scene().log("the polish canvas could not be read back");
         return;
     }
-    pixels.resize(rgba.size() / 4);
-    for (std::size_t i = 0; i < pixels.size(); ++i)
-        pixels[i] = {rgba[4 * i] / 255.f, rgba[4 * i + 1] / 255.f, rgba[4 * i + 2] / 255.f,
-                     rgba[4 * i + 3] / 255.f};
     lq::Color wanted;
     if (!hint::colour_of(hint::layer(single_view_nail(child_no), hint::kPolish), wanted)) return;
     // The colour chosen last must be the target's, whatever was painted.
@@ -402,11 +312,11 @@ void Match_Mode_Script::polish_done() {
     play_particles("Sparkles");
     set_active(pattern_color_panel, true);
     slide_panel(polish_panel, kPanelParked, 0.3f);
-    slide_panel(pattern_panel, kPanelShown, 0.3f);
+    slide_panel(pattern_panel, rig::kPanelShown, 0.3f);
     play("Entry_Sound");
     if (lq::Object* pattern = hint::layer(single_view_nail(child_no), hint::kPattern))
         pattern->set_active(true);
-    show_step(kStepPattern);
+    show_step(match_step::kPattern);
     wait1();
 }
 
@@ -468,9 +378,9 @@ void Match_Mode_Script::pattern_done() {
     play_particles("Sparkles");
     slide_panel(pattern_panel, kPanelParked, 0.3f);
     set_active(sticker_panel, true);
-    slide_panel(sticker_panel, kPanelShown, 0.3f);
+    slide_panel(sticker_panel, rig::kPanelShown, 0.3f);
     play("Entry_Sound");
-    show_step(kStepSticker);
+    show_step(match_step::kSticker);
     wait2();
 }
 
@@ -499,169 +409,6 @@ void Match_Mode_Script::sticker_btn() {
 
 void Match_Mode_Script::ensure_sticker_drag(lq::Object& sticker) {
     if (!sticker.get<Drag>()) sticker.add<Drag>();
-}
-
-// --- a finished nail and the finished level ----------------------------------
-
-void Match_Mode_Script::all_done() {
-    run(lq::Sequence{}
-            .then([this] {
-                win_sound_play();
-                play_particles("Sparkles");
-            })
-            .wait(0.5)
-            .then([this] {
-                nails_done[static_cast<std::size_t>(child_no)] = true;
-                hand_back_btn();
-            })
-            .wait(1)
-            .then([this] { show_sprite(part("Big_Star"), true); })
-            .wait(1)
-            .then([this] {
-                show_sprite(part("Big_Star"), false);
-                auto i = static_cast<std::size_t>(child_no);
-                if (lq::Object* star = i < nail_stars.size() ? nail_stars[i].get() : nullptr) {
-                    show_sprite(star, true);
-                    engine().tweens.add(
-                        scale_keeping_z(*star, {0.7f, 0.7f}).duration(0.3f).ease(lq::Ease::Linear));
-                }
-                for (int n = 0; n < rig::kNails; ++n) {
-                    const bool open = !nails_done[static_cast<std::size_t>(n)];
-                    set_nail_sparkle(n, open);
-                    if (lq::Object* nail = rig_nail(n)) set_tap(*nail, open, open);
-                }
-            }));
-}
-
-void Match_Mode_Script::hand_back_btn() {
-    button_sound();
-    zoom_back();
-    hand_back_wait();
-}
-
-void Match_Mode_Script::hand_back_wait() {
-    run(lq::Sequence{}
-            .wait(0.2)
-            .then([this] {
-                set_active(brush, false);
-                show_sprite(part("Main_Hand"), true);
-                slide("Hand_Back_Button", kHandBackAway, 0.3f, true);
-                for (const auto* panel :
-                     {&main_panel, &polish_panel, &pattern_panel, &sticker_panel, &pattern_scaler})
-                    set_active(*panel, false);
-                for (const auto* panel : {&sticker_panel, &pattern_panel, &polish_panel})
-                    slide_panel(*panel, kPanelHidden, 0.2f);
-                play("Entry_Sound");
-                set_active(pattern_color_panel, false);
-                finish_nail_view();
-            })
-            .wait(0.3)
-            .then([this] {
-                restore_hand(false);
-                for (int n = 0; n < rig::kNails; ++n)
-                    if (nails_done[static_cast<std::size_t>(n)])
-                        if (lq::Object* nail = rig_nail(n)) set_tap(*nail, false, false);
-                for (const Slide& s : kBackFromNail) slide(s.name, s.to, 0.3f, true);
-                show_step(kStepChooseNail);
-            }));
-}
-
-void Match_Mode_Script::finish_nail_view() {
-    if (lq::Object* view = hand_hint2.get()) {
-        for (std::size_t i = 0; i < view->child_count(); ++i) view->child(i)->set_active(false);
-        view->set_active(false);
-    }
-    if (lq::Object* h = main_hand_hint.get())
-        if (lq::Object* whole = h->child(hint::kWholeHand)) whole->set_active(true);
-}
-
-void Match_Mode_Script::check_level_complete() {
-    if (all_nail_main_helper) return;
-    for (int i = 0; i < rig::kNails; ++i) {
-        lq::Object* star = hint_star(i);
-        auto* r = star ? star->get<lq::SpriteRenderer>() : nullptr;
-        auto* image = star ? star->get<lq::UiImage>() : nullptr;
-        const bool shown = (r && r->enabled()) || (image && image->enabled());
-        if (!shown) return;
-    }
-    all_nail_main_helper = true;
-    for (int i = 0; i < rig::kNails; ++i)
-        if (lq::Object* n = rig_nail(i)) set_tap(*n, false, false);
-    for (const Slide& s : kAwayForNail)
-        if (std::string_view(s.name) != "Home") slide(s.name, s.to, 0.3f, true);
-    for (const auto* panel : {&main_panel, &polish_panel, &pattern_panel, &sticker_panel,
-                              &pattern_scaler, &main_hand_hint})
-        set_active(*panel, false);
-    for (const auto* panel : {&sticker_panel, &pattern_panel, &polish_panel})
-        slide_panel(*panel, kPanelHidden, 0.2f);
-    set_active(pattern_color_panel, false);
-    for (const Slide& s : kFinishing) slide(s.name, s.to, 0.3f, true);
-    // The mark and the award are written in this one frame, so the store
-    // commits both or neither.
-    const std::string& level_name = GameManager::Instance().current_level_name;
-    lq::Store& store = engine().store();
-    store.set_int(level_name, 1);
-    store.set_int(store_key::kStars,
-                  store.get_int(store_key::kStars) + stars_for_level(level_name));
-    play("Win_Sound5");
-    play_particles("ConfettiExplosionMix");
-    show_step(kStepComplete);
-}
-
-// --- leaving ---------------------------------------------------------------
-
-void Match_Mode_Script::next() {
-    button_sound();
-    GameManager::Instance().scene_name = destination::kSelection;
-    GameManager::Instance().select_show = true;
-    engine().scenes.load(screen::kLoading);
-}
-
-void Match_Mode_Script::_more() {
-    open_web_page(scene(), GameSettings::get(engine()).more_games_url);
-}
-
-void Match_Mode_Script::_rate() {
-    open_web_page(scene(), GameSettings::get(engine()).rate_url);
-}
-
-void Match_Mode_Script::home() {
-    ask_home(kHomeAnswers);
-}
-
-void Match_Mode_Script::cross_btn() {
-    withdraw_home(kHomeAnswers);
-}
-
-void Match_Mode_Script::tick_btn() {
-    run(lq::Sequence{}
-            .then([this] { button_sound(); })
-            .wait(0.2)
-            .then([this] {
-                if (lq::Object* panel = part("Home_Panel"))
-                    engine().tweens.add(lq::tween::fade(*panel, 0.6f).duration(0.5f));
-            })
-            .wait(0.5)
-            .then([this] {
-                if (lq::Object* popup = part("Home_PopUp"))
-                    engine().tweens.add(move_local_keeping_z(*popup, kPopUpShown)
-                                            .duration(0.3f)
-                                            .ease(lq::Ease::OutBack));
-            }));
-}
-
-void Match_Mode_Script::yes() {
-    button_sound();
-    engine().scenes.load(screen::kModeSelection);
-}
-
-void Match_Mode_Script::no() {
-    cross_btn();
-    if (lq::Object* popup = part("Home_PopUp"))
-        engine().tweens.add(
-            move_local_keeping_z(*popup, kPopUpHidden).duration(0.3f).ease(lq::Ease::OutBack));
-    if (lq::Object* panel = part("Home_Panel"))
-        engine().tweens.add(lq::tween::fade(*panel, 0).duration(0.5f));
 }
 
 LQ_REGISTER(Match_Mode_Script) {

@@ -39,9 +39,9 @@ class Match_Mode_Script : public NailRig {
     void start() override;
     void update() override;
 
-    void _hand_btn();
-    void nail_change_btn();
-    void _bg_btn();
+    void _hand_btn() override;
+    void nail_change_btn() override;
+    void _bg_btn() override;
     void fingers_btn() override;
     void polish_color() override;
     void done_btn();
@@ -54,18 +54,12 @@ class Match_Mode_Script : public NailRig {
     void pattern_done();
     // The sticker is on its guide: the nail is finished.
     void all_done();
-    void hand_back_btn();
 
     void next();
-    void _more();
-    void _rate();
-    void home();
-    void cross_btn();
     void tick_btn();
     void yes();
     void no();
 
-    void button_sound();
     void win_sound_play();
 
     // What the sticker drag judges by: the sticker the hint shows on the
@@ -76,19 +70,19 @@ class Match_Mode_Script : public NailRig {
     // The polish surfaces serve this script while GameManager.mode is "Match".
     std::string_view paint_mode() const override;
 
-    // Interface panels rest here when shown and slide here to go away.
-    static constexpr lq::Vec3 kPanelShown{0, -4.120102f, 0};
+    // A finished step's panel slides down here.
     static constexpr lq::Vec3 kPanelParked{0, -269, 0};
-    static constexpr lq::Vec3 kPanelHidden{0, -242, 0};
 
   protected:
     void ensure_sticker_drag(lq::Object& sticker) override;
+    rig::HomeAnswers home_answers() const override;
     void pattern_size_judged(bool right) override;
+    void put_away_nail_view() override;
+    void back_on_whole_hand() override;
 
   private:
     void set_up_screen();
     void fingers_wait();
-    void hand_back_wait();
     void wait1();
     void wait2();
     void check_level_complete();
@@ -100,11 +94,6 @@ class Match_Mode_Script : public NailRig {
 
     // The line under the level's name that tells what the open step asks.
     void show_step(const char* what);
-    void play(const char* sound);
-    void slide(std::string_view name, lq::Vec2 to, float seconds, bool linear);
-    void slide_panel(const lq::Ref<lq::Object>& panel, lq::Vec3 to, float seconds);
-    void set_active(const lq::Ref<lq::Object>& o, bool on);
-    void show_sprite(lq::Object* o, bool on);
     void scale_hint(lq::Vec2 to, float seconds, lq::Ease ease);
     void set_nail_sparkle(int i, bool on);
     void play_particles(std::string_view name);

@@ -9,6 +9,11 @@
 
 #include "engine/core/math.h"
 
+namespace lq {
+class Offscreen;
+class RenderTexture;
+}  // namespace lq
+
 constexpr std::size_t kPolishSampleStride = 25;
 constexpr int kPolishSamplesNeeded = 75;
 
@@ -18,3 +23,9 @@ int count_polish_samples(const std::vector<lq::Color>& pixels, lq::Color target)
 inline bool polish_covers(const std::vector<lq::Color>& pixels, lq::Color target) {
     return count_polish_samples(pixels, target) >= kPolishSamplesNeeded;
 }
+
+// A copy of the canvas as it is now, read back in 8-bit channels into
+// `pixels`, row by row from the lower left: the same texels the player sees,
+// whatever the canvas's own format. False when it cannot be read.
+bool read_canvas(lq::Offscreen& offscreen, const lq::RenderTexture& canvas,
+                 std::vector<lq::Color>& pixels);

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/input/box_collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/runtime/engine.h"
 #include "engine/tween/tween.h"
@@ -11,10 +10,7 @@
 #include "game/shell/FlatTweens.h"
 #include "game/shell/GameKeys.h"
 #include "game/shell/GameManager.h"
-#include "game/shell/GameSettings.h"
 #include "game/shell/GetName.h"
-#include "game/shell/ShellSounds.h"
-#include "game/shell/WebPage.h"
 #include "game/studio/Color_Manager.h"
 #include "game/studio/Drag1.h"
 #include "game/studio/Pattern_Scaler_Script.h"
@@ -22,23 +18,13 @@
 
 namespace {
 
-struct Place2 {
-    const char* name;
-    lq::Vec2 shown, hidden;
-};
-// The navigation buttons' two places; each enters and leaves by sliding
-// between them.
-constexpr Place2 kButtons[] = {
-    {"Hand_Button", {-4.03f, -0.62f}, {-6.3f, -0.62f}},
-    {"Nails_Button", {-4.03f, 0.71f}, {-6.3f, 0.71f}},
-    {"Bg_Button", {-4.03f, -1.93f}, {-6.3f, -1.93f}},
-    {"Home", {-4.29f, 2.59f}, {-6.56f, 2.59f}},
-    {"Next", {3.84f, 0}, {5.67f, 0}},
-    {"Hand_Back_Button", {-4.29f, 2.59f}, {-5.87f, 2.57f}},
-    {"Pattern_Forward", {3.82f, 0}, {5.66f, 0}},
-    {"Paint_Backward", {-2.76f, 0.99f}, {-6.32f, 0.99f}},
-    {"Sticker_Forward", {3.808f, 0}, {6.32f, 0}},
-    {"Pattern_Backward", {-3.5f, 0}, {-6.5f, 0}},
+// The buttons of free mode's own pages and of its final screen.
+constexpr rig::Places kNext{"Next", {3.84f, 0}, {5.67f, 0}};
+constexpr rig::Places kPatternForward{"Pattern_Forward", {3.82f, 0}, {5.66f, 0}};
+constexpr rig::Places kPaintBackward{"Paint_Backward", {-2.76f, 0.99f}, {-6.32f, 0.99f}};
+constexpr rig::Places kStickerForward{"Sticker_Forward", {3.808f, 0}, {6.32f, 0}};
+constexpr rig::Places kPatternBackward{"Pattern_Backward", {-3.5f, 0}, {-6.5f, 0}};
+constexpr rig::Places kFinalButtons[] = {
     {"Back", {-4.22f, 0}, {-5.5f, 0}},
     {"More", {-4.22f, -1.034f}, {-5.5f, -1.034f}},
     {"Rate", {-4.22f, -2.128f}, {-5.5f, -2.128f}},
@@ -46,10 +32,46 @@ constexpr Place2 kButtons[] = {
     {"Replay", {3.84f, 0}, {5.67f, 0}},
 };
 constexpr rig::HomeAnswers kHomeAnswers{{0, -0.506f}, {0.53f, 0}, {0, -0.01f}, {0, 0}};
-const char* const kWholeHandButtons[] = {"Hand_Button", "Nails_Button", "Bg_Button"};
-const char* const kFinalButtons[] = {"Back", "More", "Rate", "Camera_btn", "Replay"};
-const char* const kPageArrows[] = {"Paint_Backward", "Sticker_Forward", "Pattern_Backward",
-                                   "Pattern_Forward"};
+
+using Panel = lq::Ref<lq::Object> NailRig::*;
+
+// A page of the open nail: the panel that slides in, what opens with it,
+// its arrows (and how fast they come in) and whether the nail paints.
+struct PageInfo {
+    Panel panel;
+    std::vector<Panel> with;
+    std::vector<const rig::Places*> arrows;
+    float arrows_in;
+    bool paints;
+};
+
+const PageInfo& page_info(Free_Mode_Script::Page page) {
+    static const PageInfo pages[] = {
+        {&NailRig::polish_panel, {}, {&kPatternForward}, 0.3f, true},
+        {&NailRig::pattern_panel,
+         {&NailRig::pattern_color_panel, &NailRig::pattern_scaler},
+         {&kPaintBackward, &kStickerForward},
+         0.2f,
+         false},
+        {&NailRig::sticker_panel, {}, {&kPatternBackward}, 0.3f, false},
+    };
+    return pages[static_cast<int>(page)];
+}
+
+// The page turns the arrows make: the wait after the button sound, then the
+// wait while the old page leaves.
+struct Turn {
+    Free_Mode_Script::Page from, to;
+    double before, between;
+};
+using Page = Free_Mode_Script::Page;
+constexpr Turn kTurns[] = {
+    {Page::Polish, Page::Pattern, 0.3, 0.2},
+    {Page::Pattern, Page::Polish, 0.3, 0.2},
+    {Page::Pattern, Page::Sticker, 0.2, 0.2},
+    {Page::Sticker, Page::Pattern, 0.2, 0.3},
+};
+
 }  // namespace
 
 void Free_Mode_Script::start() {
@@ -66,61 +88,20 @@ void Free_Mode_Script::update() {
         main_helper = true;
 }
 
-void Free_Mode_Script::button_sound() {
-    play_button_sound(scene());
-}
-
-void Free_Mode_Script::play(const char* sound) {
-    play_sound(scene(), sound);
-}
-
-void Free_Mode_Script::slide(std::string_view button, Place place, float seconds, bool linear) {
-    for (const Place2& b : kButtons) {
-        if (button != b.name) continue;
-        lq::Object* o = part(button);
-        if (!o) return;
-        lq::Vec2 to = place == Place::Shown ? b.shown : b.hidden;
-        lq::Tween t = lq::tween::move_local(*o, {to.x, to.y, 0}).duration(seconds);
-        if (linear) t.ease(lq::Ease::Linear);
-        engine().tweens.add(std::move(t));
-        return;
+void Free_Mode_Script::place(const rig::Places& button, bool shown) {
+    if (lq::Object* o = part(button.name)) {
+        // A slide still under way would carry it off again.
+        engine().tweens.cancel(*o);
+        lq::Vec2 to = shown ? button.shown : button.hidden;
+        o->transform().set_local_position({to.x, to.y, 0});
     }
-    scene().log("no places for button \"" + std::string(button) + "\"");
-}
-
-void Free_Mode_Script::place(std::string_view button, Place where) {
-    for (const Place2& b : kButtons)
-        if (button == b.name) {
-            lq::Vec2 to = where == Place::Shown ? b.shown : b.hidden;
-            if (lq::Object* o = part(button)) {
-                // A slide still under way would carry it off again.
-                engine().tweens.cancel(*o);
-                o->transform().set_local_position({to.x, to.y, 0});
-            }
-        }
 }
 
 void Free_Mode_Script::place_panel(const lq::Ref<lq::Object>& panel) {
     if (lq::Object* o = panel.get()) {
         engine().tweens.cancel(*o);
-        o->transform().set_local_position(kPanelShown);
+        o->transform().set_local_position(rig::kPanelShown);
     }
-}
-
-void Free_Mode_Script::slide_panel(const lq::Ref<lq::Object>& panel, Place place) {
-    if (lq::Object* o = panel.get())
-        engine().tweens.add(
-            lq::tween::move_local(*o, place == Place::Shown ? kPanelShown : kPanelHidden)
-                .duration(0.2f));
-}
-
-void Free_Mode_Script::set_active(const lq::Ref<lq::Object>& o, bool on) {
-    if (lq::Object* object = o.get()) object->set_active(on);
-}
-
-void Free_Mode_Script::show_sprite(std::string_view name, bool on) {
-    if (lq::Object* o = part(name))
-        if (auto* r = o->get<lq::SpriteRenderer>()) r->set_enabled(on);
 }
 
 void Free_Mode_Script::set_nail_taps(bool on) {
@@ -192,150 +173,109 @@ void Free_Mode_Script::fingers_wait() {
             .wait(0.2)
             .then([this] {
                 isolate_nail();
-                for (const char* b : kWholeHandButtons) slide(b, Place::Hidden, 0.3f, true);
-                slide("Next", Place::Hidden, 0.3f, true);
-                slide("Home", Place::Hidden, 0.3f, true);
+                slide_whole_hand(false, true);
+                slide(kNext, false);
             })
             .wait(0.3)
             .then([this] {
-                slide("Hand_Back_Button", Place::Shown, 0.3f, true);
+                slide(rig::kHandBack, true);
                 show_sprite("Main_Hand", false);
                 set_active(main_panel, true);
             })
             .wait(0.2)
-            .then([this] {
-                set_active(polish_panel, true);
-                mark_polish_buttons(nullptr);
-                tint_brush_as_pen(child_no2);
-                set_painting(child_no2, true);
-                lq::Object* holder = layer(child_no2, rig::kPolishHolder);
-                selected_object = holder ? holder->child(rig::kPolishSurface) : nullptr;
-            })
+            .then([this] { ready_polish(); })
             .wait(0.3)
             .then([this] {
-                slide_panel(polish_panel, Place::Shown);
-                slide("Pattern_Forward", Place::Shown, 0.3f, false);
+                slide_panel(polish_panel, rig::kPanelShown);
+                slide(kPatternForward, true, 0.3f, false);
                 set_follow_pointer(true);
                 play("Entry_Sound");
             }));
+}
+
+void Free_Mode_Script::set_page_panels(Page page, bool on) {
+    const PageInfo& p = page_info(page);
+    set_active(this->*p.panel, on);
+    for (Panel with : p.with) set_active(this->*with, on);
+}
+
+void Free_Mode_Script::turn_page(Page from, Page to) {
+    for (const Turn& turn : kTurns) {
+        if (turn.from != from || turn.to != to) continue;
+        run(lq::Sequence{}
+                .then([this] { button_sound(); })
+                .wait(turn.before)
+                .then([this, from] {
+                    const PageInfo& leaving = page_info(from);
+                    for (const rig::Places* arrow : leaving.arrows)
+                        slide(*arrow, false, 0.3f, false);
+                    slide_panel(this->*leaving.panel, rig::kPanelHidden);
+                    if (leaving.paints) {
+                        for (int i = 0; i < rig::kNails; ++i) set_painting(i, false);
+                        set_follow_pointer(false);
+                    }
+                })
+                .wait(turn.between)
+                .then([this, from, to] {
+                    const PageInfo& opening = page_info(to);
+                    set_page_panels(from, false);
+                    set_page_panels(to, true);
+                    slide_panel(this->*opening.panel, rig::kPanelShown);
+                    for (const rig::Places* arrow : opening.arrows)
+                        slide(*arrow, true, opening.arrows_in, false);
+                    play("Entry_Sound");
+                    if (opening.paints) {
+                        // Only the open nail is active, so only it paints.
+                        for (int i = 0; i < rig::kNails; ++i) set_painting(i, true);
+                        set_follow_pointer(true);
+                    }
+                }));
+        return;
+    }
 }
 
 void Free_Mode_Script::pattern_for() {
-    run(lq::Sequence{}
-            .then([this] { button_sound(); })
-            .wait(0.3)
-            .then([this] {
-                slide("Pattern_Forward", Place::Hidden, 0.3f, false);
-                slide_panel(polish_panel, Place::Hidden);
-                for (int i = 0; i < rig::kNails; ++i) set_painting(i, false);
-                set_follow_pointer(false);
-            })
-            .wait(0.2)
-            .then([this] {
-                set_active(polish_panel, false);
-                set_active(pattern_panel, true);
-                set_active(pattern_color_panel, true);
-                set_active(pattern_scaler, true);
-                slide_panel(pattern_panel, Place::Shown);
-                slide("Paint_Backward", Place::Shown, 0.2f, false);
-                slide("Sticker_Forward", Place::Shown, 0.2f, false);
-                play("Entry_Sound");
-            }));
+    turn_page(Page::Polish, Page::Pattern);
 }
 
 void Free_Mode_Script::paint_back() {
-    run(lq::Sequence{}
-            .then([this] { button_sound(); })
-            .wait(0.3)
-            .then([this] {
-                slide("Paint_Backward", Place::Hidden, 0.3f, false);
-                slide("Sticker_Forward", Place::Hidden, 0.3f, false);
-                slide_panel(pattern_panel, Place::Hidden);
-            })
-            .wait(0.2)
-            .then([this] {
-                set_active(polish_panel, true);
-                set_active(pattern_panel, false);
-                set_active(pattern_color_panel, false);
-                set_active(pattern_scaler, false);
-                slide_panel(polish_panel, Place::Shown);
-                slide("Pattern_Forward", Place::Shown, 0.3f, false);
-                play("Entry_Sound");
-                // Only the open nail is active, so only it paints.
-                for (int i = 0; i < rig::kNails; ++i) set_painting(i, true);
-                set_follow_pointer(true);
-            }));
+    turn_page(Page::Pattern, Page::Polish);
 }
 
 void Free_Mode_Script::sticker_for() {
-    run(lq::Sequence{}
-            .then([this] { button_sound(); })
-            .wait(0.2)
-            .then([this] {
-                slide("Paint_Backward", Place::Hidden, 0.3f, false);
-                slide("Sticker_Forward", Place::Hidden, 0.3f, false);
-                slide_panel(pattern_panel, Place::Hidden);
-            })
-            .wait(0.2)
-            .then([this] {
-                set_active(pattern_panel, false);
-                set_active(pattern_color_panel, false);
-                set_active(pattern_scaler, false);
-                set_active(sticker_panel, true);
-                slide_panel(sticker_panel, Place::Shown);
-                play("Entry_Sound");
-                slide("Pattern_Backward", Place::Shown, 0.3f, false);
-            }));
+    turn_page(Page::Pattern, Page::Sticker);
 }
 
 void Free_Mode_Script::pattern_back() {
-    run(lq::Sequence{}
-            .then([this] { button_sound(); })
-            .wait(0.2)
-            .then([this] {
-                slide("Pattern_Backward", Place::Hidden, 0.3f, false);
-                slide_panel(sticker_panel, Place::Hidden);
-            })
-            .wait(0.3)
-            .then([this] {
-                set_active(sticker_panel, false);
-                set_active(pattern_panel, true);
-                set_active(pattern_color_panel, true);
-                set_active(pattern_scaler, true);
-                slide_panel(pattern_panel, Place::Shown);
-                play("Entry_Sound");
-                slide("Paint_Backward", Place::Shown, 0.2f, false);
-                slide("Sticker_Forward", Place::Shown, 0.2f, false);
-            }));
+    turn_page(Page::Sticker, Page::Pattern);
 }
 
 // The Done buttons change page without sliding. The page they open is put in
 // its place at once, with the arrows of that page: a panel that was put away
-// by the last return to the hand would otherwise open out of sight.
+// by the last return to the hand would otherwise open out of sight. The size
+// slider comes 0.5 s after the pattern page.
+void Free_Mode_Script::open_at_once(Page from, Page to) {
+    const PageInfo& opening = page_info(to);
+    set_page_panels(from, false);
+    set_active(this->*opening.panel, true);
+    for (Panel with : opening.with)
+        if (with != &NailRig::pattern_scaler) set_active(this->*with, true);
+    place_panel(this->*opening.panel);
+    for (const rig::Places* arrow : page_info(from).arrows) place(*arrow, false);
+    for (const rig::Places* arrow : opening.arrows) place(*arrow, true);
+}
+
 void Free_Mode_Script::polish_done() {
     set_painting(child_no2, false);
     set_active(brush, false);
-    set_active(polish_panel, false);
-    set_active(pattern_panel, true);
-    set_active(pattern_color_panel, true);
-    place_panel(pattern_panel);
-    place("Pattern_Forward", Place::Hidden);
-    place("Paint_Backward", Place::Shown);
-    place("Sticker_Forward", Place::Shown);
+    open_at_once(Page::Polish, Page::Pattern);
     run(lq::Sequence{}.wait(0.5).then([this] { set_active(pattern_scaler, true); }));
 }
 
 void Free_Mode_Script::pattern_done() {
     if (lq::Object* check = part("PatternScaleCheck"))
         if (auto* sizing = check->get<Pattern_Scaler_Script>()) sizing->set_enabled(false);
-    set_active(pattern_scaler, false);
-    set_active(pattern_color_panel, false);
-    set_active(pattern_panel, false);
-    set_active(sticker_panel, true);
-    place_panel(sticker_panel);
-    place("Paint_Backward", Place::Hidden);
-    place("Sticker_Forward", Place::Hidden);
-    place("Pattern_Backward", Place::Shown);
+    open_at_once(Page::Pattern, Page::Sticker);
 }
 
 void Free_Mode_Script::all_done() {
@@ -356,34 +296,18 @@ void Free_Mode_Script::all_done() {
             }));
 }
 
-void Free_Mode_Script::hand_back_btn() {
-    button_sound();
-    zoom_back();
-    hand_back_wait();
+// Whatever page the nail was left on, everything of the editing view is
+// put away, so the next nail always opens on the polish page.
+void Free_Mode_Script::put_away_nail_view() {
+    for (const rig::Places* arrow :
+         {&kPaintBackward, &kStickerForward, &kPatternBackward, &kPatternForward})
+        slide(*arrow, false, 0.3f, false);
 }
 
-void Free_Mode_Script::hand_back_wait() {
-    run(lq::Sequence{}
-            .wait(0.2)
-            .then([this] {
-                set_active(brush, false);
-                show_sprite("Main_Hand", true);
-                slide("Hand_Back_Button", Place::Hidden, 0.3f, true);
-                for (const auto* panel :
-                     {&main_panel, &polish_panel, &pattern_panel, &sticker_panel, &pattern_scaler})
-                    set_active(*panel, false);
-                for (const auto* panel : {&sticker_panel, &pattern_panel, &polish_panel})
-                    slide_panel(*panel, Place::Hidden);
-                set_active(pattern_color_panel, false);
-                for (const char* arrow : kPageArrows) slide(arrow, Place::Hidden, 0.3f, false);
-            })
-            .wait(0.3)
-            .then([this] {
-                restore_hand(true);
-                for (const char* b : kWholeHandButtons) slide(b, Place::Shown, 0.3f, true);
-                slide("Home", Place::Shown, 0.3f, true);
-                if (main_helper) slide("Next", Place::Shown, 0.3f, true);
-            }));
+void Free_Mode_Script::back_on_whole_hand() {
+    restore_hand(true);
+    slide_whole_hand(true, true);
+    if (main_helper) slide(kNext, true);
 }
 
 void Free_Mode_Script::next() {
@@ -392,12 +316,12 @@ void Free_Mode_Script::next() {
             .wait(0.3)
             .then([this] {
                 set_nail_taps(false);
-                for (const char* b : kWholeHandButtons) slide(b, Place::Hidden, 0.3f, true);
-                slide("Next", Place::Hidden, 0.3f, true);
+                slide_whole_hand(false, false);
+                slide(kNext, false);
             })
             .wait(0.3)
             .then([this] {
-                for (const char* b : kFinalButtons) slide(b, Place::Shown, 0.3f, true);
+                for (const rig::Places& b : kFinalButtons) slide(b, true);
             }));
 }
 
@@ -406,13 +330,12 @@ void Free_Mode_Script::back() {
             .then([this] { button_sound(); })
             .wait(0.3)
             .then([this] {
-                for (const char* b : kFinalButtons) slide(b, Place::Hidden, 0.3f, true);
+                for (const rig::Places& b : kFinalButtons) slide(b, false);
             })
             .wait(0.3)
             .then([this] {
-                for (const char* b : kWholeHandButtons) slide(b, Place::Shown, 0.3f, true);
-                slide("Home", Place::Shown, 0.3f, true);
-                slide("Next", Place::Shown, 0.3f, true);
+                slide_whole_hand(true, true);
+                slide(kNext, true);
             })
             .wait(0.3)
             .then([this] { set_nail_taps(true); }));
@@ -425,26 +348,14 @@ void Free_Mode_Script::replay() {
     }));
 }
 
-void Free_Mode_Script::home() {
-    ask_home(kHomeAnswers);
-}
-
-void Free_Mode_Script::cross_btn() {
-    withdraw_home(kHomeAnswers);
+rig::HomeAnswers Free_Mode_Script::home_answers() const {
+    return kHomeAnswers;
 }
 
 void Free_Mode_Script::tick_btn() {
     run(lq::Sequence{}.then([this] { button_sound(); }).wait(0.2).then([this] {
         engine().scenes.load(screen::kModeSelection);
     }));
-}
-
-void Free_Mode_Script::_more() {
-    open_web_page(scene(), GameSettings::get(engine()).more_games_url);
-}
-
-void Free_Mode_Script::_rate() {
-    open_web_page(scene(), GameSettings::get(engine()).rate_url);
 }
 
 LQ_REGISTER(Free_Mode_Script) {

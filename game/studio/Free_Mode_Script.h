@@ -30,11 +30,10 @@ class Free_Mode_Script : public NailRig {
     void update() override;
 
     // The rig, with the button sound first.
-    void _hand_btn();
-    void nail_change_btn();
-    void _bg_btn();
+    void _hand_btn() override;
+    void nail_change_btn() override;
+    void _bg_btn() override;
     void fingers_btn() override;
-    void hand_back_btn();
     void polish_color() override;
     void pattern_btn() override;
     void pattern_color_btn() override;
@@ -53,36 +52,29 @@ class Free_Mode_Script : public NailRig {
     void next();
     void back();
     void replay();
-    void home();
-    void cross_btn();
     void tick_btn();
-    void _more();
-    void _rate();
-    void button_sound();
-
-    // Where the interface panels rest when shown and when put away.
-    static constexpr lq::Vec3 kPanelShown{0, -4.120102f, 0};
-    static constexpr lq::Vec3 kPanelHidden{0, -242, 0};
 
     std::string_view paint_mode() const override;
 
+    // The pages of an open nail, in the order the arrows step through them.
+    enum class Page { Polish, Pattern, Sticker };
+
   protected:
     void ensure_sticker_drag(lq::Object& sticker) override;
+    rig::HomeAnswers home_answers() const override;
+    void put_away_nail_view() override;
+    void back_on_whole_hand() override;
 
   private:
     void fingers_wait();
-    void hand_back_wait();
     void mark_visited(const std::string& nail_name);
-
-    enum class Place { Shown, Hidden };
-    // Slides a navigation button of the screen to one of its two places.
-    void slide(std::string_view button, Place place, float seconds, bool linear);
-    void slide_panel(const lq::Ref<lq::Object>& panel, Place place);
-    // The same at once, for the pages that open without sliding.
-    void place(std::string_view button, Place where);
+    // An arrow's page turn: the old page slides out, the new one in.
+    void turn_page(Page from, Page to);
+    // A Done button's page change, without slides.
+    void open_at_once(Page from, Page to);
+    void set_page_panels(Page page, bool on);
+    // A button or panel put in its place at once.
+    void place(const rig::Places& button, bool shown);
     void place_panel(const lq::Ref<lq::Object>& panel);
-    void set_active(const lq::Ref<lq::Object>& o, bool on);
-    void show_sprite(std::string_view name, bool on);
     void set_nail_taps(bool on);
-    void play(const char* sound);
 };

@@ -23,7 +23,7 @@
 #include "game/studio/RenderTexturePainter.h"
 
 namespace {
-void show_sprite(lq::Object* o, const lq::Sprite* sprite) {
+void set_sprite(lq::Object* o, const lq::Sprite* sprite) {
     if (!o) return;
     if (auto* r = o->get<lq::SpriteRenderer>()) r->sprite = sprite;
 }
@@ -105,7 +105,7 @@ void NailRig::change_hand() {
     const char* piece_names[] = {"M_T", "M_F1", "M_F2", "M_F3", "M_F4"};
     if (k < hands.size()) renderer->sprite = hands[k];
     for (int f = 0; f < rig::kNails; ++f)
-        if (k < pieces[f]->size()) show_sprite(part(piece_names[f]), (*pieces[f])[k]);
+        if (k < pieces[f]->size()) set_sprite(part(piece_names[f]), (*pieces[f])[k]);
 }
 
 void NailRig::change_nail_shape(bool sparkle) {
@@ -114,12 +114,11 @@ void NailRig::change_nail_shape(bool sparkle) {
         lq::Object* shape = layer(i, rig::kShape);
         if (s < shape_sprites(i).size()) {
             const lq::Sprite* sprite = shape_sprites(i)[s];
-            show_sprite(shape, sprite);
+            set_sprite(shape, sprite);
             if (lq::Object* mask = shape ? shape->child(rig::kShapeMask) : nullptr)
                 if (auto* m = mask->get<lq::SpriteMask>()) m->sprite = sprite;
         }
-        if (s < shape_overlays(i).size())
-            show_sprite(layer(i, rig::kOverlay), shape_overlays(i)[s]);
+        if (s < shape_overlays(i).size()) set_sprite(layer(i, rig::kOverlay), shape_overlays(i)[s]);
         // The surface hands the mask on to the material that shows it.
         if (s < shape_textures(i).size())
             if (auto* surface = scene().component<RenderTexturePainter>(
@@ -136,7 +135,7 @@ void NailRig::change_nail_shape(bool sparkle) {
 
 void NailRig::change_background() {
     if (static_cast<std::size_t>(bg_no) < bgz.size()) {
-        show_sprite(part("Bg"), bgz[static_cast<std::size_t>(bg_no)]);
+        set_sprite(part("Bg"), bgz[static_cast<std::size_t>(bg_no)]);
         ++bg_no;
     }
     if (static_cast<std::size_t>(bg_no) == bgz.size()) bg_no = 0;
@@ -300,9 +299,9 @@ void NailRig::set_sticker() {
     const std::string name = image->sprite_name();
     for (const lq::Sprite* sprite : stickers)
         if (sprite && sprite->name == name) {
-            show_sprite(sticker, sprite);
+            set_sprite(sticker, sprite);
             set_renderer(sticker, true);
-            show_sprite(layer(child_no2, rig::kStickerGuide), sprite);
+            set_sprite(layer(child_no2, rig::kStickerGuide), sprite);
         }
 }
 
@@ -339,55 +338,6 @@ void NailRig::mark_polish_buttons(const lq::Object* selected) {
         if (lq::Object* cover = button->child(0))
             if (auto* image = cover->get<lq::UiImage>()) image->set_enabled(button != selected);
     }
-}
-
-namespace {
-void move_answer(lq::Engine& engine, lq::Object* answer, lq::Vec2 to) {
-    if (answer) engine.tweens.add(move_local_keeping_z(*answer, to).duration(0.3f));
-}
-void set_home_button(lq::Object* home, bool on) {
-    if (auto* button = home ? home->get<lq::Button>() : nullptr) button->set_enabled(on);
-}
-}  // namespace
-
-void NailRig::ask_home(const rig::HomeAnswers& places) {
-    run(lq::Sequence{}
-            .then([this] { play_button_sound(scene()); })
-            .wait(0.2)
-            .then([this, places] {
-                set_home_button(part("Home"), false);
-                move_answer(engine(), part("Cross"), places.cross_asked);
-                move_answer(engine(), part("Tick"), places.tick_asked);
-            })
-            .wait(0.1)
-            .then([this] {
-                set_renderer(part("Cross"), true);
-                set_renderer(part("Tick"), true);
-            })
-            .wait(0.2)
-            .then([this] {
-                for (const char* answer : {"Cross", "Tick"})
-                    if (lq::Object* o = part(answer)) set_tap(*o, true, true);
-            }));
-}
-
-void NailRig::withdraw_home(const rig::HomeAnswers& places) {
-    run(lq::Sequence{}
-            .then([this] { play_button_sound(scene()); })
-            .wait(0.2)
-            .then([this, places] {
-                for (const char* answer : {"Cross", "Tick"})
-                    if (lq::Object* o = part(answer)) set_tap(*o, false, false);
-                move_answer(engine(), part("Cross"), places.cross_away);
-                move_answer(engine(), part("Tick"), places.tick_away);
-            })
-            .wait(0.08)
-            .then([this] {
-                set_renderer(part("Cross"), false);
-                set_renderer(part("Tick"), false);
-            })
-            .wait(0.22)
-            .then([this] { set_home_button(part("Home"), true); }));
 }
 
 void NailRig::set_follow_pointer(bool on) {

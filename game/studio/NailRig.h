@@ -6,9 +6,11 @@
 //
 // Free_Mode_Script and Match_Mode_Script derive from it, so the tables and
 // the state carry the same field names on both scripts and a scene binds to
-// them the same way (register them with register_rig_fields). The mode
-// scripts add what is theirs around these operations: button sounds and
-// the free-mode flow, or judging in match play.
+// them the same way (register them with register_rig_fields). The flow
+// both modes share is here too (NailRigFlow.cpp): the sounds, the slides of
+// buttons and panels and their places, the way back to the whole hand and
+// the Home confirmation. The mode scripts add what is theirs: free mode's
+// pages, or judging in match play.
 //
 // Every nail is reached by its child index under "Main_Hand" (0 thumb, 1 to
 // 4 fingers) and every layer of a nail by its child index:
@@ -48,6 +50,27 @@ constexpr lq::Vec3 kRestPosition{0.09f, -0.72f, 0};
 constexpr lq::Vec3 kRestScale{0.55f, 0.55f, 1};
 constexpr lq::Vec3 kZoomScale{2.8f, 2.5f, 1};
 constexpr float kZoomSeconds = 0.5f;
+
+// Interface panels rest here while their page is open and are put away
+// here, out of sight.
+constexpr lq::Vec3 kPanelShown{0, -4.120102f, 0};
+constexpr lq::Vec3 kPanelHidden{0, -242, 0};
+constexpr float kPanelSeconds = 0.2f;
+constexpr float kButtonSeconds = 0.3f;
+
+// A button of the screen that slides between two places.
+struct Places {
+    const char* name;
+    lq::Vec2 shown, hidden;
+};
+// The whole hand's buttons and the way back to it, alike in both modes.
+inline constexpr Places kWholeHandButtons[] = {
+    {"Hand_Button", {-4.03f, -0.62f}, {-6.3f, -0.62f}},
+    {"Nails_Button", {-4.03f, 0.71f}, {-6.3f, 0.71f}},
+    {"Bg_Button", {-4.03f, -1.93f}, {-6.3f, -1.93f}},
+};
+inline constexpr Places kHome{"Home", {-4.29f, 2.59f}, {-6.56f, 2.59f}};
+inline constexpr Places kHandBack{"Hand_Back_Button", {-4.29f, 2.59f}, {-5.87f, 2.57f}};
 
 // Where "Cross" and "Tick" stand while "Home" asks, and when put away.
 struct HomeAnswers {
@@ -116,11 +139,27 @@ class NailRig : public lq::Behaviour, public PaintHost {
     // The nail and panel buttons both design screens share are bound to
     // these (as NailRig.fingers_btn and so on); each mode answers them its
     // own way.
+    virtual void _hand_btn() = 0;
+    virtual void nail_change_btn() = 0;
+    virtual void _bg_btn() = 0;
     virtual void fingers_btn() = 0;
     virtual void polish_color() = 0;
     virtual void pattern_btn() = 0;
     virtual void pattern_color_btn() = 0;
     virtual void sticker_btn() = 0;
+
+    // Back to the whole hand: the zoom back, then hand_back_wait, which puts
+    // the editing view away and gives the hand back its buttons.
+    void hand_back_btn();
+    void button_sound();
+    // "Home" asks before the design is left: "Cross" and "Tick" slide out
+    // of it and become tappable; "Cross" puts them away and gives "Home"
+    // back.
+    void home();
+    void cross_btn();
+    // The more-games and rate pages, from the final buttons.
+    void _more();
+    void _rate();
 
     // The sizing logic's verdict at a pointer release.
     virtual void pattern_size_judged(bool right) { pattern_design = right; }
@@ -139,6 +178,26 @@ class NailRig : public lq::Behaviour, public PaintHost {
     SceneLookup scene() { return SceneLookup(*this); }
     // A named part of the screen, looked up once.
     lq::Object* part(std::string_view name);
+
+    // The small moves of both modes' flows.
+    void play(const char* sound);
+    void slide(std::string_view name, lq::Vec2 to, float seconds, bool linear);
+    void slide(const rig::Places& button, bool shown, float seconds = rig::kButtonSeconds,
+               bool linear = true);
+    void slide_panel(const lq::Ref<lq::Object>& panel, lq::Vec3 to,
+                     float seconds = rig::kPanelSeconds);
+    void set_active(const lq::Ref<lq::Object>& o, bool on);
+    // Its sprite renderer or interface image on or off.
+    void show_sprite(lq::Object* o, bool on);
+    void show_sprite(std::string_view name, bool on) { show_sprite(part(name), on); }
+    // "Hand_Button", "Nails_Button" and "Bg_Button", and "Home" with them.
+    void slide_whole_hand(bool shown, bool with_home);
+
+    // The steps of the way back that are each mode's own: more of the
+    // editing view put away (0.2 s after the press), and the whole hand's
+    // buttons given back (0.3 s later).
+    virtual void put_away_nail_view() {}
+    virtual void back_on_whole_hand() = 0;
 
     // The operations, without the sounds and judging of the modes.
     void change_hand();
@@ -162,6 +221,10 @@ class NailRig : public lq::Behaviour, public PaintHost {
     void set_pattern_colour();
     void set_sticker();
 
+    // The polish page of the open nail made ready, before its panel slides
+    // in: no colour marked, the brush in the surface's pen colour, the
+    // nail's painting controller on and its surface the selected object.
+    void ready_polish();
     // Switches the painting controller on the polish holder of nail i.
     void set_painting(int i, bool on);
     // Polish button j and pattern-colour button j show palette colour j.
@@ -169,11 +232,8 @@ class NailRig : public lq::Behaviour, public PaintHost {
     // Every polish button shows its cover but the selected one.
     void mark_polish_buttons(const lq::Object* selected);
 
-    // "Home" asks before the design is left: "Cross" and "Tick" slide out
-    // of it and become tappable; "Cross" puts them away and gives "Home"
-    // back. Each mode places the two answers its own way.
-    void ask_home(const rig::HomeAnswers& places);
-    void withdraw_home(const rig::HomeAnswers& places);
+    // Where this mode places the two answers to "Home".
+    virtual rig::HomeAnswers home_answers() const = 0;
 
     void set_follow_pointer(bool on);
     void set_tap(lq::Object& o, bool button_on, bool collider_on);
@@ -181,5 +241,7 @@ class NailRig : public lq::Behaviour, public PaintHost {
     lq::Object* pressed_button();
 
   private:
+    void hand_back_wait();
+
     std::vector<std::pair<std::string, lq::Ref<lq::Object>>> parts_;
 };

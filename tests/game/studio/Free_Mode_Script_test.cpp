@@ -42,7 +42,7 @@ TEST(FreeModeNails, OpeningANailShowsItsPolishPage) {
     EXPECT_TRUE(s.named("Polish_Panel").active_self());
     EXPECT_EQ(s.started("Entry_Sound"), 0);
     s.seconds(0.6);
-    EXPECT_NEAR(s.local("Polish_Panel").y, Free_Mode_Script::kPanelShown.y, 1e-3);
+    EXPECT_NEAR(s.local("Polish_Panel").y, rig::kPanelShown.y, 1e-3);
     EXPECT_NEAR(s.local("Pattern_Forward").x, 3.82f, 1e-3);
     EXPECT_NEAR(s.local("Hand_Back_Button").x, -4.29f, 1e-3);
     EXPECT_TRUE(s.named("Brush").get<FollowMouse>()->enabled());
@@ -85,7 +85,7 @@ TEST(FreeModeReturn, FromTheStickerPageEverythingIsPutAway) {
                               "Sticker_Panel", "Pattern_Scaler"})
         EXPECT_FALSE(s.named(panel).active_self()) << panel;
     EXPECT_NEAR(s.local("Pattern_Backward").x, -6.5f, 1e-3);
-    EXPECT_NEAR(s.local("Sticker_Panel").y, Free_Mode_Script::kPanelHidden.y, 1e-2);
+    EXPECT_NEAR(s.local("Sticker_Panel").y, rig::kPanelHidden.y, 1e-2);
 
     s.open_nail(1);
     EXPECT_TRUE(s.named("Polish_Panel").active_self());
@@ -106,7 +106,7 @@ TEST(FreeModeDone, TheDoneButtonsOpenTheNextPageInPlaceWithItsArrows) {
     s.tap("Polish_Done");
     EXPECT_FALSE(s.named("Polish_Panel").active_self());
     EXPECT_TRUE(s.named("Pattern_Panel").active_self());
-    EXPECT_NEAR(s.local("Pattern_Panel").y, Free_Mode_Script::kPanelShown.y, 1e-4);
+    EXPECT_NEAR(s.local("Pattern_Panel").y, rig::kPanelShown.y, 1e-4);
     EXPECT_NEAR(s.local("Pattern_Forward").x, 5.66f, 1e-4);
     EXPECT_NEAR(s.local("Paint_Backward").x, -2.76f, 1e-4);
     EXPECT_NEAR(s.local("Sticker_Forward").x, 3.808f, 1e-4);
@@ -117,7 +117,7 @@ TEST(FreeModeDone, TheDoneButtonsOpenTheNextPageInPlaceWithItsArrows) {
 
     s.tap("Pattern_Done");
     EXPECT_TRUE(s.named("Sticker_Panel").active_self());
-    EXPECT_NEAR(s.local("Sticker_Panel").y, Free_Mode_Script::kPanelShown.y, 1e-4);
+    EXPECT_NEAR(s.local("Sticker_Panel").y, rig::kPanelShown.y, 1e-4);
     EXPECT_NEAR(s.local("Pattern_Backward").x, -3.5f, 1e-4);
     EXPECT_NEAR(s.local("Sticker_Forward").x, 6.32f, 1e-4);
     EXPECT_FALSE(s.named("Pattern_Panel").active_self());
