@@ -1,9 +1,9 @@
 // The flow both design modes share around the rig: sounds, the slides of
 // buttons and panels, and the way back from a nail to the whole hand.
 #include "engine/render/sprite_renderer.h"
-#include "engine/ui/button.h"
 #include "engine/runtime/engine.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/button.h"
 #include "engine/ui/ui_image.h"
 #include "game/shell/FlatTweens.h"
 #include "game/shell/GameSettings.h"
