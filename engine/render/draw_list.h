@@ -32,6 +32,7 @@ struct DrawItem {
     const SpriteMask* mask = nullptr;    // clip by this mask's alpha
     bool mask_outside = false;           // show only outside the mask instead
     const Material* material = nullptr;  // drawn by its shader; `texture` is then unused
+    bool into_bars = false;              // also mirrored into the letterbox bars
 };
 
 class DrawList {

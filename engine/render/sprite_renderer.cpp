@@ -24,6 +24,7 @@ LQ_REGISTER(SpriteRenderer) {
     r.field("sprite", &SpriteRenderer::sprite)
         .field("color", &SpriteRenderer::tint)
         .field("flip_x", &SpriteRenderer::flip_x)
+        .field("into_bars", &SpriteRenderer::into_bars)
         .field("sorting_layer", &SpriteRenderer::sorting_layer)
         .field("sorting_order", &SpriteRenderer::sorting_order)
         .field("mask_interaction", &SpriteRenderer::mask_interaction)
@@ -66,6 +67,7 @@ void SpriteRenderer::collect(DrawList& list) const {
                                    sprite->uv_rect(), tint, flip_x);
     item.layer = sorting_layer;
     item.order = sorting_order;
+    item.into_bars = into_bars;
     list.add(std::move(item));
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 // Draws a sprite on its object: tint, on/off (the component's enabled flag),
 // mirroring in x, sorting layer and order, and optionally clipped by a mask.
+// A backdrop (or a tray along the screen's edge) may reach into the
+// letterbox bars of a window wider or taller than the view: it is drawn
+// there too, mirrored at the view's edge, and takes no input there.
 #include <string>
 
 #include "engine/render/draw_list.h"
@@ -16,6 +19,7 @@ class SpriteRenderer : public Component, public Colored, public Drawable {
     const Sprite* sprite = nullptr;
     Color tint{1, 1, 1, 1};
     bool flip_x = false;
+    bool into_bars = false;
     int sorting_layer = 0;
     int sorting_order = 0;
     MaskInteraction mask_interaction = MaskInteraction::None;

@@ -204,12 +204,19 @@ void SdlRenderer::render(Engine& engine) {
 
 std::vector<Rect> SdlRenderer::regions_to_draw(Rect view, bool& whole) {
     std::vector<ItemPrint> now = print_items(list_.items(), to_pixels_, view);
+    // The bars are drawn only with a whole frame: one is due when what
+    // reaches into them has moved or changed.
+    std::uint64_t in_bars = 0;
+    const bool bars =
+        view.min.x > 0 || view.min.y > 0 || view.max.x < frame_w_ || view.max.y < frame_h_;
+    for (std::size_t i = 0; bars && i < now.size(); ++i)
+        if (list_.items()[i].into_bars) in_bars = in_bars * 1099511628211ull + now[i].print + 1;
     const Affine2& m = to_pixels_;
     const Affine2& was = held_.to_pixels;
-    whole = redraw_all_ || held_.target != target_ || held_.width != frame_w_ ||
-            held_.height != frame_h_ || held_.view.min != view.min || held_.view.max != view.max ||
-            held_.background != background_ || m.a != was.a || m.b != was.b || m.c != was.c ||
-            m.d != was.d || m.tx != was.tx || m.ty != was.ty;
+    whole = redraw_all_ || held_.in_bars != in_bars || held_.target != target_ ||
+            held_.width != frame_w_ || held_.height != frame_h_ || held_.view.min != view.min ||
+            held_.view.max != view.max || held_.background != background_ || m.a != was.a ||
+            m.b != was.b || m.c != was.c || m.d != was.d || m.tx != was.tx || m.ty != was.ty;
     std::vector<Rect> regions;
     if (!whole) {
         regions = changed_regions(prints_, now, kMostRegions);
@@ -224,7 +231,7 @@ std::vector<Rect> SdlRenderer::regions_to_draw(Rect view, bool& whole) {
     }
     if (whole) regions = {view};
     prints_ = std::move(now);
-    held_ = {target_, frame_w_, frame_h_, to_pixels_, view, background_};
+    held_ = {target_, frame_w_, frame_h_, to_pixels_, view, background_, in_bars};
     redraw_all_ = false;
     return regions;
 }
@@ -335,14 +342,40 @@ void SdlRenderer::draw_from(Rect region, std::size_t start, bool start_opaque) {
     }
 }
 
+// The bars show what the scene marks to reach into them (its backdrop, a
+// tray along an edge) mirrored at the view's edges, so a window wider or
+// taller than the view shows one room without a seam, a shade darker, as
+// out of play; only the view itself takes input.
 void SdlRenderer::fill_letterbox(Rect view) {
     float w = static_cast<float>(frame_w_), h = static_cast<float>(frame_h_);
-    const Rect bars[] = {{{0, 0}, {view.min.x, h}},
-                         {{view.max.x, 0}, {w, h}},
-                         {{view.min.x, 0}, {view.max.x, view.min.y}},
-                         {{view.min.x, view.max.y}, {view.max.x, h}}};
-    for (const Rect& bar : bars)
-        if (bar.max.x > bar.min.x && bar.max.y > bar.min.y) draw_.fill(&bar, kLetterbox);
+    struct Bar {
+        Rect pixels;
+        Affine2 mirror;  // the view's edge folded over into the bar
+    };
+    const Bar bars[] = {
+        {{{0, 0}, {view.min.x, h}}, {-1, 0, 0, 1, 2 * view.min.x, 0}},
+        {{{view.max.x, 0}, {w, h}}, {-1, 0, 0, 1, 2 * view.max.x, 0}},
+        {{{view.min.x, 0}, {view.max.x, view.min.y}}, {1, 0, 0, -1, 0, 2 * view.min.y}},
+        {{{view.min.x, view.max.y}, {view.max.x, h}}, {1, 0, 0, -1, 0, 2 * view.max.y}}};
+    const std::vector<DrawItem>& items = list_.items();
+    const bool reached = std::any_of(items.begin(), items.end(),
+                                     [](const DrawItem& item) { return item.into_bars; });
+    for (const Bar& bar : bars) {
+        const Rect& r = bar.pixels;
+        if (!(r.max.x > r.min.x && r.max.y > r.min.y)) continue;
+        draw_.fill(&r, kLetterbox);
+        if (!reached) continue;
+        draw_.set_target(target_, &r);
+        const SdlSurface surface{target_, frame_w_, frame_h_, r};
+        for (const DrawItem& item : items)
+            if (item.into_bars) draw_item(item, bar.mirror * to_pixels_, surface, false);
+        SdlDraw::Style shade;
+        shade.blend = item_blend(Blend::Alpha);
+        shade.premultiply = true;
+        draw_.triangles(DrawList::quad(Affine2{}, r, {{0, 0}, {1, 1}}, kBarShade), Affine2{},
+                        shade);
+    }
+    draw_.set_target(target_);
 }
 
 void SdlRenderer::draw_item(const DrawItem& item, const Affine2& to_pixels,

@@ -64,6 +64,8 @@ class SdlRenderer : public Renderer {
     // are always the letterbox colour.
     void set_background(Color color) { background_ = color; }
     static constexpr Color kLetterbox{0.11f, 0.06f, 0.10f, 1};
+    // Laid over what reaches into the bars.
+    static constexpr Color kBarShade{0.11f, 0.06f, 0.10f, 0.22f};
     // How many things the last frame holds (benchmarks report it), and how
     // many of them it drew again.
     std::size_t last_frame_items() const { return list_.items().size(); }
@@ -152,6 +154,7 @@ class SdlRenderer : public Renderer {
         Affine2 to_pixels;
         Rect view;
         Color background;
+        std::uint64_t in_bars = 0;  // the prints of what reaches into the bars
     } held_;
     bool redraw_all_ = true;
     bool first_into_window_ = false;

@@ -310,6 +310,49 @@ TEST(RenderFrame, LetterboxesAWideWindowAndKeepsTheViewAt16By9) {
     EXPECT_EQ(at(358, 90)[0], 255) << "and ends at x = 360";
 }
 
+// What the scene lets reach into the bars (a backdrop) shows there mirrored
+// at the view's edge and a shade darker; it follows a change of the
+// backdrop on a kept frame too.
+TEST(RenderFrame, ABackdropReachesIntoTheBarsMirroredAndShaded) {
+    std::string why;
+    auto wide = SdlHeadlessWindow::open(400, 180, why);
+    if (!wide) GTEST_SKIP() << "no headless renderer: " << why;
+    FrameFixture f;
+    f.engine.camera.set_screen(400, 180);
+    SdlRenderer renderer(wide->renderer(), f.engine.log);
+    Texture halves = testing::make_texture("halves", 8, 4, [](int x, int) {
+        return x < 4 ? Color{1, 0, 0, 1} : Color{0, 0, 1, 1};
+    });
+    Sprite s = testing::sprite_of(halves, 1);
+    Object& backdrop = f.sprite("Backdrop", s, {0, 0}, 0, {Camera::kWidth / 8, 1.5f, 1});
+    backdrop.get<SpriteRenderer>()->into_bars = true;
+    Image image;
+    auto at = [&](int x, int y) {
+        return image.rgba.data() + (static_cast<std::size_t>(y) * 400 + x) * 4;
+    };
+    const float shade = SdlRenderer::kBarShade.a;
+    auto shaded = [&](float c, float bar) { return 255 * (c * (1 - shade) + bar * shade); };
+    renderer.render(f.engine);
+    ASSERT_TRUE(renderer.read_frame(image));
+    EXPECT_NEAR(at(10, 90)[0], shaded(1, SdlRenderer::kLetterbox.r), kTolerance) << "left bar";
+    EXPECT_NEAR(at(10, 90)[2], shaded(0, SdlRenderer::kLetterbox.b), kTolerance);
+    EXPECT_NEAR(at(390, 90)[2], shaded(1, SdlRenderer::kLetterbox.b), kTolerance) << "right bar";
+    EXPECT_EQ(at(41, 90)[0], 255) << "the view itself is not shaded";
+
+    backdrop.get<SpriteRenderer>()->tint = {0, 1, 0, 1};
+    renderer.render(f.engine);
+    ASSERT_TRUE(renderer.read_frame(image));
+    EXPECT_NEAR(at(10, 90)[1], shaded(0, SdlRenderer::kLetterbox.g), kTolerance)
+        << "red tinted green is black";
+    EXPECT_NEAR(at(390, 90)[2], shaded(0, SdlRenderer::kLetterbox.b), kTolerance)
+        << "the bars follow the backdrop";
+
+    backdrop.get<SpriteRenderer>()->into_bars = false;
+    renderer.render(f.engine);
+    ASSERT_TRUE(renderer.read_frame(image));
+    EXPECT_NEAR(at(10, 90)[0], SdlRenderer::kLetterbox.r * 255, 1) << "unmarked: plain bars";
+}
+
 // A frame kept and partly drawn again must be the frame drawn whole. The
 // screen: an opaque backdrop, sprites that overlap, layers clipped by a
 // nail mask, and a painted canvas shown through a mask texture.
