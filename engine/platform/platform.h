@@ -6,8 +6,11 @@
 //   desktop    an SDL window with vsync, SDL_mixer, the system's browser
 //   headless   no window and no sound; draws offscreen, and only when a
 //              frame is read back, if the run wants pixels at all
-//   web        (to come, under engine/platform/web/) the same shape for
-//              emscripten, where the browser calls App::frame()
+//   web        the page's canvas, for emscripten, where the browser calls
+//              App::frame() (engine/platform/web/, built by make web)
+//
+// Each kind lists what it serves in one PlatformServices
+// (platform_services.h), a null backend where it lacks a feature.
 //
 // Each kind keeps its backends as members in the order they are built, so
 // C++ tears them down in reverse: nothing outlives what it was built on.
@@ -19,6 +22,7 @@
 
 #include "engine/platform/options.h"
 #include "engine/platform/paths.h"
+#include "engine/platform/platform_services.h"
 
 namespace lq {
 
@@ -44,8 +48,10 @@ class Platform {
   public:
     virtual ~Platform() = default;
 
+    // The backends this kind serves, every one of them.
+    virtual PlatformServices services() = 0;
     // Hands every backend to the engine as the service it serves.
-    virtual void provide_services(Engine& engine) = 0;
+    void provide_services(Engine& engine);
     virtual std::unique_ptr<Store> open_store(const std::string& file, Log& log) = 0;
 
     // One frame: poll() before the engine steps (window events, the screen's

@@ -1,6 +1,6 @@
 #include "game/services/AdsManager.h"
 
-#include "engine/platform/ad_service.h"
+#include "engine/platform/null_ads.h"
 #include "engine/platform/reachability.h"
 
 namespace AdsManager {
@@ -16,10 +16,9 @@ bool online(lq::Engine& engine) {
 void ShowRewardedVideo(lq::Engine& engine, RewardedVideoAdPriority priority,
                        std::function<void()> onComplete) {
     if (!online(engine)) return;
-    auto* ads = engine.service<lq::AdService>();
-    if (!ads) return;
-    lq::RewardedVideo& native = ads->rewarded(lq::AdNetwork::native_ads);
-    lq::RewardedVideo& video = ads->rewarded(lq::AdNetwork::video);
+    lq::AdService& ads = lq::ad_service(engine);
+    lq::RewardedVideo& native = ads.rewarded(lq::AdNetwork::native_ads);
+    lq::RewardedVideo& video = ads.rewarded(lq::AdNetwork::video);
     lq::RewardedVideo& first =
         priority == RewardedVideoAdPriority::NativeAdNetwork ? native : video;
     lq::RewardedVideo& second = &first == &native ? video : native;
@@ -30,16 +29,15 @@ void ShowRewardedVideo(lq::Engine& engine, RewardedVideoAdPriority priority,
 }
 
 bool IsRewardedVideoAvailable(lq::Engine& engine) {
-    auto* ads = engine.service<lq::AdService>();
-    return online(engine) && ads &&
-           (ads->rewarded(lq::AdNetwork::native_ads).ready() ||
-            ads->rewarded(lq::AdNetwork::video).ready());
+    lq::AdService& ads = lq::ad_service(engine);
+    return online(engine) && (ads.rewarded(lq::AdNetwork::native_ads).ready() ||
+                              ads.rewarded(lq::AdNetwork::video).ready());
 }
 
 bool IsRewardedVideoShowing(lq::Engine& engine) {
-    auto* ads = engine.service<lq::AdService>();
-    return ads && (ads->rewarded(lq::AdNetwork::native_ads).showing() ||
-                   ads->rewarded(lq::AdNetwork::video).showing());
+    lq::AdService& ads = lq::ad_service(engine);
+    return ads.rewarded(lq::AdNetwork::native_ads).showing() ||
+           ads.rewarded(lq::AdNetwork::video).showing();
 }
 
 }  // namespace AdsManager

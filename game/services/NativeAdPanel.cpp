@@ -1,5 +1,6 @@
 #include "game/services/NativeAdPanel.h"
 
+#include "engine/platform/null_ads.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/text.h"
@@ -24,7 +25,7 @@ NativeAdPanel::NativeAdPanel(const NativeAdPanel& other)
 void NativeAdPanel::awake() {
     if (lq::Object* panel = adNativePanel.get()) panel->set_active(false);
     idApp = GameSettings::get(engine()).ad_app_id;
-    if (auto* ads = engine().service<lq::AdService>()) ads->initialize(idApp);
+    lq::ad_service(engine()).initialize(idApp);
 }
 
 void NativeAdPanel::on_enable() {
@@ -35,16 +36,15 @@ void NativeAdPanel::on_enable() {
 }
 
 void NativeAdPanel::RequestNativeAd() {
-    auto* ads = engine().service<lq::AdService>();
-    if (!ads) return;
     std::shared_ptr<Mailbox> mailbox = mailbox_;
-    ads->load_native(idNative, AdRequestBuild(), [mailbox](std::shared_ptr<lq::NativeAd> ad) {
-        {
-            std::lock_guard<std::mutex> lock(mailbox->mutex);
-            mailbox->ad = std::move(ad);
-        }
-        mailbox->loaded.store(true, std::memory_order_release);
-    });
+    lq::ad_service(engine()).load_native(idNative, AdRequestBuild(),
+                                         [mailbox](std::shared_ptr<lq::NativeAd> ad) {
+                                             {
+                                                 std::lock_guard<std::mutex> lock(mailbox->mutex);
+                                                 mailbox->ad = std::move(ad);
+                                             }
+                                             mailbox->loaded.store(true, std::memory_order_release);
+                                         });
 }
 
 std::shared_ptr<lq::NativeAd> NativeAdPanel::adNative() const {

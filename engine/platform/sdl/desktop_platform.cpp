@@ -61,15 +61,15 @@ class DesktopPlatform final : public Platform {
         renderer_.set_window_keeps(window_keeps_from(std::getenv(kWindowKeepsVariable)));
     }
 
-    void provide_services(Engine& e) override {
-        e.provide<Renderer>(&renderer_);
-        e.provide<Offscreen>(&renderer_.offscreen());
-        e.provide<AudioBackend>(&audio_);
-        e.provide<TextRasterizer>(&text_);
-        e.provide<Browser>(&browser_);
-        e.provide<PhotoAlbum>(&album_);
-        e.provide<Reachability>(&reachability_);
-        e.provide<AdService>(&ads_);
+    PlatformServices services() override {
+        return {.renderer = &renderer_,
+                .offscreen = renderer_.offscreen(),
+                .audio = audio_,
+                .text = text_,
+                .browser = browser_,
+                .album = album_,
+                .reachability = reachability_,
+                .ads = ads_};
     }
     std::unique_ptr<Store> open_store(const std::string& file, Log& log) override {
         return std::make_unique<SqliteStore>(file, log);

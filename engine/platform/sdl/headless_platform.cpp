@@ -43,19 +43,17 @@ class HeadlessPlatform final : public Platform {
             engine.log.line("app: nothing can be drawn: " + no_frames_reason_);
     }
 
-    void provide_services(Engine& e) override {
-        if (on_demand_) {
-            e.provide<Renderer>(on_demand_.get());
-            e.provide<Offscreen>(&renderer_->offscreen());
-        } else {
-            e.provide<Offscreen>(cpu_offscreen_.get());
-        }
-        e.provide<AudioBackend>(&audio_);
-        e.provide<TextRasterizer>(&text_);
-        e.provide<Browser>(&browser_);
-        e.provide<PhotoAlbum>(&album_);
-        e.provide<Reachability>(&reachability_);
-        e.provide<AdService>(&ads_);
+    PlatformServices services() override {
+        Offscreen& offscreen =
+            on_demand_ ? renderer_->offscreen() : static_cast<Offscreen&>(*cpu_offscreen_);
+        return {.renderer = on_demand_.get(),
+                .offscreen = offscreen,
+                .audio = audio_,
+                .text = text_,
+                .browser = browser_,
+                .album = album_,
+                .reachability = reachability_,
+                .ads = ads_};
     }
     std::unique_ptr<Store> open_store(const std::string& file, Log& log) override {
         return std::make_unique<SqliteStore>(file, log);

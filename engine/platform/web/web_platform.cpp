@@ -2,12 +2,13 @@
 // sound (the page lets it start with the first touch), the store in the
 // browser's lasting storage, pictures handed to the player as PNG files,
 // links in new tabs, the desktop's card when the phone is upright. No
-// advertising: the house networks answer on threads of their own, and the
-// page runs on one. The browser calls App::frame() once per animation
+// advertising (the null service): the house networks answer on threads of
+// their own, and the page runs on one. The browser calls App::frame() once per animation
 // frame (web_main.cpp), so nothing here waits.
 #include "engine/assets/asset_library.h"
 #include "engine/audio/sdl_mixer_audio.h"
 #include "engine/input/back_key.h"
+#include "engine/platform/null_ads.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/pointer_sampler.h"
 #include "engine/platform/reachability.h"
@@ -38,14 +39,15 @@ class WebPlatform final : public Platform {
           store_flush_(config.paths.store_file()),
           card_(config.asset_dirs.built + "/sprites/Turn_Phone.png") {}
 
-    void provide_services(Engine& e) override {
-        e.provide<Renderer>(&renderer_);
-        e.provide<Offscreen>(&renderer_.offscreen());
-        e.provide<AudioBackend>(&audio_);
-        e.provide<TextRasterizer>(&text_);
-        e.provide<Browser>(&browser_);
-        e.provide<PhotoAlbum>(&album_);
-        e.provide<Reachability>(&reachability_);
+    PlatformServices services() override {
+        return {.renderer = &renderer_,
+                .offscreen = renderer_.offscreen(),
+                .audio = audio_,
+                .text = text_,
+                .browser = browser_,
+                .album = album_,
+                .reachability = reachability_,
+                .ads = ads_};
     }
     std::unique_ptr<Store> open_store(const std::string& file, Log& log) override {
         return std::make_unique<SqliteStore>(file, log);
@@ -94,6 +96,7 @@ class WebPlatform final : public Platform {
     SdlTextRasterizer text_;
     WebBrowser browser_;
     Reachability reachability_;
+    NullAdService ads_;
     WebAlbum album_;  // reads renderer_ back
     StoreFlush store_flush_;
     PortraitCard card_;

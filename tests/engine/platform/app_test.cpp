@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "engine/audio/audio_backend.h"
+#include "engine/platform/ad_service.h"
 #include "engine/platform/browser.h"
 #include "engine/platform/photo_album.h"
 #include "engine/platform/platform.h"
@@ -17,6 +18,7 @@
 #include "engine/render/renderer.h"
 #include "engine/runtime/engine.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/text_rasterizer.h"
 #include "tests/engine/platform/run_game.h"
 
 namespace lq {
@@ -48,6 +50,9 @@ TEST_F(AppTest, AHeadlessRunGetsQuietServicesAndPaintsWithoutARenderer) {
     EXPECT_EQ(e.service<Renderer>(), nullptr);
     EXPECT_NE(e.service<Offscreen>(), nullptr) << "painting works without a display";
     EXPECT_NE(e.service<AudioBackend>(), nullptr);
+    EXPECT_NE(e.service<TextRasterizer>(), nullptr);
+    EXPECT_NE(e.service<PhotoAlbum>(), nullptr);
+    EXPECT_NE(e.service<AdService>(), nullptr) << "the house networks";
     ASSERT_NE(e.service<Reachability>(), nullptr);
     EXPECT_FALSE(e.service<Reachability>()->reachable());
     ASSERT_NE(e.service<Browser>(), nullptr);
@@ -128,7 +133,7 @@ class FocusPlatform final : public Platform {
     double waited = 0;
     double now = 0;  // real seconds: the test moves it on, and sleeping does
 
-    void provide_services(Engine& e) override { inner_->provide_services(e); }
+    PlatformServices services() override { return inner_->services(); }
     std::unique_ptr<Store> open_store(const std::string& file, Log& log) override {
         return inner_->open_store(file, log);
     }
