@@ -37,7 +37,12 @@ bool Drag::right_sticker() {
 }
 
 void Drag::picked_up(const lq::PointerEvent&) {
-    if (right_sticker()) show_guide(true);
+    if (right_sticker()) {
+        show_guide(true);
+        return;
+    }
+    // A wrong sticker may be moved about, but says at once that it is wrong.
+    if (Match_Mode_Script* s = script()) s->show_judgement(false, &object());
 }
 
 void Drag::moved(const lq::PointerEvent&, lq::Vec3 moved_to) {
@@ -66,6 +71,7 @@ void Drag::place_on_guide(Match_Mode_Script& s) {
     const auto i = static_cast<std::size_t>(s.child_no2);
     const float angle = i < s.sticker_rot.size() ? s.sticker_rot[i].z : 0;
     engine().tweens.add(lq::tween::rotate_local(object(), {0, 0, angle}).duration(kTurnSeconds));
+    s.show_judgement(true, &object());
     s.all_done();
     // Placed for good: nothing can pick it up again.
     if (auto* collider = object().get<lq::BoxCollider>()) object().remove(*collider);

@@ -12,6 +12,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "game/match/Drag.h"
+#include "game/match/JudgementCue.h"
 #include "game/match/LevelToPlay.h"
 #include "game/match/MatchHint.h"
 #include "game/match/MatchSteps.h"
@@ -113,35 +114,14 @@ std::string Match_Mode_Script::target_sticker() const {
 
 void Match_Mode_Script::judge(bool right, lq::Object* pressed) {
     play(right ? "Right_Sound" : "Wrong_Sound");
-    if (pressed) answer_visibly(*pressed, right);
+    show_judgement(right, pressed);
 }
 
-// A right choice nods (a quick swell), a wrong one shakes its head, so the
-// answer is seen on the button itself even with the sound off.
-void Match_Mode_Script::answer_visibly(lq::Object& button, bool right) {
-    lq::Vec3 rest = button.transform().local_scale();
-    bool known = false;
-    for (auto& [ref, scale] : rest_scales_)
-        if (ref.get() == &button) {
-            rest = scale;
-            known = true;
-        }
-    if (!known) rest_scales_.emplace_back(&button, rest);
-    if (right) {
-        engine().tweens.add(lq::tween::scale(button, {rest.x * 1.18f, rest.y * 1.18f, rest.z})
-                                .duration(0.1f)
-                                .ease(lq::Ease::OutQuad));
-        engine().tweens.add(
-            lq::tween::scale(button, rest).duration(0.25f).delay(0.1f).ease(lq::Ease::OutBack));
-        return;
-    }
-    const float angles[] = {12, -10, 6, 0};
-    float delay = 0;
-    for (float z : angles) {
-        engine().tweens.add(lq::tween::rotate_local_z(button, z).duration(0.06f).delay(delay).ease(
-            lq::Ease::Linear));
-        delay += 0.06f;
-    }
+// The answer is seen as well, on what was used and on the hint, so that a
+// muted phone still tells right from wrong.
+void Match_Mode_Script::show_judgement(bool right, lq::Object* used) {
+    if (lq::Object* o = part("Judgement_Cue"))
+        if (auto* cue = o->get<JudgementCue>()) cue->answer(right, used);
 }
 
 void Match_Mode_Script::_hand_btn() {
@@ -296,8 +276,9 @@ void Match_Mode_Script::done_btn() {
     lq::Color wanted;
     if (!hint::colour_of(hint::layer(single_view_nail(child_no), hint::kPolish), wanted)) return;
     // The colour chosen last must be the target's, whatever was painted.
-    if (!same_color(wanted, polish_select)) return;
-    if (!polish_covers(pixels, wanted)) return;
+    const bool right = same_color(wanted, polish_select) && polish_covers(pixels, wanted);
+    show_judgement(right, part("Done"));
+    if (!right) return;
     polish_finished_ = true;
     polish_done();
 }
@@ -332,6 +313,7 @@ void Match_Mode_Script::wait1() {
                 if (lq::Object* scaler = pattern_scaler.get())
                     if (auto* slider = scaler->get_in_children<lq::Slider>())
                         slider->set_value(kPatternSliderStart);
+                judged_size_ = kPatternSliderStart;
                 pattern_design = false;
                 pattern_design_color = false;
                 main_pattern_helper = false;
@@ -366,6 +348,13 @@ void Match_Mode_Script::pattern_color_btn() {
 void Match_Mode_Script::pattern_size_judged(bool right) {
     pattern_design = right;
     if (right) engine().log.line("d");
+    // Every release judges the size; only one that moved the slider is
+    // answered on screen, or each tap on a colour would shake it.
+    lq::Object* scaler = pattern_scaler.get();
+    auto* slider = scaler ? scaler->get_in_children<lq::Slider>() : nullptr;
+    if (!slider || slider->value == judged_size_) return;
+    judged_size_ = slider->value;
+    show_judgement(right, &slider->object());
 }
 
 void Match_Mode_Script::pattern_done() {

@@ -65,6 +65,8 @@ class Match_Mode_Script : public NailRig {
     // What the sticker drag judges by: the sticker the hint shows on the
     // open nail, and its guide.
     std::string target_sticker() const;
+    // What was used nods or shakes, and the hint part it answers is marked.
+    void show_judgement(bool right, lq::Object* used);
     const MatchTarget& target() const { return target_; }
 
     // The polish surfaces serve this script while GameManager.mode is "Match".
@@ -88,9 +90,8 @@ class Match_Mode_Script : public NailRig {
     void check_level_complete();
     void finish_nail_view();
 
-    // "Right_Sound" or "Wrong_Sound", and the pressed button nods or shakes.
+    // "Right_Sound" or "Wrong_Sound", and the answer shown on screen.
     void judge(bool right, lq::Object* pressed);
-    void answer_visibly(lq::Object& button, bool right);
 
     // The line under the level's name that tells what the open step asks.
     void show_step(const char* what);
@@ -102,8 +103,7 @@ class Match_Mode_Script : public NailRig {
     lq::Object* hint_star(int i);
 
     MatchTarget target_;
-    // Buttons keep the scale they rest at, so a nod never compounds.
-    std::vector<std::pair<lq::Ref<lq::Object>, lq::Vec3>> rest_scales_;
     bool polish_finished_ = false;
-    int hint_taps_ = 0;  // taps on the hint so far
+    float judged_size_ = 0;  // the slider's value at the size last answered
+    int hint_taps_ = 0;      // taps on the hint so far
 };

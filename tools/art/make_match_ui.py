@@ -57,6 +57,18 @@ def check_badge():
     write(GROUP, "Level_Check", s, s, body, defs, MAKER)
 
 
+def judgement_miss():
+    """Judgement_Miss, 200 px: the soft red glow laid over a part of the
+    hint that a wrong choice was judged against (a tick, Level_Check, marks
+    a right one)."""
+    s = 200
+    defs = (radial("glow", [(0, "#ff5a7a", 0.7), (0.55, "#ff5a7a", 0.45), (1, "#ff5a7a", 0)])
+            + radial("ring", [(0, "#ffffff", 0), (0.78, "#ffffff", 0), (0.86, "#ff3d64", 0.85), (0.94, "#ffffff", 0)]))
+    body = (f'<circle cx="{s / 2}" cy="{s / 2}" r="{s / 2}" fill="url(#glow)"/>'
+            f'<circle cx="{s / 2}" cy="{s / 2}" r="{s / 2 - 4}" fill="url(#ring)"/>')
+    write(GROUP, "Judgement_Miss", s, s, body, defs, MAKER)
+
+
 def star_counter():
     """Star_Counter, 360 x 120: a gold-rimmed plate with a big star at its
     left end; the balance goes in the cream window right of the star."""
@@ -149,6 +161,7 @@ def main():
     level_tile()
     caption_plate()
     check_badge()
+    judgement_miss()
     star_counter()
     hint_card()
     level_text_plate()
