@@ -1,16 +1,39 @@
+#include <fcntl.h>
 #include <stb_image.h>
 #include <stb_image_write.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
 
 #include "engine/render/renderer.h"
 
 namespace lq {
 
+// The picture goes to a temporary file beside `path`, every write and the
+// close checked, and takes the name only when whole: a full disk neither
+// leaves a truncated picture reported as written nor spoils the one there.
 bool write_png(const Image& image, const std::string& path) {
-    if (image.width <= 0 || image.height <= 0 ||
-        image.rgba.size() != static_cast<std::size_t>(image.width) * image.height * 4)
-        return false;
-    return stbi_write_png(path.c_str(), image.width, image.height, 4, image.rgba.data(),
-                          image.width * 4) != 0;
+    std::vector<std::uint8_t> png;
+    if (!encode_png(image, png)) return false;
+    static std::atomic<unsigned> written{0};
+    const std::string temporary =
+        path + ".part-" + std::to_string(getpid()) + "-" + std::to_string(written++);
+    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    std::size_t done = 0;
+    while (done < png.size()) {
+        ssize_t n = ::write(fd, png.data() + done, png.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    bool whole = done == png.size();
+    whole = ::close(fd) == 0 && whole;
+    if (whole && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
+    ::unlink(temporary.c_str());
+    return false;
 }
 
 bool encode_png(const Image& image, std::vector<std::uint8_t>& out) {

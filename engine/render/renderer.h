@@ -14,6 +14,7 @@ struct Image {
     std::vector<std::uint8_t> rgba;  // straight RGBA8, rows from the top
 };
 
+// Whole or not at all: a failed write leaves what was at path.
 bool write_png(const Image& image, const std::string& path);
 // The PNG file's bytes; false for an empty or inconsistent image. Safe to
 // call from any thread.
