@@ -56,7 +56,7 @@ std::unique_ptr<Texture> open_png(const std::string& path, const std::string& na
     int w = texture->width, h = texture->height;
     texture->reread = [path, name, w, h, &log, read_ahead](std::vector<std::uint8_t>& px) {
         if (read_pixels(path, name, w, h, read_ahead.lock().get(), px)) return true;
-        log.line("assets: cannot read the picture " + path);
+        log.once("assets: cannot read the picture " + path + " (damaged or cut short)");
         return false;
     };
     // A file rewritten at another size since it was read ahead is read again.
@@ -158,7 +158,10 @@ const Sprite* AssetLibrary::sprite(const std::string& name, const std::string& s
         sprite->pixels_per_unit = layout.pixels_per_unit;
         textures_[name] = std::move(texture);
     } else {
-        log_.line("assets: no sprite \"" + name + "\" (looked for " + path + ")");
+        if (is_file(path))
+            log_.once("assets: sprite \"" + name + "\": " + path + " is damaged or not a PNG");
+        else
+            log_.once("assets: no sprite \"" + name + "\" (looked for " + path + ")");
         const Sprite& stand_in = placeholder();
         sprite->texture = stand_in.texture;
         sprite->region = stand_in.region;

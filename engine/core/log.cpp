@@ -3,8 +3,37 @@
 #include <cstdio>
 
 namespace lq {
+namespace {
+
+constexpr std::size_t longest_line = 1000;
+// Past this many distinct problems, a run that keeps finding new ones is
+// past reading them; they are still said, but no longer remembered.
+constexpr std::size_t remembered_problems = 4096;
+
+void cut_long(std::string& text) {
+    if (text.size() <= longest_line) return;
+    std::size_t cut = longest_line;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xc0) == 0x80) --cut;  // UTF-8
+    const std::size_t left_out = text.size() - cut;
+    text.resize(cut);
+    text += "... (" + std::to_string(left_out) + " more characters)";
+}
+
+}  // namespace
+
+bool Log::once(std::string text) {
+    cut_long(text);
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (said_once_.count(text)) return false;
+        if (said_once_.size() < remembered_problems) said_once_.insert(text);
+    }
+    line(std::move(text));
+    return true;
+}
 
 void Log::line(std::string text) {
+    cut_long(text);
     std::lock_guard<std::mutex> lock(mutex_);
     // Under the lock, so lines from two threads never interleave on stderr.
     if (echo_) std::fprintf(stderr, "%s\n", text.c_str());

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_syntax.h"
+
 namespace lq {
 namespace {
 
@@ -114,8 +116,12 @@ HouseVideo read_video(Reader& r, const json& v, const std::string& where) {
 HouseCatalogue parse_house_catalogue(const std::string& text, const std::string& file,
                                      std::string& error) {
     json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        error = file + ": not a JSON object";
+    if (doc.is_discarded()) {
+        error = file + ": not valid JSON (" + json_syntax_error(text) + ")";
+        return {};
+    }
+    if (!doc.is_object()) {
+        error = file + ": expected a JSON object, found " + std::string(doc.type_name());
         return {};
     }
     Reader r(file, error);

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/assets/asset_library.h"
+#include "engine/core/json_syntax.h"
 #include "engine/platform/browser.h"
 
 namespace {
@@ -16,15 +17,27 @@ struct Reader {
     const std::string& file;
     lq::Log& log;
 
+    // Each problem says what was found, and a section of the wrong type is
+    // said once, not once per entry it should hold.
     void text(const char* section, const char* key, std::string& out) const {
+        auto in = doc.find(section);
+        if (in != doc.end() && !in->is_object()) {
+            log.once(file + ": " + section + ": expected an object, found " + a(*in));
+            return;
+        }
         const json* value = nullptr;
-        if (doc.contains(section) && doc[section].is_object() && doc[section].contains(key))
-            value = &doc[section][key];
+        if (in != doc.end() && in->contains(key)) value = &(*in)[key];
         if (value && value->is_string()) {
             out = value->get<std::string>();
             return;
         }
-        log.line(file + ": " + section + "." + key + ": expected a string");
+        log.line(file + ": " + section + "." + key + ": " +
+                 (value ? "expected a string, found " + a(*value) : "missing, expected a string"));
+    }
+
+    static std::string a(const json& value) {
+        const std::string kind = value.type_name();
+        return (kind == "array" || kind == "object" ? "an " : "a ") + kind;
     }
 
     void page(const char* key, std::string& out) const {
@@ -46,8 +59,12 @@ struct Reader {
 GameSettings GameSettings::parse(const std::string& text, const std::string& file, lq::Log& log) {
     GameSettings settings;
     json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        log.line(file + ": not a JSON object");
+    if (doc.is_discarded()) {
+        log.line(file + ": not valid JSON (" + lq::json_syntax_error(text) + ")");
+        return settings;
+    }
+    if (!doc.is_object()) {
+        log.line(file + ": expected a JSON object, found " + Reader::a(doc));
         return settings;
     }
     Reader read{doc, file, log};

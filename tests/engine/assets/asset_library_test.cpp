@@ -128,10 +128,32 @@ TEST_F(AssetFolders, AMissingOrBrokenSpriteIsAMagentaStandInThatKeepsItsNameAndI
             std::vector<std::uint8_t>(s->texture->pixels.begin(), s->texture->pixels.begin() + 4),
             (std::vector<std::uint8_t>{255, 0, 255, 255}));
         EXPECT_FALSE(library.has_sprite(name));
-        EXPECT_EQ(log_lines_with("assets: no sprite \"" + name + "\" (looked for " + built() +
-                                 "/sprites/" + name + ".png)"),
-                  1);
     }
+    // Each says what is wrong: a file that is not there, or one that is.
+    const std::string sprites = built() + "/sprites/";
+    EXPECT_EQ(
+        log_lines_with("assets: no sprite \"Missing\" (looked for " + sprites + "Missing.png)"), 1);
+    EXPECT_EQ(log_lines_with("assets: sprite \"Broken\": " + sprites +
+                             "Broken.png is damaged or not a PNG"),
+              1);
+    EXPECT_EQ(log_lines_with("no sprite \"Broken\""), 0);
+}
+
+// A picture whose header reads but whose pixels do not (cut short on the
+// disk) is found when something first draws it, and again on each screen
+// that does: said once, not on every reading.
+TEST_F(AssetFolders, APictureCutShortIsSaidOnceHoweverOftenItIsRead) {
+    write_sprite("Cut", Image{64, 64, std::vector<std::uint8_t>(64 * 64 * 4, 90)});
+    const std::string path = built() + "/sprites/Cut.png";
+    fs::resize_file(path, 40);
+    AssetLibrary library(source(), built(), log_);
+    const Sprite* cut = library.sprite("Cut");
+    ASSERT_NE(cut->texture, library.placeholder().texture) << "its size was read";
+    for (int screen = 0; screen < 5; ++screen) {
+        std::vector<std::uint8_t> pixels;
+        EXPECT_FALSE(cut->texture->reread(pixels));
+    }
+    EXPECT_EQ(log_lines_with("assets: cannot read the picture " + path), 1);
 }
 
 TEST_F(AssetFolders, ABadLayoutEntryIsLoggedAndTheOthersStillApply) {

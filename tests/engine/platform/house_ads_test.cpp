@@ -242,7 +242,8 @@ TEST(HouseCatalogue, AWrongTypeAnywhereIsRefusedNamingTheFileAndTheField) {
         {R"({"videos": [{"title": "t", "slides": [{"caption": "c", "pictures": [{"sprite": "s",)"
          R"( "rotation": true}]}]}]})",
          "house.json: videos[0].slides[0].pictures[0]: \"rotation\""},
-        {"[1, 2]", "house.json: not a JSON object"},
+        {"[1, 2]", "house.json: expected a JSON object, found array"},
+        {"{\"native\": [", "house.json: not valid JSON (parse error at line 1, column 13"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

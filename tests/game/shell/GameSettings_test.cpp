@@ -37,11 +37,14 @@ TEST(GameSettings, BadEntriesStayEmptyAndAreNamed) {
         const char* logged;
     };
     const Case cases[] = {
-        {"not json", "settings.json: not a JSON object"},
-        {"[1, 2]", "settings.json: not a JSON object"},
-        {R"({"web": {"rate": 5}})", "settings.json: web.rate: expected a string"},
-        {R"({"web": "https://x.example"})", "settings.json: web.privacy_policy: expected a string"},
-        {R"({})", "settings.json: ads.app_id: expected a string"},
+        {"not json",
+         "settings.json: not valid JSON (parse error at line 1, column 2: syntax error"},
+        {"{\n\"web\": {", "settings.json: not valid JSON (parse error at line 2, column 9"},
+        {"[1, 2]", "settings.json: expected a JSON object, found an array"},
+        {R"({"web": {"rate": 5}})", "settings.json: web.rate: expected a string, found a number"},
+        {R"({"web": "https://x.example"})",
+         "settings.json: web: expected an object, found a string"},
+        {R"({})", "settings.json: ads.app_id: missing, expected a string"},
     };
     for (const Case& c : cases) {
         lq::Log log;
@@ -60,7 +63,7 @@ TEST(GameSettings, AGoodEntryIsKeptBesideABadOne) {
         GameSettings::parse(R"({"web": {"rate": "https://r.example", "more_games": 1}})", "f", log);
     EXPECT_EQ(s.rate_url, "https://r.example");
     EXPECT_EQ(s.more_games_url, "");
-    EXPECT_TRUE(log.contains("f: web.more_games: expected a string"));
+    EXPECT_TRUE(log.contains("f: web.more_games: expected a string, found a number"));
 }
 
 TEST(GameSettings, AMissingFileIsLogged) {
