@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/ui/builtin_font.h"
 #include "engine/ui/text_layout.h"
 
 namespace lq {
@@ -59,11 +60,23 @@ struct Line {
 struct SdlTextRasterizer::Fonts {
     bool running = false;
     std::map<std::pair<std::string, int>, TTF_Font*> open;
+    std::map<int, TTF_Font*> builtin;
+    std::set<std::string> unreadable;
     std::set<std::pair<std::string, char32_t>> missing_reported;
 
     ~Fonts() {
         for (auto& [key, font] : open) TTF_CloseFont(font);
+        for (auto& [size, font] : builtin) TTF_CloseFont(font);
         if (running) TTF_Quit();
+    }
+
+    TTF_Font* builtin_at(int size) {
+        TTF_Font*& font = builtin[size];
+        const std::span<const unsigned char> bytes = builtin_font();
+        if (!font)
+            font = TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())),
+                                  1, size);
+        return font;
     }
 };
 
@@ -86,12 +99,25 @@ bool SdlTextRasterizer::render(const std::string& text, const TextStyle& style, 
         error = "SDL_ttf is not running";
         return false;
     }
-    auto key = std::make_pair(style.font_path, std::max(style.pixel_size, 1));
-    TTF_Font*& font = fonts_->open[key];
-    if (!font) font = TTF_OpenFont(key.first.c_str(), key.second);
+    // A font that is missing (no path) or cannot be opened is said once,
+    // and its text drawn in the built-in font.
+    const int size = std::max(style.pixel_size, 1);
+    TTF_Font* font = nullptr;
+    if (!style.font_path.empty() && !fonts_->unreadable.count(style.font_path)) {
+        auto key = std::make_pair(style.font_path, size);
+        TTF_Font*& opened = fonts_->open[key];
+        if (!opened) opened = TTF_OpenFont(key.first.c_str(), key.second);
+        font = opened;
+        if (!font) {
+            fonts_->open.erase(key);
+            fonts_->unreadable.insert(style.font_path);
+            log_.line("text: cannot open font " + style.font_path + ": " + TTF_GetError() +
+                      "; its text is drawn in the built-in font");
+        }
+    }
+    if (!font) font = fonts_->builtin_at(size);
     if (!font) {
-        fonts_->open.erase(key);
-        error = "cannot open font " + style.font_path + ": " + TTF_GetError();
+        error = std::string("cannot open the built-in font: ") + TTF_GetError();
         return false;
     }
 

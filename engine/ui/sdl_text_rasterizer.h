@@ -1,7 +1,8 @@
 #pragma once
 // The text rasterizer on SDL2_ttf. Fonts are opened once per file and pixel
 // size and kept for the rasterizer's life; a glyph a font lacks is reported
-// once per font and code point.
+// once per font and code point, and a font that is missing or cannot be
+// opened once, its text drawn in the built-in font (builtin_font.h).
 #include <memory>
 
 #include "engine/ui/text_rasterizer.h"

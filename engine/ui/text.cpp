@@ -70,14 +70,14 @@ const Texture* Text::rendered() const {
         cache.texture.name = "text " + object().path();
         wanted.font_path = assets->font_path(font);
         std::string error;
-        if (wanted.font_path.empty()) {
-            // Name the file looked for: a build or install that lost the fonts
-            // shows no text at all, and the player's report must say where.
-            cache.texture.width = cache.texture.height = 0;
-            cache.texture.pixels.clear();
-            engine->log.line("text: " + object().path() + ": no font \"" + font + "\" (" +
-                             assets->source_dir() + "/fonts/" + font + ".ttf is missing)");
-        } else if (!rasterizer->render(text, wanted, cache.texture, error)) {
+        // Name the file looked for, once: a build or install that lost the
+        // fonts still shows every text, in the built-in font, and the
+        // player's report must say where the font was looked for.
+        if (wanted.font_path.empty())
+            engine->log.once("text: no font \"" + font + "\" (" + assets->source_dir() + "/fonts/" +
+                             font + ".ttf is missing); its text is drawn in the " +
+                             "built-in font");
+        if (!rasterizer->render(text, wanted, cache.texture, error)) {
             engine->log.line("text: " + object().path() + ": " + error);
         }
         ++cache.texture.version;

@@ -12,8 +12,8 @@ namespace lq {
 enum class TextAlign { Left, Center, Right };
 
 struct TextStyle {
-    std::string font;  // its name, for messages
-    std::string font_path;
+    std::string font;       // its name, for messages
+    std::string font_path;  // "" for the built-in font
     int pixel_size = 0;
     int outline = 0;  // pixels around each glyph; 0 = none
     Color fill{1, 1, 1, 1};
@@ -27,8 +27,9 @@ class TextRasterizer {
   public:
     virtual ~TextRasterizer() = default;
     // The block of lines as a premultiplied image, exactly as large as the
-    // ink and outline need (an empty image for empty text). False, with a
-    // reason, when the font cannot be used.
+    // ink and outline need (an empty image for empty text). A font that
+    // cannot be opened is said once and stood in for by the built-in one;
+    // false, with a reason, only when no font at all can be used.
     virtual bool render(const std::string& text, const TextStyle& style, Texture& out,
                         std::string& error) = 0;
 };

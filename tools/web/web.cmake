@@ -18,6 +18,8 @@ list(FILTER WEB_SOURCES EXCLUDE REGEX "/(folder_album|sdl_headless_window)\\.cpp
 list(REMOVE_ITEM WEB_SOURCES ${CMAKE_SOURCE_DIR}/game/main.cpp)
 
 add_executable(lacquer ${WEB_SOURCES})
+include(tools/builtin_font.cmake)
+lacquer_builtin_font(lacquer)
 # The page is engine/platform/web/index.html, copied beside the code.
 set_target_properties(lacquer PROPERTIES OUTPUT_NAME index SUFFIX ".js")
 target_include_directories(lacquer PRIVATE ${CMAKE_SOURCE_DIR} ${LACQUER_WEB_PREFIX}/include

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 
 #include "engine/assets/asset_library.h"
@@ -120,19 +121,45 @@ TEST_F(TextTest, MissingGlyphIsReportedOncePerFont) {
     EXPECT_TRUE(engine.log.contains("text: font Quicksand-Bold has no glyph U+2605 in \"Stars"));
 }
 
-TEST_F(TextTest, UnknownFontLogsAndDrawsNothing) {
-    text->font = "No-Such-Font";
-    DrawList list;
-    text->collect(list);
-    text->collect(list);
-    EXPECT_TRUE(list.items().empty());
+// A build or install that lost a font once drew two blank consent buttons:
+// a missing font, or one that cannot be opened, is said once and its texts
+// are drawn in the built-in font.
+TEST_F(TextTest, AMissingOrUnreadableFontIsSaidOnceAndItsTextDrawnInTheBuiltInFont) {
+    const std::string path = ::testing::TempDir() + "/Damaged-Font.ttf";
+    std::ofstream(path) << "these are not the bytes of a font";
+    Text& other = text->object().parent()->add_child(std::make_unique<Object>("Other")).add<Text>();
+    other.text = "Privacy";
+    for (Text* t : {text, &other}) t->font = "No-Such-Font";
+    for (int frame = 0; frame < 3; ++frame) {
+        DrawList list;
+        text->collect(list);
+        other.collect(list);
+        EXPECT_EQ(list.items().size(), 2u) << "every text is drawn";
+        text->text = frame % 2 ? "Accept" : "Nail Salon";
+    }
     int reports = 0;
     for (const auto& line : engine.log.lines())
-        if (line.find("text: Canvas/Title") != std::string::npos) ++reports;
+        reports += line.find("No-Such-Font") != std::string::npos;
     EXPECT_EQ(reports, 1);
-    EXPECT_TRUE(engine.log.contains("text: Canvas/Title: no font \"No-Such-Font\" (" +
+    EXPECT_TRUE(engine.log.contains("text: no font \"No-Such-Font\" (" +
                                     std::string(LACQUER_ASSET_DIR) +
-                                    "/fonts/No-Such-Font.ttf is missing)"));
+                                    "/fonts/No-Such-Font.ttf is missing); its text is drawn in "
+                                    "the built-in font"));
+
+    TextStyle damaged;
+    damaged.font = "Damaged-Font";
+    damaged.font_path = path;
+    damaged.pixel_size = 36;
+    for (int i = 0; i < 2; ++i) {
+        Texture out;
+        std::string error;
+        EXPECT_TRUE(rasterizer.render("Accept", damaged, out, error)) << error;
+        EXPECT_GT(out.width, 0);
+    }
+    reports = 0;
+    for (const auto& line : engine.log.lines())
+        reports += line.rfind("text: cannot open font " + path, 0) == 0;
+    EXPECT_EQ(reports, 1);
 }
 
 TEST(TextWithoutRasterizer, MeasuresNothingAndDrawsNothing) {
