@@ -91,7 +91,8 @@ def video_backdrop():
 
 
 def card(index, hue, shape, polish, motif, charm):
-    """One design of the day: a finger with its polished nail on a card."""
+    """One design of the day: a finger with its polished nail on a card; the
+    video's caption names it, so the card carries no label of its own."""
     w, h = 420, 560
     defs = (drop_shadow("shadow", 8, 10, 0.35) + linear("rim", [(0, hue["light"]), (1, hue["main"])])
             + linear("face", [(0, "#ffffff"), (1, hue["hi"])])
@@ -105,14 +106,12 @@ def card(index, hue, shape, polish, motif, charm):
               f'fill="url(#skin)"/></g>')
     body = (f'<g filter="url(#shadow)"><rect x="14" y="10" width="{w - 28}" height="{h - 34}" rx="44" fill="url(#rim)" '
             f'stroke="{hue["dark"]}" stroke-width="7"/></g>'
-            f'<rect x="32" y="28" width="{w - 64}" height="{h - 150}" rx="30" fill="url(#face)"/>'
+            f'<rect x="32" y="28" width="{w - 64}" height="{h - 80}" rx="30" fill="url(#face)"/>'
             f'<g clip-path="url(#card-window)">{finger}'
             + nail(shape, 160, 36, 1.0, 0, polish[0], motif, f"card-nail-{index}") + charm + '</g>'
-            + f'<rect x="32" y="{h - 112}" width="{w - 64}" height="70" rx="35" fill="#ffffff" stroke="{hue["deep"]}" '
-              f'stroke-width="4"/>'
             + "".join(f'<path d="{twinkle_path(x, y, r)}" fill="#ffffff" stroke="{GOLD["deep"]}" stroke-width="3" '
                       f'stroke-linejoin="round"/>' for x, y, r in ((74, 78, 24), (340, 130, 18), (88, 330, 14))))
-    defs += f'<clipPath id="card-window"><rect x="32" y="28" width="{w - 64}" height="{h - 150}" rx="30"/></clipPath>\n'
+    defs += f'<clipPath id="card-window"><rect x="32" y="28" width="{w - 64}" height="{h - 80}" rx="30"/></clipPath>\n'
     write(GROUP, f"Ad_Video_Card_{index}", w, h, body, defs, MAKER)
 
 
