@@ -73,7 +73,7 @@ int App::play() {
 bool App::start(bool pixels, std::string& error) {
     give_back_large_blocks();
     paths_ = resolve_paths(options_.data_dir, options_.screenshot_dir, process_env());
-    asset_dirs_ = resolve_asset_dirs(process_env());
+    asset_dirs_ = resolve_asset_dirs(process_env(), installed_asset_dir());
     engine_ = std::make_unique<Engine>();
     Engine& e = *engine_;
     if (options_.seed) e.random.seed(*options_.seed);

@@ -1,8 +1,14 @@
 #include "engine/platform/paths.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+
+// The build that is never installed (the web page's) names no such folder.
+#ifndef LACQUER_DATA_FROM_PROGRAM
+#define LACQUER_DATA_FROM_PROGRAM ""
+#endif
 
 namespace lq {
 namespace {
@@ -75,9 +81,22 @@ Paths resolve_paths(const std::string& data_dir, const std::string& album_dir,
             album_dir.empty() ? default_album_dir(env) : album_dir};
 }
 
-AssetDirs resolve_asset_dirs(const EnvLookup& env) {
-    return {env_or(env, "LACQUER_ASSETS", LACQUER_ASSET_DIR),
-            env_or(env, "LACQUER_BUILT_ASSETS", LACQUER_BUILT_ASSET_DIR)};
+AssetDirs resolve_asset_dirs(const EnvLookup& env, const std::string& installed) {
+    std::error_code ec;
+    bool is_installed = !installed.empty() &&
+                        std::filesystem::is_regular_file(installed + "/scenes/build.json", ec);
+    return {
+        env_or(env, "LACQUER_ASSETS", is_installed ? installed : LACQUER_ASSET_DIR),
+        env_or(env, "LACQUER_BUILT_ASSETS", is_installed ? installed : LACQUER_BUILT_ASSET_DIR)};
+}
+
+std::string installed_asset_dir() {
+    std::string from_program = LACQUER_DATA_FROM_PROGRAM;
+    if (from_program.empty()) return "";
+    std::error_code ec;
+    std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return "";
+    return (program.parent_path() / from_program).lexically_normal().string();
 }
 
 }  // namespace lq

@@ -32,10 +32,18 @@ Paths resolve_paths(const std::string& data_dir, const std::string& album_dir,
 
 // The asset folders: sources (scenes, sounds, fonts, settings) and what the
 // build made of them (sprites). LACQUER_ASSETS and LACQUER_BUILT_ASSETS move
-// them (an installed game, a test's fixture scenes); else the build's own.
+// them (a test's fixture scenes); else an installed game's folder
+// `installed`, which holds both, when it holds a build table; else the
+// build's own.
 struct AssetDirs {
     std::string source, built;
 };
-AssetDirs resolve_asset_dirs(const EnvLookup& env);
+AssetDirs resolve_asset_dirs(const EnvLookup& env, const std::string& installed);
+
+// Where an installed copy of the running program keeps its data: the
+// folder the install put beside it (`cmake --install`, the Debian
+// package), wherever the whole tree was moved. "" when the program cannot
+// find itself.
+std::string installed_asset_dir();
 
 }  // namespace lq

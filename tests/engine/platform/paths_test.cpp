@@ -73,14 +73,40 @@ TEST(Paths, CommandLineFoldersWinOverTheDefaults) {
     EXPECT_EQ(defaults.album_dir, "/home/ann/Pictures/Lacquer");
 }
 
-TEST(Paths, AssetFoldersCanBeMovedByTheEnvironment) {
-    AssetDirs built_in = resolve_asset_dirs(env_of({}));
-    EXPECT_EQ(built_in.source, LACQUER_ASSET_DIR);
-    EXPECT_EQ(built_in.built, LACQUER_BUILT_ASSET_DIR);
-    AssetDirs moved =
-        resolve_asset_dirs(env_of({{"LACQUER_ASSETS", "/a"}, {"LACQUER_BUILT_ASSETS", "/b"}}));
-    EXPECT_EQ(moved.source, "/a");
-    EXPECT_EQ(moved.built, "/b");
+TEST(Paths, AssetFoldersAreAnInstalledCopysOrTheBuildsAndTheEnvironmentMovesThem) {
+    namespace fs = std::filesystem;
+    const fs::path installed = fs::temp_directory_path() / "lacquer-paths-test-installed";
+    const fs::path empty = fs::temp_directory_path() / "lacquer-paths-test-empty";
+    fs::create_directories(installed / "scenes");
+    fs::create_directories(empty);
+    std::ofstream(installed / "scenes" / "build.json") << "[]";
+    const std::string build_src = LACQUER_ASSET_DIR, build_out = LACQUER_BUILT_ASSET_DIR;
+    const std::map<std::string, std::string> moved = {{"LACQUER_ASSETS", "/a"},
+                                                      {"LACQUER_BUILT_ASSETS", "/b"}};
+    struct Case {
+        std::map<std::string, std::string> env;
+        std::string installed, source, built;
+        const char* why;
+    };
+    const Case cases[] = {
+        {{}, "", build_src, build_out, "not installed: the build's folders"},
+        {{}, empty.string(), build_src, build_out, "a folder beside the program without a game"},
+        {{}, installed.string(), installed.string(), installed.string(), "an installed copy"},
+        {moved, installed.string(), "/a", "/b", "the environment wins over the installed copy"},
+        {moved, "", "/a", "/b", "the environment wins over the build"},
+        {{{"LACQUER_BUILT_ASSETS", "/b"}},
+         installed.string(),
+         installed.string(),
+         "/b",
+         "each folder moves on its own"},
+    };
+    for (const Case& c : cases) {
+        AssetDirs dirs = resolve_asset_dirs(env_of(c.env), c.installed);
+        EXPECT_EQ(dirs.source, c.source) << c.why;
+        EXPECT_EQ(dirs.built, c.built) << c.why;
+    }
+    fs::remove_all(installed);
+    fs::remove_all(empty);
 }
 
 }  // namespace
