@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build art run test sanitize run-sanitized tsan web-check web web-test web-figures fuzz bench format format-check layers clean
+.PHONY: deps build art run install deb deb-check test sanitize run-sanitized tsan web-check web web-test web-figures fuzz bench format format-check layers clean
 
 deps:
 	tools/install-deps.sh
@@ -31,6 +31,29 @@ run: deps
 	cmake --build $(BUILD) -j $(JOBS) --target lacquer art
 	@echo "make run: starting $(BUILD)/lacquer (close the window or press Ctrl+Q to quit)"
 	$(BUILD)/lacquer
+
+# The game, its data, launcher entry, icons and AppStream metadata under
+# PREFIX (DESTDIR is honoured), e.g. make install PREFIX=~/.local.
+PREFIX ?= /usr/local
+INSTALLED := lacquer art icons
+install: deps
+	$(CONFIGURE)
+	cmake --build $(BUILD) -j $(JOBS) --target $(INSTALLED)
+	cmake --install $(BUILD) --prefix $(PREFIX) --strip
+
+# The Debian package of the same: $(BUILD)/lacquer_VERSION_ARCH.deb, which
+# `apt install ./lacquer_*.deb` installs with what it needs.
+deb: deps
+	LACQUER_EXTRA_PACKAGES="dpkg-dev file" tools/install-deps.sh
+	$(CONFIGURE)
+	cmake --build $(BUILD) -j $(JOBS) --target $(INSTALLED)
+	cd $(BUILD) && cpack -G DEB
+
+# The package unpacked into a scratch folder: its files where a desktop looks
+# for them, and a scenario played from the installed copy alone.
+deb-check: deb
+	LACQUER_EXTRA_PACKAGES="desktop-file-utils appstream strace" tools/install-deps.sh
+	tools/check-package.sh $(BUILD)/lacquer_*.deb tests/scenarios/shell_first_launch.script
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)

@@ -4,7 +4,7 @@ import os
 
 import decor
 import glyphs
-from svgkit import MINT, PINK, ROOT, drop_shadow, linear, radial, twinkle_path, write
+from svgkit import GOLD, MINT, PINK, ROOT, drop_shadow, linear, radial, twinkle_path, write
 
 MAKER = "make_logo.py"
 FONT = os.path.join(ROOT, "assets", "fonts", "LeckerliOne-Regular.ttf")
@@ -55,6 +55,35 @@ def icon():
     write("shell", "Icon", s, s, body, defs, MAKER)
 
 
+def icon_small():
+    """The desktop's icon for 16 to 32 pixels: the window icon's tile and
+    bottle with outlines three times as fat, the bottle larger and upright
+    enough to read as one, and no sparkles, shadow or glow to blur."""
+    s = 256
+    defs = (linear("tile", [(0, PINK["light"]), (0.55, PINK["main"]), (1, PINK["deep"])])
+            + linear("tile-gloss", [(0, "#ffffff", 0.6), (1, "#ffffff", 0)])
+            + linear("body", [(0, MINT["light"]), (0.35, MINT["main"]), (1, MINT["deep"])], x2=1, y2=0)
+            + linear("cap", [(0, "#93407a"), (1, "#4a1538")], x2=1, y2=0))
+    dark = "#4a1538"
+    cap = 'x="106" y="44" width="44" height="70" rx="14"'
+    collar = 'x="90" y="106" width="76" height="26" rx="9"'
+    body = 'x="62" y="126" width="132" height="96" rx="34"'
+    bottle = (f'<g transform="rotate(14 128 134)">'
+              f'<g fill="{dark}" stroke="{dark}" stroke-width="20" stroke-linejoin="round">'
+              f'<rect {cap}/><rect {collar}/><rect {body}/></g>'
+              f'<rect {body} fill="url(#body)"/>'
+              f'<rect {cap} fill="url(#cap)"/>'
+              f'<rect {collar} fill="{GOLD["main"]}"/>'
+              f'<rect x="80" y="142" width="18" height="56" rx="9" fill="#ffffff" opacity="0.75"/>'
+              f'</g>')
+    body_svg = (f'<rect x="12" y="12" width="232" height="232" rx="60" fill="url(#tile)" '
+                f'stroke="{PINK["dark"]}" stroke-width="20"/>'
+                f'<path d="M30 74 Q30 28 76 28 L180 28 Q226 28 226 74 Q128 100 30 74 Z" fill="url(#tile-gloss)"/>'
+                + bottle)
+    write("", "Icon_Small", s, s, body_svg, defs, MAKER, folder="desktop")
+
+
 if __name__ == "__main__":
     logo()
     icon()
+    icon_small()

@@ -22,10 +22,12 @@ CREAM = "#fff7fb"     # panel faces
 SHADOW = "#5a1a44"    # colour of every drop shadow
 
 
-def write(group, name, width, height, body, defs, maker, zoom=1):
+def write(group, name, width, height, body, defs, maker, zoom=1, folder=None):
     """Write assets/art/<group>/<name>.svg, width x height px at 1920x1080;
-    zoom below 1 renders a soft picture smaller, to be shown stretched."""
-    folder = os.path.join(ART, group)
+    zoom below 1 renders a soft picture smaller, to be shown stretched.
+    folder (from the repository's root) puts a picture that is no sprite
+    elsewhere."""
+    folder = os.path.join(ROOT, folder) if folder else os.path.join(ART, group)
     os.makedirs(folder, exist_ok=True)
     text = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width * zoom:g}" height="{height * zoom:g}" '
             f'viewBox="0 0 {width} {height}">\n'

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 #include "engine/core/startup_trace.h"
 #include "engine/platform/sdl/desktop_keys.h"
 #include "engine/render/renderer.h"
@@ -11,10 +13,16 @@ namespace lq {
 namespace {
 const char* kRunHeadless =
     "; to play without a window, run headless: lacquer --headless --script FILE";
+// The name of the installed launcher (org.example.lacquer.desktop): docks
+// and task bars find the window's launcher and icon by it, as its X11 class
+// or Wayland app id. A player's own setting of either wins.
+const char* kAppId = "org.example.lacquer";
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::open(const WindowSettings& settings, std::string& error) {
     startup_mark("video: starting");
+    setenv("SDL_VIDEO_X11_WMCLASS", kAppId, 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", kAppId, 0);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("no display was found (") + SDL_GetError() + ")" + kRunHeadless;
         return nullptr;
