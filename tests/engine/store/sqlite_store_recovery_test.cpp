@@ -231,8 +231,9 @@ TEST_F(SqliteStoreRecoveryTest, AFileThatReadsWholeButIsNotSoundIsSavedAnewWithW
 // and what it held is saved into a new one holding only the game's table.
 TEST_F(SqliteStoreRecoveryTest, AFileHoldingObjectsTheGameDidNotMakeIsSavedAnewWithoutThem) {
     const char* objects[] = {
-        "CREATE TRIGGER drop_stars AFTER INSERT ON kv BEGIN DELETE FROM kv WHERE key = 'stars'; "
-        "END",
+        // One element over two lines: parenthesised, as clang asks.
+        ("CREATE TRIGGER drop_stars AFTER INSERT ON kv BEGIN DELETE FROM kv WHERE key = 'stars'; "
+         "END"),
         "CREATE TRIGGER zero_all AFTER UPDATE ON kv BEGIN UPDATE kv SET value = 0; END",
         "CREATE VIEW everything AS SELECT * FROM kv",
         "CREATE INDEX by_value ON kv(value)",
