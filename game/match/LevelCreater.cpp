@@ -156,6 +156,23 @@ void LevelCreater::show_design(lq::Object& made, const LevelRecord& record,
     }
 }
 
+// The palette drew the colours onto the tile, and the pattern's size is the
+// template's: the record keeps them as the tile shows them.
+void LevelCreater::read_colours_and_sizes(lq::Object& made, LevelRecord& record) {
+    const SceneLookup scene(*this);
+    for (int k = 1; k <= kNailCount; ++k) {
+        NailRecord& nail = record.nails[static_cast<std::size_t>(k - 1)];
+        lq::UiImage* polish = image_of(scene, tile::layer(scene, &made, k, tile::kPolish));
+        lq::Object* pattern_layer = tile::layer(scene, &made, k, tile::kPattern);
+        lq::UiImage* pattern = image_of(scene, pattern_layer);
+        const lq::Vec3 size =
+            pattern_layer ? pattern_layer->transform().local_scale() : lq::Vec3{1, 1, 1};
+        nail.color = color_text(polish ? polish->tint : lq::Color{});
+        nail.pattern_size = {size.x, size.y};
+        nail.pattern_color = color_text(pattern ? pattern->tint : lq::Color{});
+    }
+}
+
 // The draws keep the order the levels were always drawn in (hand, shape,
 // polish colours, patterns, pattern colours, stickers), so a seeded run
 // draws the levels it always did.
@@ -180,36 +197,19 @@ void LevelCreater::_first_time_setter() {
 
         if (palette) palette->color_setter(*made);
         for (int k = 1; k <= kNailCount; ++k) {
-            NailRecord& nail = record.nails[static_cast<std::size_t>(k - 1)];
-            lq::UiImage* polish = image_of(scene, tile::layer(scene, made, k, tile::kPolish));
-            nail.color = color_text(polish ? polish->tint : lq::Color{});
-        }
-
-        for (int k = 1; k <= kNailCount; ++k) {
-            NailRecord& nail = record.nails[static_cast<std::size_t>(k - 1)];
-            lq::Object* layer = tile::layer(scene, made, k, tile::kPattern);
             const lq::Sprite* pattern = entry(nails_pattern, "nails_pattern", draw(nails_pattern),
                                               store_key::nail_pattern(i, k));
-            show(image_of(scene, layer), pattern);
-            lq::Vec3 size = layer ? layer->transform().local_scale() : lq::Vec3{1, 1, 1};
-            nail.pattern = name_of(pattern);
-            nail.pattern_size = {size.x, size.y};
+            show(image_of(scene, tile::layer(scene, made, k, tile::kPattern)), pattern);
+            record.nails[static_cast<std::size_t>(k - 1)].pattern = name_of(pattern);
         }
-
         if (palette) palette->color_checker(*made);
         for (int k = 1; k <= kNailCount; ++k) {
-            NailRecord& nail = record.nails[static_cast<std::size_t>(k - 1)];
-            lq::UiImage* pattern = image_of(scene, tile::layer(scene, made, k, tile::kPattern));
-            nail.pattern_color = color_text(pattern ? pattern->tint : lq::Color{});
-        }
-
-        for (int k = 1; k <= kNailCount; ++k) {
-            NailRecord& nail = record.nails[static_cast<std::size_t>(k - 1)];
             const lq::Sprite* sticker =
                 entry(stickers, "stickers", draw(stickers), store_key::nail_sticker(i, k));
             show(image_of(scene, tile::layer(scene, made, k, tile::kSticker)), sticker);
-            nail.sticker = name_of(sticker);
+            record.nails[static_cast<std::size_t>(k - 1)].sticker = name_of(sticker);
         }
+        read_colours_and_sizes(*made, record);
         record.save(store, i);
     }
 }

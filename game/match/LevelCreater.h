@@ -52,6 +52,7 @@ class LevelCreater : public lq::Behaviour {
                             const std::string& key);
     void show_hand_and_shape(lq::Object& tile, const LevelRecord& record, int level);
     void show_design(lq::Object& tile, const LevelRecord& record, const Color_Manager* palette);
+    void read_colours_and_sizes(lq::Object& tile, LevelRecord& record);
     void show_stars();
     const Sprites& shapes(int nail) const;
     const Sprites& overlays(int nail) const;
