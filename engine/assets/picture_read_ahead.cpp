@@ -37,8 +37,10 @@ void PictureReadAhead::work() {
         int width = image.width, height = image.height;
         // Beside its smaller copy the picture whole is seldom wanted (drawn
         // larger than the copy allows): its file is read again then, rather
-        // than every such picture held twice until the first frame.
-        if (!smaller.pixels.empty()) image = Image{};
+        // than every such picture held twice until the first frame. A small
+        // one is kept whole too: a glow drawn seven times its size would
+        // otherwise be read again on the main thread in the first frame.
+        if (!smaller.pixels.empty() && image.rgba.size() > kKeptWholeBeside) image = Image{};
         {
             std::lock_guard<std::mutex> lock(mutex_);
             picture->width = width;

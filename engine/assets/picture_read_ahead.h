@@ -41,6 +41,9 @@ class PictureReadAhead {
     bool take_smaller(const std::string& path, int width, int height, float share,
                       Texture::Smaller& out);
 
+    // Bytes of a picture kept whole beside its smaller copy at most.
+    static constexpr std::size_t kKeptWholeBeside = 256 * 256 * 4;
+
   private:
     struct Picture {
         std::string path;

@@ -10,7 +10,10 @@
 namespace lq {
 namespace {
 
-// Fakes a file: a 1-pixel picture as wide as its name is long; "bad" fails.
+// Fakes a file: a picture as wide as its name is long, one pixel tall or,
+// named "tall...", kTall pixels; "bad" fails.
+constexpr int kTall = 20000;
+
 class CountingReader {
   public:
     PictureReadAhead::Reader reader() {
@@ -19,8 +22,8 @@ class CountingReader {
             ++reads_[path];
             if (path == "bad") return false;
             out.width = static_cast<int>(path.size());
-            out.height = 1;
-            out.rgba.assign(out.width * 4, 7);
+            out.height = path.rfind("tall", 0) == 0 ? kTall : 1;
+            out.rgba.assign(static_cast<std::size_t>(out.width) * out.height * 4, 7);
             return true;
         };
     }
@@ -84,13 +87,18 @@ TEST(PictureReadAhead, ASmallerCopyIsHandedOverInsteadWhenItHoldsDetailEnough) {
         out.height = 1;
         out.pixels.assign(static_cast<std::size_t>(out.width) * 4, 9);
     };
-    PictureReadAhead ahead({"aaaa", "bbbb", "cc"}, files.reader(), 2, halve);
-    files.wait_for(3);
+    PictureReadAhead ahead({"tall", "aaaa", "bbbb", "cc"}, files.reader(), 2, halve);
+    files.wait_for(4);
     Texture::Smaller smaller;
     Image image;
+    EXPECT_FALSE(ahead.take_smaller("tall", 4, kTall, 0.75f, smaller)) << "too coarse";
+    EXPECT_FALSE(ahead.take("tall", image))
+        << "a large picture whole is not held beside its copy: the asker reads it again";
+    EXPECT_FALSE(ahead.take_smaller("tall", 4, kTall, 0.5f, smaller)) << "taken";
+
     EXPECT_FALSE(ahead.take_smaller("aaaa", 4, 1, 0.75f, smaller)) << "too coarse";
-    EXPECT_FALSE(ahead.take("aaaa", image))
-        << "the picture whole is not held beside its copy: the asker reads it again";
+    ASSERT_TRUE(ahead.take("aaaa", image)) << "a small one is, for a drawing larger than its copy";
+    EXPECT_EQ(image.rgba.size(), 16u);
     EXPECT_FALSE(ahead.take_smaller("aaaa", 4, 1, 0.5f, smaller)) << "taken";
 
     ASSERT_TRUE(ahead.take_smaller("bbbb", 4, 1, 0.5f, smaller));
@@ -100,7 +108,8 @@ TEST(PictureReadAhead, ASmallerCopyIsHandedOverInsteadWhenItHoldsDetailEnough) {
     EXPECT_FALSE(ahead.take_smaller("bbbb", 4, 1, 0.5f, smaller)) << "handed over twice";
 
     EXPECT_FALSE(ahead.take_smaller("cc", 4, 1, 0.5f, smaller)) << "the file has another size now";
-    EXPECT_FALSE(ahead.take("cc", image));
+    ASSERT_TRUE(ahead.take("cc", image)) << "whole, as read: the asker compares its size";
+    EXPECT_EQ(image.width, 2);
     EXPECT_EQ(files.reads("bbbb"), 1);
 }
 
