@@ -10,6 +10,7 @@
 
 namespace lq {
 
+class CachedGroup;
 class SpriteMask;
 struct Material;
 
@@ -33,6 +34,7 @@ struct DrawItem {
     bool mask_outside = false;           // show only outside the mask instead
     const Material* material = nullptr;  // drawn by its shader; `texture` is then unused
     bool into_bars = false;              // also mirrored into the letterbox bars
+    const CachedGroup* group = nullptr;  // the cached group whose subtree drew it, if any
 };
 
 class DrawList {

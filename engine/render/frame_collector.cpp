@@ -1,7 +1,9 @@
 #include "engine/render/frame_collector.h"
 
 #include <algorithm>
+#include <unordered_map>
 
+#include "engine/render/cached_group.h"
 #include "engine/runtime/engine.h"
 
 namespace lq {
@@ -29,12 +31,27 @@ bool wholly_outside(const DrawItem& item, Rect view) {
 
 void collect_frame(const Engine& engine, DrawList& list) {
     list.clear();
+    // The nearest cached group of each object seen, itself or above it.
+    std::unordered_map<const Object*, const CachedGroup*> groups;
+    auto group_of = [&](const Object* o, auto& self) -> const CachedGroup* {
+        if (!o) return nullptr;
+        auto [at, fresh] = groups.try_emplace(o, nullptr);
+        if (!fresh) return at->second;
+        const CachedGroup* g = o->get<CachedGroup>();
+        const CachedGroup* found = g && g->active_and_enabled() ? g : self(o->parent(), self);
+        groups[o] = found;
+        return found;
+    };
     engine.for_each_live_object([&](Object& o) {
         if (o.destroyed() || !o.active_in_hierarchy()) return;
+        std::size_t before = list.items().size();
         for (auto& c : o.components())
             if (c->active_and_enabled())
                 if (auto* drawable = dynamic_cast<const Drawable*>(c.get()))
                     drawable->collect(list);
+        if (list.items().size() == before) return;
+        const CachedGroup* group = group_of(&o, group_of);
+        for (std::size_t i = before; i < list.items().size(); ++i) list.items()[i].group = group;
     });
     // What lies wholly outside the view (a popup waiting off screen to slide
     // in) is left out, so its picture is neither read nor uploaded until it

@@ -74,7 +74,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Log& log)
       log_(log),
       textures_(renderer),
       draw_(renderer),
-      offscreen_(draw_, textures_) {}
+      offscreen_(draw_, textures_),
+      groups_(draw_, textures_) {}
 
 void SdlRenderer::upload_pictures() {
     // Each picture and mask in as much detail as the most this frame shows of it.
@@ -142,6 +143,10 @@ void SdlRenderer::render(Engine& engine) {
     collect_frame(engine, list_);
     to_pixels_ = world_to_pixels(engine.camera, w, h);
     upload_pictures();
+    groups_.replace(list_.items(), to_pixels_, w, h,
+                    [this](const DrawItem& item, const Affine2& onto, const SdlSurface& surface) {
+                        draw_item(item, onto, surface);
+                    });
     // A copy made smaller draws a shade differently from the larger one the
     // kept frame shows: all of it again, so that no seam shows where a part is.
     if (textures_.fell_this_frame()) redraw_all_ = true;
@@ -262,7 +267,9 @@ bool SdlRenderer::covers(const DrawItem& item, const Rect& region) const {
 Rect SdlRenderer::opaque_box(const DrawItem& item) const {
     if (!item.texture || item.material || item.mask || item.blend != Blend::Alpha)
         return Rect{{1, 1}, {0, 0}};
-    return opaque_pixels(item.vertices, to_pixels_, textures_.core(*item.texture));
+    Rect core = groups_.core(*item.texture);
+    if (core.empty()) core = textures_.core(*item.texture);
+    return opaque_pixels(item.vertices, to_pixels_, core);
 }
 
 void SdlRenderer::draw_region(Rect region, bool whole, int depth) {

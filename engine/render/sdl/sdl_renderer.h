@@ -39,6 +39,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/sdl/scratch_plan.h"
 #include "engine/render/sdl/sdl_draw.h"
+#include "engine/render/sdl/sdl_groups.h"
 #include "engine/render/sdl/sdl_material.h"
 #include "engine/render/sdl/sdl_offscreen.h"
 #include "engine/render/sdl/sdl_textures.h"
@@ -133,6 +134,7 @@ class SdlRenderer : public Renderer {
     SdlTextures textures_;
     SdlDraw draw_;
     SdlOffscreen offscreen_;
+    SdlGroups groups_;
     DrawList list_;
     ScratchPlan plan_;
     struct Page {
