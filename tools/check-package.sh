@@ -20,10 +20,16 @@ echo "check-package: $(basename "$deb") depends on: $(dpkg-deb -f "$deb" Depends
 for needed in libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsdl2-mixer-2.0-0 libsqlite3-0 libgl1 libegl1; do
   dpkg-deb -f "$deb" Depends | grep -q "\b$needed\b" || fail "the package does not depend on $needed"
 done
-apt-get install --simulate -qq "$deb" >"$root/apt.log" 2>&1 || {
+# As on a clean machine: apt plans the install against an empty list of
+# installed packages, so it must find every library in the archive.
+: >"$root/nothing-installed"
+apt-get install --simulate -o Dir::State::status="$root/nothing-installed" "$deb" >"$root/apt.log" 2>&1 || {
   cat "$root/apt.log"
-  fail "apt could not install $deb"
+  fail "apt could not install $deb on a clean machine"
 }
+for pulled in libsdl2-2.0-0 libsdl2-mixer-2.0-0 libgl1-mesa-dri lacquer; do
+  grep -q "^Inst $pulled " "$root/apt.log" || fail "installing the package on a clean machine would not bring $pulled"
+done
 
 dpkg -x "$deb" "$root/tree"
 id=org.example.lacquer
