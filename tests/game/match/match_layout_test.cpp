@@ -1,8 +1,8 @@
 // Nothing of match play lies over the nail the player works on, judged
 // from what the frame draws: on the whole hand nothing covers any nail, and
 // with a nail open nothing covers it on any of its pages, the hint's
-// enlarged looks included, for the longest shapes, at a 16:9, a 20:9 and
-// two 4:3 screens.
+// enlarged looks included, and its sticker anywhere in its box, for the
+// longest shapes, at a 16:9, a 20:9 and two 4:3 screens.
 #include <gtest/gtest.h>
 
 #include "engine/render/sprite_renderer.h"
@@ -57,6 +57,8 @@ TEST_P(MatchLayout, NothingCoversTheOpenNailOnAnyPage) {
         s.expect_clear({i}, "sticker page, hint enlarged, " + nail);
         s.seconds(2.4);
         s.expect_clear({i}, "sticker page, " + nail);
+        s.tap(*s.panel_button("Sticker_Panel", 4).child(0));
+        studio_test::expect_sticker_box_clear(s.engine, s.script(), i, nail);
         s.script().hand_back_btn();
         s.seconds(1.2);
     }
