@@ -15,6 +15,35 @@ void PointerRouter::remove_layer(PointerLayer* layer) {
     if (pressed_layer_ == layer) pressed_layer_ = nullptr;
 }
 
+PointerRouter::Hold::Hold(PointerRouter& router) : router_(router) {
+    ++router_.holds_;
+    ++router_.epoch_;
+}
+
+PointerRouter::Hold::~Hold() {
+    --router_.holds_;
+}
+
+void PointerRouter::open_modal(std::vector<Ref<Object>> roots) {
+    modal_ = std::move(roots);
+    ++epoch_;
+}
+
+bool PointerRouter::modal_open() const {
+    for (const Ref<Object>& root : modal_)
+        if (root.get()) return true;
+    return false;
+}
+
+bool PointerRouter::may_press(const Object* target) const {
+    if (holds_ > 0) return false;
+    if (!modal_open()) return true;
+    for (const Object* o = target; o; o = o->parent())
+        for (const Ref<Object>& root : modal_)
+            if (root.get() == o) return true;
+    return false;
+}
+
 void PointerRouter::listen(PointerListener* listener) {
     if (!listening(listener)) listeners_.push_back(listener);
 }
@@ -74,9 +103,11 @@ void PointerRouter::tell(Object& target, Hook hook, const PointerEvent& event) {
 
 void PointerRouter::dispatch(World& world, const Pointer& p, const Camera& camera) {
     const PointerEvent e = event(world, p, camera);
+    if (p.went_down()) press_epoch_ = epoch_;
     dispatch_to_objects(world, p, e);
     if (p.went_down()) {
-        press_in_view_ = !e.outside_view;
+        // Under a popup the screen's own listeners hear nothing either.
+        press_in_view_ = !e.outside_view && !modal_open();
         if (press_in_view_) tell_listeners(&PointerListener::pointer_down, e);
     } else if (p.held()) {
         if (press_in_view_) tell_listeners(&PointerListener::pointer_held, e);
@@ -102,6 +133,7 @@ void PointerRouter::dispatch_to_objects(World& world, const Pointer& p, const Po
                 return;
             }
         Object* target = hit(world, e.world.xy());
+        if (target && !may_press(target)) target = nullptr;
         pressed_ = Ref<Object>(target);
         if (target) tell(*target, &Component::on_pointer_down, e);
         return;
@@ -126,7 +158,8 @@ void PointerRouter::dispatch_to_objects(World& world, const Pointer& p, const Po
         tell(*target, &Component::on_pointer_up, e);
         // Asked after the up handlers: a button undoes its pressed (shrunk)
         // look there, and a release near its edge is still over it.
-        if (!e.outside_view && !target->destroyed() && hit(world, e.world.xy()) == target)
+        if (!e.outside_view && click_counts() && !target->destroyed() &&
+            hit(world, e.world.xy()) == target)
             tell(*target, &Component::on_pointer_click, e);
     }
 }

@@ -14,6 +14,11 @@
 // controller, the brush that trails the finger, a scrolling list) listens
 // to the router beside the object hooks, so the same rules hold for it:
 // listeners hear the press after the object pressed has had its hook.
+//
+// Two more rules hold for every screen, set by its scripts rather than by
+// each button: while the screen is between pages (a Hold lives) no press
+// reaches anything, and while a popup is up only what lies inside it can
+// be pressed. A press held while either began is no click when released.
 #include <vector>
 
 #include "engine/core/math.h"
@@ -53,6 +58,29 @@ class PointerListener {
 
 class PointerRouter {
   public:
+    // Held while a screen moves its pages or the hand: made when the move
+    // starts, dropped when it ends (or is stopped). Holds may overlap.
+    class Hold {
+      public:
+        explicit Hold(PointerRouter& router);
+        ~Hold();
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+
+      private:
+        PointerRouter& router_;
+    };
+    bool holding() const { return holds_ > 0; }
+    // A popup is up: only these objects and what lies under them in the
+    // hierarchy take presses until it is closed (or all of them are gone).
+    void open_modal(std::vector<Ref<Object>> roots);
+    void close_modal() { modal_.clear(); }
+    bool modal_open() const;
+    // Whether a press on target is taken now, under those two rules.
+    bool may_press(const Object* target) const;
+    // Whether the press held now may still end in a click.
+    bool click_counts() const { return holds_ == 0 && press_epoch_ == epoch_; }
+
     void add_layer(PointerLayer* layer) { layers_.push_back(layer); }
     void remove_layer(PointerLayer* layer);
     // A component listens while it is enabled: from on_enable to on_disable.
@@ -76,6 +104,10 @@ class PointerRouter {
     std::vector<PointerLayer*> layers_;
     std::vector<PointerListener*> listeners_;
     bool press_in_view_ = false;  // the press held now began inside the view
+    int holds_ = 0;
+    std::vector<Ref<Object>> modal_;
+    // Grows whenever a move begins or a popup opens; a press remembers it.
+    unsigned epoch_ = 0, press_epoch_ = 0;
     PointerLayer* pressed_layer_ = nullptr;
     Ref<Object> pressed_;
 };

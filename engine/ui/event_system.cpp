@@ -55,7 +55,9 @@ bool EventSystem::press(const PointerEvent& event) {
     Object* element = element_at(event.world.xy());
     if (!element) return false;
     Object* target = press_target(element);
-    if (!target) return true;
+    // Between pages or under a popup the press stops here: nothing below it
+    // takes it either.
+    if (!target || !engine_.router.may_press(target)) return true;
     pressed_ = Ref<Object>(target);
     PointerRouter::tell(*target, &Component::on_pointer_down, event);
     return true;
@@ -79,7 +81,8 @@ void EventSystem::release(const PointerEvent& event) {
     pressed_ = Ref<Object>();
     if (!target || target->destroyed()) return;
     PointerRouter::tell(*target, &Component::on_pointer_up, event);
-    bool over = !event.outside_view && press_target(element_at(event.world.xy())) == target;
+    bool over = !event.outside_view && engine_.router.click_counts() &&
+                press_target(element_at(event.world.xy())) == target;
     if (over && !target->destroyed())
         PointerRouter::tell(*target, &Component::on_pointer_click, event);
 }

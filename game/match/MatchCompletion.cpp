@@ -40,7 +40,8 @@ void Match_Mode_Script::show_step(const char* what) {
 }
 
 void Match_Mode_Script::all_done() {
-    run(lq::Sequence{}
+    run_move(
+        lq::Sequence{}
             .then([this] {
                 win_sound_play();
                 play_particles("Sparkles");
@@ -137,20 +138,23 @@ rig::HomeAnswers Match_Mode_Script::home_answers() const {
 }
 
 void Match_Mode_Script::tick_btn() {
-    run(lq::Sequence{}
-            .then([this] { button_sound(); })
-            .wait(0.2)
-            .then([this] {
-                if (lq::Object* panel = part("Home_Panel"))
-                    engine().tweens.add(lq::tween::fade(*panel, 0.6f).duration(0.5f));
-            })
-            .wait(0.5)
-            .then([this] {
-                if (lq::Object* popup = part("Home_PopUp"))
-                    engine().tweens.add(move_local_keeping_z(*popup, kPopUpShown)
-                                            .duration(0.3f)
-                                            .ease(lq::Ease::OutBack));
-            }));
+    run_move(lq::Sequence{}
+                 .then([this] { button_sound(); })
+                 .wait(0.2)
+                 .then([this] {
+                     if (lq::Object* panel = part("Home_Panel"))
+                         engine().tweens.add(lq::tween::fade(*panel, 0.6f).duration(0.5f));
+                 })
+                 .wait(0.5)
+                 .then([this] {
+                     if (lq::Object* popup = part("Home_PopUp")) {
+                         engine().tweens.add(move_local_keeping_z(*popup, kPopUpShown)
+                                                 .duration(0.3f)
+                                                 .ease(lq::Ease::OutBack));
+                         // "Leave this level?" now takes every tap.
+                         engine().router.open_modal({lq::Ref<lq::Object>(popup)});
+                     }
+                 }));
 }
 
 void Match_Mode_Script::yes() {

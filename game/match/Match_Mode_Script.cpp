@@ -192,57 +192,58 @@ void Match_Mode_Script::fingers_btn() {
 }
 
 void Match_Mode_Script::fingers_wait() {
-    run(lq::Sequence{}
-            .then([this] { set_active(brush, false); })
-            .wait(0.2)
-            .then([this] {
-                for (int i = 0; i < rig::kNails; ++i)
-                    if (i != child_no2) show_sprite(layer(i, rig::kMarker), false);
-                isolate_nail();
-                set_nail_sparkle(child_no, false);
-                if (lq::Object* marker = layer(child_no, rig::kMarker)) {
-                    marker->set_active(true);
-                    show_sprite(marker, true);
-                }
-                slide_whole_hand(false, true);
-                slide("Done", kDoneShown, 0.3f, false);
-            })
-            .wait(0.3)
-            .then([this] {
-                show_sprite(part("Main_Hand"), false);
-                if (lq::Object* h = main_hand_hint.get())
-                    if (lq::Object* whole = h->child(hint::kWholeHand)) whole->set_active(false);
-                if (lq::Object* view = hand_hint2.get()) {
-                    view->set_active(true);
-                    if (lq::Object* n = view->child(static_cast<std::size_t>(child_no)))
-                        n->set_active(true);
-                }
-                set_active(main_panel, true);
-            })
-            .wait(0.2)
-            .then([this] {
-                ready_polish();
-                scale_hint(hint::kLarge, 0.5f, lq::Ease::Linear);
-            })
-            .wait(0.8)
-            .then([this] {
-                lq::Object* nail = single_view_nail(child_no);
-                for (int l = hint::kPattern; l <= hint::kMask; ++l)
-                    if (lq::Object* o = hint::layer(nail, l)) o->set_active(false);
-                for (int l : {hint::kPolish, hint::kOverlay, hint::kMask})
-                    if (lq::Object* o = hint::layer(nail, l)) o->set_active(true);
-                if (lq::Object* view = hand_hint2.get())
-                    if (lq::Object* extra = view->child(hint::kSingleNailExtra))
-                        extra->set_active(true);
-            })
-            .wait(0.7)
-            .then([this] {
-                scale_hint(hint::kSmall, 0.5f, lq::Ease::Linear);
-                slide_panel(polish_panel, rig::kPanelShown, 0.3f);
-                set_follow_pointer(true);
-                play("Entry_Sound");
-                show_step(match_step::kPolish);
-            }));
+    run_move(lq::Sequence{}
+                 .then([this] { set_active(brush, false); })
+                 .wait(0.2)
+                 .then([this] {
+                     for (int i = 0; i < rig::kNails; ++i)
+                         if (i != child_no2) show_sprite(layer(i, rig::kMarker), false);
+                     isolate_nail();
+                     set_nail_sparkle(child_no, false);
+                     if (lq::Object* marker = layer(child_no, rig::kMarker)) {
+                         marker->set_active(true);
+                         show_sprite(marker, true);
+                     }
+                     slide_whole_hand(false, true);
+                     slide("Done", kDoneShown, 0.3f, false);
+                 })
+                 .wait(0.3)
+                 .then([this] {
+                     show_sprite(part("Main_Hand"), false);
+                     if (lq::Object* h = main_hand_hint.get())
+                         if (lq::Object* whole = h->child(hint::kWholeHand))
+                             whole->set_active(false);
+                     if (lq::Object* view = hand_hint2.get()) {
+                         view->set_active(true);
+                         if (lq::Object* n = view->child(static_cast<std::size_t>(child_no)))
+                             n->set_active(true);
+                     }
+                     set_active(main_panel, true);
+                 })
+                 .wait(0.2)
+                 .then([this] {
+                     ready_polish();
+                     scale_hint(hint::kLarge, 0.5f, lq::Ease::Linear);
+                 })
+                 .wait(0.8)
+                 .then([this] {
+                     lq::Object* nail = single_view_nail(child_no);
+                     for (int l = hint::kPattern; l <= hint::kMask; ++l)
+                         if (lq::Object* o = hint::layer(nail, l)) o->set_active(false);
+                     for (int l : {hint::kPolish, hint::kOverlay, hint::kMask})
+                         if (lq::Object* o = hint::layer(nail, l)) o->set_active(true);
+                     if (lq::Object* view = hand_hint2.get())
+                         if (lq::Object* extra = view->child(hint::kSingleNailExtra))
+                             extra->set_active(true);
+                 })
+                 .wait(0.7)
+                 .then([this] {
+                     scale_hint(hint::kSmall, 0.5f, lq::Ease::Linear);
+                     slide_panel(polish_panel, rig::kPanelShown, 0.3f);
+                     set_follow_pointer(true);
+                     play("Entry_Sound");
+                     show_step(match_step::kPolish);
+                 }));
 }
 
 // --- polish ----------------------------------------------------------------
@@ -302,22 +303,22 @@ void Match_Mode_Script::polish_done() {
 }
 
 void Match_Mode_Script::wait1() {
-    run(lq::Sequence{}
-            .wait(0.5)
-            .then([this] { scale_hint(hint::kLarge, 0.5f, lq::Ease::Linear); })
-            .wait(2)
-            .then([this] { scale_hint(hint::kSmall, 0.5f, lq::Ease::Linear); })
-            .wait(0.5)
-            .then([this] {
-                set_active(pattern_scaler, true);
-                if (lq::Object* scaler = pattern_scaler.get())
-                    if (auto* slider = scaler->get_in_children<lq::Slider>())
-                        slider->set_value(kPatternSliderStart);
-                judged_size_ = kPatternSliderStart;
-                pattern_design = false;
-                pattern_design_color = false;
-                main_pattern_helper = false;
-            }));
+    run_move(lq::Sequence{}
+                 .wait(0.5)
+                 .then([this] { scale_hint(hint::kLarge, 0.5f, lq::Ease::Linear); })
+                 .wait(2)
+                 .then([this] { scale_hint(hint::kSmall, 0.5f, lq::Ease::Linear); })
+                 .wait(0.5)
+                 .then([this] {
+                     set_active(pattern_scaler, true);
+                     if (lq::Object* scaler = pattern_scaler.get())
+                         if (auto* slider = scaler->get_in_children<lq::Slider>())
+                             slider->set_value(kPatternSliderStart);
+                     judged_size_ = kPatternSliderStart;
+                     pattern_design = false;
+                     pattern_design_color = false;
+                     main_pattern_helper = false;
+                 }));
 }
 
 // --- pattern ---------------------------------------------------------------
@@ -374,16 +375,17 @@ void Match_Mode_Script::pattern_done() {
 }
 
 void Match_Mode_Script::wait2() {
-    run(lq::Sequence{}
-            .wait(0.5)
-            .then([this] {
-                if (lq::Object* sticker = hint::layer(single_view_nail(child_no), hint::kSticker))
-                    sticker->set_active(true);
-                scale_hint(hint::kLarge, 0.5f, lq::Ease::Linear);
-            })
-            .wait(2)
-            .then([this] { scale_hint(hint::kSmall, 0.5f, lq::Ease::Linear); })
-            .wait(0.5));
+    run_move(lq::Sequence{}
+                 .wait(0.5)
+                 .then([this] {
+                     if (lq::Object* sticker =
+                             hint::layer(single_view_nail(child_no), hint::kSticker))
+                         sticker->set_active(true);
+                     scale_hint(hint::kLarge, 0.5f, lq::Ease::Linear);
+                 })
+                 .wait(2)
+                 .then([this] { scale_hint(hint::kSmall, 0.5f, lq::Ease::Linear); })
+                 .wait(0.5));
 }
 
 // --- sticker ---------------------------------------------------------------

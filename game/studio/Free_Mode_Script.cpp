@@ -168,29 +168,29 @@ void Free_Mode_Script::fingers_btn() {
 }
 
 void Free_Mode_Script::fingers_wait() {
-    run(lq::Sequence{}
-            .then([this] { set_active(brush, false); })
-            .wait(0.2)
-            .then([this] {
-                isolate_nail();
-                slide_whole_hand(false, true);
-                slide(kNext, false);
-            })
-            .wait(0.3)
-            .then([this] {
-                slide(rig::kHandBack, true);
-                show_sprite("Main_Hand", false);
-                set_active(main_panel, true);
-            })
-            .wait(0.2)
-            .then([this] { ready_polish(); })
-            .wait(0.3)
-            .then([this] {
-                slide_panel(polish_panel, rig::kPanelShown);
-                slide(kPatternForward, true, 0.3f, false);
-                set_follow_pointer(true);
-                play("Entry_Sound");
-            }));
+    run_move(lq::Sequence{}
+                 .then([this] { set_active(brush, false); })
+                 .wait(0.2)
+                 .then([this] {
+                     isolate_nail();
+                     slide_whole_hand(false, true);
+                     slide(kNext, false);
+                 })
+                 .wait(0.3)
+                 .then([this] {
+                     slide(rig::kHandBack, true);
+                     show_sprite("Main_Hand", false);
+                     set_active(main_panel, true);
+                 })
+                 .wait(0.2)
+                 .then([this] { ready_polish(); })
+                 .wait(0.3)
+                 .then([this] {
+                     slide_panel(polish_panel, rig::kPanelShown);
+                     slide(kPatternForward, true, 0.3f, false);
+                     set_follow_pointer(true);
+                     play("Entry_Sound");
+                 }));
 }
 
 void Free_Mode_Script::set_page_panels(Page page, bool on) {
@@ -202,34 +202,34 @@ void Free_Mode_Script::set_page_panels(Page page, bool on) {
 void Free_Mode_Script::turn_page(Page from, Page to) {
     for (const Turn& turn : kTurns) {
         if (turn.from != from || turn.to != to) continue;
-        run(lq::Sequence{}
-                .then([this] { button_sound(); })
-                .wait(turn.before)
-                .then([this, from] {
-                    const PageInfo& leaving = page_info(from);
-                    for (const rig::Places* arrow : leaving.arrows)
-                        slide(*arrow, false, 0.3f, false);
-                    slide_panel(this->*leaving.panel, rig::kPanelHidden);
-                    if (leaving.paints) {
-                        for (int i = 0; i < rig::kNails; ++i) set_painting(i, false);
-                        set_follow_pointer(false);
-                    }
-                })
-                .wait(turn.between)
-                .then([this, from, to] {
-                    const PageInfo& opening = page_info(to);
-                    set_page_panels(from, false);
-                    set_page_panels(to, true);
-                    slide_panel(this->*opening.panel, rig::kPanelShown);
-                    for (const rig::Places* arrow : opening.arrows)
-                        slide(*arrow, true, opening.arrows_in, false);
-                    play("Entry_Sound");
-                    if (opening.paints) {
-                        // Only the open nail is active, so only it paints.
-                        for (int i = 0; i < rig::kNails; ++i) set_painting(i, true);
-                        set_follow_pointer(true);
-                    }
-                }));
+        run_move(lq::Sequence{}
+                     .then([this] { button_sound(); })
+                     .wait(turn.before)
+                     .then([this, from] {
+                         const PageInfo& leaving = page_info(from);
+                         for (const rig::Places* arrow : leaving.arrows)
+                             slide(*arrow, false, 0.3f, false);
+                         slide_panel(this->*leaving.panel, rig::kPanelHidden);
+                         if (leaving.paints) {
+                             for (int i = 0; i < rig::kNails; ++i) set_painting(i, false);
+                             set_follow_pointer(false);
+                         }
+                     })
+                     .wait(turn.between)
+                     .then([this, from, to] {
+                         const PageInfo& opening = page_info(to);
+                         set_page_panels(from, false);
+                         set_page_panels(to, true);
+                         slide_panel(this->*opening.panel, rig::kPanelShown);
+                         for (const rig::Places* arrow : opening.arrows)
+                             slide(*arrow, true, opening.arrows_in, false);
+                         play("Entry_Sound");
+                         if (opening.paints) {
+                             // Only the open nail is active, so only it paints.
+                             for (int i = 0; i < rig::kNails; ++i) set_painting(i, true);
+                             set_follow_pointer(true);
+                         }
+                     }));
         return;
     }
 }
@@ -269,7 +269,7 @@ void Free_Mode_Script::polish_done() {
     set_painting(child_no2, false);
     set_active(brush, false);
     open_at_once(Page::Polish, Page::Pattern);
-    run(lq::Sequence{}.wait(0.5).then([this] { set_active(pattern_scaler, true); }));
+    run_move(lq::Sequence{}.wait(0.5).then([this] { set_active(pattern_scaler, true); }));
 }
 
 void Free_Mode_Script::pattern_done() {
@@ -279,7 +279,8 @@ void Free_Mode_Script::pattern_done() {
 }
 
 void Free_Mode_Script::all_done() {
-    run(lq::Sequence{}
+    run_move(
+        lq::Sequence{}
             .wait(0.5)
             .then([this] { hand_back_btn(); })
             .wait(1)
@@ -311,38 +312,38 @@ void Free_Mode_Script::back_on_whole_hand() {
 }
 
 void Free_Mode_Script::next() {
-    run(lq::Sequence{}
-            .then([this] { button_sound(); })
-            .wait(0.3)
-            .then([this] {
-                set_nail_taps(false);
-                slide_whole_hand(false, false);
-                slide(kNext, false);
-            })
-            .wait(0.3)
-            .then([this] {
-                for (const rig::Places& b : kFinalButtons) slide(b, true);
-            }));
+    run_move(lq::Sequence{}
+                 .then([this] { button_sound(); })
+                 .wait(0.3)
+                 .then([this] {
+                     set_nail_taps(false);
+                     slide_whole_hand(false, false);
+                     slide(kNext, false);
+                 })
+                 .wait(0.3)
+                 .then([this] {
+                     for (const rig::Places& b : kFinalButtons) slide(b, true);
+                 }));
 }
 
 void Free_Mode_Script::back() {
-    run(lq::Sequence{}
-            .then([this] { button_sound(); })
-            .wait(0.3)
-            .then([this] {
-                for (const rig::Places& b : kFinalButtons) slide(b, false);
-            })
-            .wait(0.3)
-            .then([this] {
-                slide_whole_hand(true, true);
-                slide(kNext, true);
-            })
-            .wait(0.3)
-            .then([this] { set_nail_taps(true); }));
+    run_move(lq::Sequence{}
+                 .then([this] { button_sound(); })
+                 .wait(0.3)
+                 .then([this] {
+                     for (const rig::Places& b : kFinalButtons) slide(b, false);
+                 })
+                 .wait(0.3)
+                 .then([this] {
+                     slide_whole_hand(true, true);
+                     slide(kNext, true);
+                 })
+                 .wait(0.3)
+                 .then([this] { set_nail_taps(true); }));
 }
 
 void Free_Mode_Script::replay() {
-    run(lq::Sequence{}.wait(0.2).then([this] {
+    run_move(lq::Sequence{}.wait(0.2).then([this] {
         GameManager::Instance().scene_name = destination::kSelection;
         engine().scenes.load(screen::kLoading);
     }));
@@ -353,7 +354,7 @@ rig::HomeAnswers Free_Mode_Script::home_answers() const {
 }
 
 void Free_Mode_Script::tick_btn() {
-    run(lq::Sequence{}.then([this] { button_sound(); }).wait(0.2).then([this] {
+    run_move(lq::Sequence{}.then([this] { button_sound(); }).wait(0.2).then([this] {
         engine().scenes.load(screen::kModeSelection);
     }));
 }

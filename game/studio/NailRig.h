@@ -179,6 +179,11 @@ class NailRig : public lq::Behaviour, public PaintHost {
     // A named part of the screen, looked up once.
     lq::Object* part(std::string_view name);
 
+    // A sequence that moves the pages or the hand: while it runs the screen
+    // is between pages and takes no press (see PointerRouter::Hold), and a
+    // press held across it is no click. Every timing stays as it is.
+    int run_move(lq::Sequence sequence);
+
     // The small moves of both modes' flows.
     void play(const char* sound);
     void slide(std::string_view name, lq::Vec2 to, float seconds, bool linear);

@@ -1,5 +1,7 @@
 // The flow both design modes share around the rig: sounds, the slides of
 // buttons and panels, and the way back from a nail to the whole hand.
+#include <memory>
+
 #include "engine/render/sprite_renderer.h"
 #include "engine/runtime/engine.h"
 #include "engine/tween/tween.h"
@@ -10,6 +12,14 @@
 #include "game/shell/ShellSounds.h"
 #include "game/shell/WebPage.h"
 #include "game/studio/NailRig.h"
+
+int NailRig::run_move(lq::Sequence sequence) {
+    // The hold ends with the sequence's last step, or with the sequence when
+    // it is stopped (its screen left, its object switched off).
+    auto hold = std::make_shared<lq::PointerRouter::Hold>(engine().router);
+    sequence.then([hold]() mutable { hold.reset(); });
+    return run(std::move(sequence));
+}
 
 void NailRig::button_sound() {
     play_button_sound(scene());
@@ -67,22 +77,22 @@ void NailRig::hand_back_btn() {
 }
 
 void NailRig::hand_back_wait() {
-    run(lq::Sequence{}
-            .wait(0.2)
-            .then([this] {
-                set_active(brush, false);
-                show_sprite("Main_Hand", true);
-                slide(rig::kHandBack, false);
-                for (const auto* panel :
-                     {&main_panel, &polish_panel, &pattern_panel, &sticker_panel, &pattern_scaler})
-                    set_active(*panel, false);
-                for (const auto* panel : {&sticker_panel, &pattern_panel, &polish_panel})
-                    slide_panel(*panel, rig::kPanelHidden);
-                set_active(pattern_color_panel, false);
-                put_away_nail_view();
-            })
-            .wait(0.3)
-            .then([this] { back_on_whole_hand(); }));
+    run_move(lq::Sequence{}
+                 .wait(0.2)
+                 .then([this] {
+                     set_active(brush, false);
+                     show_sprite("Main_Hand", true);
+                     slide(rig::kHandBack, false);
+                     for (const auto* panel : {&main_panel, &polish_panel, &pattern_panel,
+                                               &sticker_panel, &pattern_scaler})
+                         set_active(*panel, false);
+                     for (const auto* panel : {&sticker_panel, &pattern_panel, &polish_panel})
+                         slide_panel(*panel, rig::kPanelHidden);
+                     set_active(pattern_color_panel, false);
+                     put_away_nail_view();
+                 })
+                 .wait(0.3)
+                 .then([this] { back_on_whole_hand(); }));
 }
 
 void NailRig::_more() {
@@ -104,42 +114,48 @@ void set_home_button(lq::Object* home, bool on) {
 
 void NailRig::home() {
     const rig::HomeAnswers places = home_answers();
-    run(lq::Sequence{}
-            .then([this] { play_button_sound(scene()); })
-            .wait(0.2)
-            .then([this, places] {
-                set_home_button(part("Home"), false);
-                move_answer(engine(), part("Cross"), places.cross_asked);
-                move_answer(engine(), part("Tick"), places.tick_asked);
-            })
-            .wait(0.1)
-            .then([this] {
-                show_sprite("Cross", true);
-                show_sprite("Tick", true);
-            })
-            .wait(0.2)
-            .then([this] {
-                for (const char* answer : {"Cross", "Tick"})
-                    if (lq::Object* o = part(answer)) set_tap(*o, true, true);
-            }));
+    // While it asks, the confirmation takes every tap.
+    engine().router.open_modal(
+        {lq::Ref<lq::Object>(part("Cross")), lq::Ref<lq::Object>(part("Tick"))});
+    run_move(lq::Sequence{}
+                 .then([this] { play_button_sound(scene()); })
+                 .wait(0.2)
+                 .then([this, places] {
+                     set_home_button(part("Home"), false);
+                     move_answer(engine(), part("Cross"), places.cross_asked);
+                     move_answer(engine(), part("Tick"), places.tick_asked);
+                 })
+                 .wait(0.1)
+                 .then([this] {
+                     show_sprite("Cross", true);
+                     show_sprite("Tick", true);
+                 })
+                 .wait(0.2)
+                 .then([this] {
+                     for (const char* answer : {"Cross", "Tick"})
+                         if (lq::Object* o = part(answer)) set_tap(*o, true, true);
+                 }));
 }
 
 void NailRig::cross_btn() {
     const rig::HomeAnswers places = home_answers();
-    run(lq::Sequence{}
-            .then([this] { play_button_sound(scene()); })
-            .wait(0.2)
-            .then([this, places] {
-                for (const char* answer : {"Cross", "Tick"})
-                    if (lq::Object* o = part(answer)) set_tap(*o, false, false);
-                move_answer(engine(), part("Cross"), places.cross_away);
-                move_answer(engine(), part("Tick"), places.tick_away);
-            })
-            .wait(0.08)
-            .then([this] {
-                show_sprite("Cross", false);
-                show_sprite("Tick", false);
-            })
-            .wait(0.22)
-            .then([this] { set_home_button(part("Home"), true); }));
+    run_move(lq::Sequence{}
+                 .then([this] { play_button_sound(scene()); })
+                 .wait(0.2)
+                 .then([this, places] {
+                     for (const char* answer : {"Cross", "Tick"})
+                         if (lq::Object* o = part(answer)) set_tap(*o, false, false);
+                     move_answer(engine(), part("Cross"), places.cross_away);
+                     move_answer(engine(), part("Tick"), places.tick_away);
+                 })
+                 .wait(0.08)
+                 .then([this] {
+                     show_sprite("Cross", false);
+                     show_sprite("Tick", false);
+                 })
+                 .wait(0.22)
+                 .then([this] {
+                     set_home_button(part("Home"), true);
+                     engine().router.close_modal();
+                 }));
 }

@@ -262,6 +262,58 @@ TEST(PointerRouter, AListenerThatJoinsDuringAPressHearsTheRestOfIt) {
     EXPECT_EQ(f.events, (std::vector<std::string>{"listener:held", "listener:up"}));
 }
 
+TEST(PointerRouter, BetweenPagesNoPressReachesAnythingAndAPressHeldAcrossAMoveIsNoClick) {
+    PointerFixture f;
+    f.box("button", {0, 0}, 0);
+    GreedyLayer canvas;
+    {
+        PointerRouter::Hold move(f.engine.router);
+        f.pointer({0, 0}, true);
+        f.pointer({0, 0}, false);
+        EXPECT_TRUE(f.events.empty()) << "a tap during the move";
+    }
+    f.pointer({0, 0}, true);
+    {
+        PointerRouter::Hold move(f.engine.router);
+        f.pointer({0, 0}, true);
+    }
+    f.pointer({0, 0}, false);
+    EXPECT_EQ(f.events, (std::vector<std::string>{"button:down", "button:drag", "button:up"}))
+        << "pressed before the move, released after it";
+    f.events.clear();
+    f.pointer({0, 0}, true);
+    f.pointer({0, 0}, false);
+    EXPECT_EQ(f.events, (std::vector<std::string>{"button:down", "button:up", "button:click"}))
+        << "once the move has ended";
+    EXPECT_FALSE(f.engine.router.holding());
+}
+
+TEST(PointerRouter, APopupTakesEveryPressWhileItIsUp) {
+    PointerFixture f;
+    f.box("nail", {0, 0}, 0);
+    Object& popup = f.box("popup", {2, 0}, 0);
+    Object& answer = popup.add_child(std::make_unique<Object>("answer"));
+    answer.transform().set_local_position({0, 1, 0});
+    answer.add<BoxCollider>();
+    answer.add<Probe>(&f.events, 1);
+    f.pointer({0, 0}, true);  // held on the nail while the popup opens
+    f.engine.router.open_modal({Ref<Object>(&popup)});
+    f.pointer({0, 0}, false);
+    f.pointer({0, 0}, true);
+    f.pointer({0, 0}, false);
+    f.pointer({2, 1}, true);
+    f.pointer({2, 1}, false);
+    EXPECT_EQ(f.events, (std::vector<std::string>{"nail:down", "nail:up", "answer:down",
+                                                  "answer:up", "answer:click"}));
+    f.events.clear();
+    f.engine.destroy(popup);
+    f.frame();
+    EXPECT_FALSE(f.engine.router.modal_open()) << "a popup that is gone holds nothing";
+    f.pointer({0, 0}, true);
+    f.pointer({0, 0}, false);
+    EXPECT_EQ(f.events, (std::vector<std::string>{"nail:down", "nail:up", "nail:click"}));
+}
+
 TEST(Camera, LetterboxKeepsSixUnitsTallAndOffScreenStaysOff) {
     Camera cam;
     cam.set_screen(1000, 1000);  // square window: bars above and below
