@@ -3,8 +3,9 @@
 // fills it from the backends it owns (platform.h), and Platform hands every
 // entry to the engine as the service it serves, so a new service is added
 // here once and every kind must say what serves it: the entries are
-// references, and a kind that leaves one out does not compile. A kind
-// without a feature serves an explicit null backend of it (null_ads.h).
+// references, each of a type of its own, so a kind that leaves one out or
+// lists them out of order does not compile. A kind without a feature
+// serves an explicit null backend of it (null_ads.h).
 namespace lq {
 
 class AdService;

@@ -62,14 +62,8 @@ class DesktopPlatform final : public Platform {
     }
 
     PlatformServices services() override {
-        return {.renderer = &renderer_,
-                .offscreen = renderer_.offscreen(),
-                .audio = audio_,
-                .text = text_,
-                .browser = browser_,
-                .album = album_,
-                .reachability = reachability_,
-                .ads = ads_};
+        return {&renderer_, renderer_.offscreen(), audio_, text_, browser_,
+                album_,     reachability_,         ads_};
     }
     std::unique_ptr<Store> open_store(const std::string& file, Log& log) override {
         return std::make_unique<SqliteStore>(file, log);

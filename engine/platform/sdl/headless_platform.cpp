@@ -46,14 +46,7 @@ class HeadlessPlatform final : public Platform {
     PlatformServices services() override {
         Offscreen& offscreen =
             on_demand_ ? renderer_->offscreen() : static_cast<Offscreen&>(*cpu_offscreen_);
-        return {.renderer = on_demand_.get(),
-                .offscreen = offscreen,
-                .audio = audio_,
-                .text = text_,
-                .browser = browser_,
-                .album = album_,
-                .reachability = reachability_,
-                .ads = ads_};
+        return {on_demand_.get(), offscreen, audio_, text_, browser_, album_, reachability_, ads_};
     }
     std::unique_ptr<Store> open_store(const std::string& file, Log& log) override {
         return std::make_unique<SqliteStore>(file, log);

@@ -40,14 +40,8 @@ class WebPlatform final : public Platform {
           card_(config.asset_dirs.built + "/sprites/Turn_Phone.png") {}
 
     PlatformServices services() override {
-        return {.renderer = &renderer_,
-                .offscreen = renderer_.offscreen(),
-                .audio = audio_,
-                .text = text_,
-                .browser = browser_,
-                .album = album_,
-                .reachability = reachability_,
-                .ads = ads_};
+        return {&renderer_, renderer_.offscreen(), audio_, text_, browser_,
+                album_,     reachability_,         ads_};
     }
     std::unique_ptr<Store> open_store(const std::string& file, Log& log) override {
         return std::make_unique<SqliteStore>(file, log);
