@@ -12,8 +12,9 @@
 #include "game/spa/SpaTools.h"
 
 namespace {
-// Under the tissue box at rest (20), above the tray (15).
+// Above the tray (15), under the tools that rest at 20 and 22.
 constexpr int kParkedRemoverOrder = 19;
+constexpr lq::Vec2 kTissueRest{2.05f, 0.1f};
 // Between a step's test holding and its tool being parked; the player may
 // still be moving the tool meanwhile.
 constexpr double kStepSettle = 0.3;
@@ -204,8 +205,6 @@ void Hand_Spa_Script::wait4() {
     after_step([this] {
         lq::Object* remover = retire("Pimple_Remover", "Pimple_Blinker",
                                      {"Hand_Pimple1_Arrow", "Hand_Pimple2_Arrow"});
-        // Parked behind where the tissue box comes to rest, so the box is
-        // drawn over it, not the other way round.
         send_to_rest(remover, {0.15f, 0.81f}, kParkedRemoverOrder);
         hand_over("TissueBox_Blinker", "Tissue");
         // The dirt is gone with the foam; the bubbles stay for the tissue.
@@ -220,7 +219,9 @@ void Hand_Spa_Script::wait5() {
             retire("Tissue", "TissueBox_Blinker",
                    {"Hand_Dust1_Arrow", "Hand_Dust2_Arrow", "Hand_Pimple1_Arrow",
                     "Hand_Pimple2_Arrow", "Hand_Injury1_Arrow", "Hand_Injury2_Arrow"});
-        send_to_rest(tissue, {-0.04f, 0.1f}, 20);
+        // Back where it was picked from, as the soap, sponge, tube and cleaner
+        // go: beside the parked remover rather than on top of it.
+        send_to_rest(tissue, kTissueRest, 20);
         hand_over("Nail_Cleaner_Blinker", "Nail_Cleaner");
     });
 }

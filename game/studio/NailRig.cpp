@@ -36,6 +36,14 @@ void tint(lq::Object* o, lq::Color c) {
     if (auto* r = o->get<lq::SpriteRenderer>()) r->tint = c;
     if (auto* image = o->get<lq::UiImage>()) image->tint = c;
 }
+
+// What a pattern button's window shows behind its pattern: deep plum behind
+// light patterns (the scene's start, for the white ones), near white
+// behind dark ones, so every pattern stands out from its button.
+lq::Color pattern_backing(lq::Color pattern) {
+    const float light = 0.2126f * pattern.r + 0.7152f * pattern.g + 0.0722f * pattern.b;
+    return light >= rig::kDarkPatternBelow ? rig::kBehindLightPattern : rig::kBehindDarkPattern;
+}
 }  // namespace
 
 void NailRig::awake() {
@@ -281,8 +289,14 @@ void NailRig::set_pattern_colour() {
     tint(layer(child_no2, rig::kPattern), colour);
     // The pattern choices preview the colour they would be drawn in.
     if (lq::Object* panel = pattern_panel.get())
-        for (std::size_t j = 0; j < panel->child_count(); ++j)
-            tint(panel->child(j)->child(0), colour);
+        for (std::size_t j = 0; j < panel->child_count(); ++j) {
+            lq::Object* button = panel->child(j);
+            // The panel's done button shows no pattern and keeps its look.
+            lq::Object* pattern = button->child(0);
+            if (!pattern) continue;
+            tint(pattern, colour);
+            tint(button, pattern_backing(colour));
+        }
 }
 
 void NailRig::set_sticker() {

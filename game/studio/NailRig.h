@@ -72,6 +72,13 @@ inline constexpr Places kWholeHandButtons[] = {
 inline constexpr Places kHome{"Home", {-4.29f, 2.59f}, {-6.56f, 2.59f}};
 inline constexpr Places kHandBack{"Hand_Back_Button", {-4.29f, 2.59f}, {-5.87f, 2.57f}};
 
+// A pattern button's window behind light and dark patterns; a pattern whose
+// lightness is below the threshold counts as dark. The scene starts the
+// buttons on the first, for the white patterns.
+inline constexpr lq::Color kBehindLightPattern{0.24f, 0.13f, 0.40f, 1};
+inline constexpr lq::Color kBehindDarkPattern{0.96f, 0.93f, 0.99f, 1};
+inline constexpr float kDarkPatternBelow = 0.45f;
+
 // Where "Cross" and "Tick" stand while "Home" asks, and when put away.
 struct HomeAnswers {
     lq::Vec2 cross_asked, tick_asked, cross_away, tick_away;

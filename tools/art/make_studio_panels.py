@@ -85,13 +85,15 @@ def swatch_button():
 
 def pattern_button():
     """Pattern_Button (back) and Pattern_Button_Rim (over the pattern picture,
-    child 0, which fits the 104 px window in the middle), 150 px."""
+    child 0, which fits the 104 px window in the middle), 150 px. The window
+    is white: the game tints the back dark under light patterns and light
+    under dark ones, so every pattern stands out."""
     s = 150
     defs = drop_shadow("shadow", 3, 4, 0.3) + linear("rim", [(0, PURPLE["light"]), (1, PURPLE["main"])])
     write(GROUP, "Pattern_Button", s, s,
           f'<g filter="url(#shadow)"><rect x="10" y="8" width="130" height="130" rx="30" fill="#ffffff" '
           f'stroke="{PURPLE["dark"]}" stroke-width="6"/></g>'
-          f'<rect x="23" y="21" width="104" height="104" rx="20" fill="#d9c8f2"/>', defs, MAKER)
+          f'<rect x="23" y="21" width="104" height="104" rx="20" fill="#ffffff"/>', defs, MAKER)
     rim = (f'<path fill-rule="evenodd" fill="url(#rim)" d="M10 38 Q10 8 40 8 L110 8 Q140 8 140 38 L140 108 Q140 138 110 138 '
            f'L40 138 Q10 138 10 108 Z M23 41 Q23 21 43 21 L107 21 Q127 21 127 41 L127 105 Q127 125 107 125 L43 125 '
            f'Q23 125 23 105 Z"/>'

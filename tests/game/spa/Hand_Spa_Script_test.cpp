@@ -20,7 +20,7 @@ struct Rest {
 const Rest kRests[] = {
     {"Soap_Bottle", -4.41f, 1.26f, 22}, {"Sponge", -2.57f, 0.16f, 22},
     {"Tube", -0.91f, 0.92f, 22},        {"Pimple_Remover", 0.15f, 0.81f, 19},
-    {"Tissue", -0.04f, 0.1f, 20},       {"Nail_Cleaner", 3.645f, 0.913f, 20},
+    {"Tissue", 2.05f, 0.1f, 20},       {"Nail_Cleaner", 3.645f, 0.913f, 20},
 };
 
 int drags_on(const SpaScreen& s, const char* tool) {
@@ -131,6 +131,12 @@ TEST(HandSpaPlaythrough, SixStepsInOrderEachHandedOverOnceThenNext) {
     EXPECT_NEAR(s.local("Next").x, 3.85f, 1e-4);
     EXPECT_NEAR(s.local("Next").y, 0.47f, 1e-4);
     EXPECT_FALSE(s.named("Skip").active_in_hierarchy());
+    // Parked, no tool lies on another.
+    for (std::size_t i = 0; i < steps().size(); ++i)
+        for (std::size_t j = i + 1; j < steps().size(); ++j)
+            EXPECT_FALSE(lq::overlaps(s.sprite(steps()[i].tool).world_bounds(),
+                                      s.sprite(steps()[j].tool).world_bounds()))
+                << steps()[i].tool << " and " << steps()[j].tool;
     // Every part the scripts asked for by name was there.
     for (const std::string& line : s.engine.log.lines()) ADD_FAILURE() << line;
 

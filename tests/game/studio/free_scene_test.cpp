@@ -186,3 +186,50 @@ TEST(FreeScene, TheNamedPartsOfTheFlowAreThere) {
 }
 
 }  // namespace
+
+namespace {
+
+// WCAG's relative luminance and contrast ratio of two opaque colours.
+float luminance(lq::Color c) {
+    auto channel = [](float v) {
+        return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
+}
+float contrast(lq::Color a, lq::Color b) {
+    float la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+// Every pattern stands out from its button, in white at the start and in
+// each colour of the palette, and the done button keeps its own look.
+TEST(FreeScene, EveryPatternButtonContrastsWithItsPatternInEveryColour) {
+    FreeScreen s;
+    s.open_nail(0);
+    s.tap("Pattern_Forward");
+    s.seconds(0.8);
+    lq::Object& panel = s.named("Pattern_Panel");
+    lq::Object& colours = *s.named("Pattern_Color_Panel").child(0);
+    auto check = [&](const std::string& when) {
+        for (std::size_t j = 0; j < panel.child_count(); ++j) {
+            lq::Object* button = panel.child(j);
+            const lq::Color back = button->get<lq::UiImage>()->tint;
+            if (!button->child(0)) {
+                EXPECT_EQ(back, (lq::Color{1, 1, 1, 1})) << when << ": " << button->name();
+                continue;
+            }
+            const lq::Color pattern = button->child(0)->get<lq::UiImage>()->tint;
+            EXPECT_GE(contrast(back, pattern), 2.5f) << when << ": " << button->name();
+        }
+    };
+    check("white patterns");
+    for (std::size_t j = 0; j < colours.child_count(); ++j) {
+        s.tap(*colours.child(j));
+        ASSERT_EQ(panel.child(0)->child(0)->get<lq::UiImage>()->tint,
+                  colours.child(j)->child(1)->get<lq::UiImage>()->tint)
+            << "the pattern colour " << j << " was chosen";
+        check("pattern colour " + std::to_string(j));
+    }
+}
+
+}  // namespace
