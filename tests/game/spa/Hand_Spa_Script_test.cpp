@@ -20,7 +20,7 @@ struct Rest {
 const Rest kRests[] = {
     {"Soap_Bottle", -4.41f, 1.26f, 22}, {"Sponge", -2.57f, 0.16f, 22},
     {"Tube", -0.91f, 0.92f, 22},        {"Pimple_Remover", 0.15f, 0.81f, 19},
-    {"Tissue", 2.05f, 0.1f, 20},       {"Nail_Cleaner", 3.645f, 0.913f, 20},
+    {"Tissue", 2.05f, 0.1f, 20},        {"Nail_Cleaner", 3.645f, 0.913f, 20},
 };
 
 int drags_on(const SpaScreen& s, const char* tool) {
