@@ -1,12 +1,12 @@
 #include "engine/audio/audio_backend.h"
 
 #include <cstdint>
+#include <cstring>
 #include <fstream>
+#include <iterator>
+#include <vector>
 
 #include "engine/assets/asset_library.h"
-
-#define STB_VORBIS_HEADER_ONLY
-#include <stb_vorbis.h>
 
 namespace lq {
 namespace {
@@ -35,13 +35,40 @@ double wav_length(const std::string& path) {
     return 0;
 }
 
+std::uint64_t little_endian(const unsigned char* p, int bytes) {
+    std::uint64_t v = 0;
+    for (int i = bytes - 1; i >= 0; --i) v = v << 8 | p[i];
+    return v;
+}
+
+// An Ogg Vorbis stream's length from its pages alone: the sample rate in
+// the first page's identification header, and the last page's granule
+// position (the samples played by its end). Nothing is decoded, so a
+// damaged file costs no more than its reading (a decoder opening one
+// found by fuzzing the sounds kept memory and wrote past it).
 double ogg_length(const std::string& path) {
-    int error = 0;
-    stb_vorbis* v = stb_vorbis_open_filename(path.c_str(), &error, nullptr);
-    if (!v) return 0;
-    double seconds = stb_vorbis_stream_length_in_seconds(v);
-    stb_vorbis_close(v);
-    return seconds;
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<unsigned char> file{std::istreambuf_iterator<char>(in),
+                                          std::istreambuf_iterator<char>()};
+    constexpr std::size_t page_header = 27;
+    auto page_at = [&](std::size_t at) {
+        return at + page_header <= file.size() && std::memcmp(&file[at], "OggS", 4) == 0 &&
+               file[at + 4] == 0 && at + page_header + file[at + 26] <= file.size();
+    };
+    if (!page_at(0)) return 0;
+    const std::size_t identification = page_header + file[26];
+    if (identification + 16 > file.size() ||
+        std::memcmp(&file[identification], "\x01vorbis", 7) != 0)
+        return 0;
+    const std::uint64_t rate = little_endian(&file[identification + 12], 4);
+    if (rate == 0) return 0;
+    for (std::size_t at = file.size() - page_header; at > 0; --at) {
+        if (!page_at(at)) continue;
+        const std::uint64_t granule = little_endian(&file[at + 6], 8);
+        if (granule == ~std::uint64_t{0} || granule > (std::uint64_t{1} << 53)) continue;
+        return static_cast<double>(granule) / static_cast<double>(rate);
+    }
+    return 0;
 }
 }  // namespace
 
