@@ -1,7 +1,9 @@
 // libFuzzer target: any bytes given to the scene loader build a scene or
-// give one error, never a crash or a leak; a scene that loads plays a few
-// frames, with its drawing collected and its painting done on the CPU
-// canvas, as a headless run would. The game's own script classes are
+// give one error, never a crash or a leak; a scene that loads plays a
+// second of frames, with its drawing collected and its painting done on the
+// CPU canvas, as a headless run would, while a pointer presses, drags and
+// lets go over it (where the input's own bytes say), so that its buttons
+// and bindings fire. The game's own script classes are
 // linked in, so mutations of real scene files reach their fields and
 // bindings; sprites resolve against the real asset folders.
 #include <cstddef>
@@ -36,7 +38,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!result.scene == result.error.empty()) __builtin_trap();
     if (!result.scene) return 0;
     engine.open_scene(std::move(result.scene));
-    for (int frame = 0; frame < 4; ++frame) {
+    // The pointer follows the input's bytes: a press every few frames at a
+    // place across the screen, dragged a little, then let go.
+    std::uint32_t state = 2166136261u;
+    for (std::size_t i = 0; i < size; ++i) state = (state ^ data[i]) * 16777619u;
+    auto next = [&state] { return (state = state * 1664525u + 1013904223u) >> 8; };
+    lq::Vec2 at{0, 0};
+    for (int frame = 0; frame < 60; ++frame) {
+        const int phase = frame % 6;
+        if (phase == 0)
+            at = {static_cast<float>(next() % 1800) / 100 - 9,
+                  static_cast<float>(next() % 1000) / 100 - 5};
+        if (phase == 2) at = at + lq::Vec2{0.3f, -0.2f};
+        engine.pointer.feed(engine.camera.world_to_screen(at), phase < 4);
         engine.step(1.0 / 60.0);
         lq::DrawList list;
         lq::collect_frame(engine, list);

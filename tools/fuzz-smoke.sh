@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# A short libFuzzer run of what reads files from outside: scene files (and
-# a few frames of the scene they build), automation scripts, the store file
-# and the settings. The targets are those of clang's sanitizer build
+# A short libFuzzer run of what reads files from outside, each target
+# playing what it loads: scene files (a second of the scene they build,
+# pointer and all), automation scripts (played against the game), the
+# store file with its -wal log, the settings, the advertising catalogue
+# (its first video played), the sprite table, sprite pictures, sounds and
+# fonts. The targets are those of clang's sanitizer build
 # (AddressSanitizer and UBSan, `make sanitize`), given as BUILD; corpora
 # and findings go to build-fuzz/. Seeds from the repository's own files,
 # and fails on the first crash, leak, sanitizer report or broken invariant.
@@ -13,10 +16,10 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$1"
 out="$root/build-fuzz"
 runs="${FUZZ_RUNS:-20000}"
-seconds="${FUZZ_SECONDS:-600}"
+seconds="${FUZZ_SECONDS:-300}"
 
 rm -rf "$out"
-targets=(scene_file script store settings)
+targets=(scene_file script store settings house_catalogue sprite_table picture sound font)
 pids=()
 for target in "${targets[@]}"; do
     [ -x "$build/fuzz/${target}_fuzz" ] || { echo "fuzz: no $build/fuzz/${target}_fuzz (a clang sanitizer build makes it)"; exit 1; }
@@ -27,19 +30,49 @@ find "$root/assets/scenes" "$root/tests/fixtures" -name '*.json' -exec cp {} "$o
 find "$root/tests/scenarios" -name '*.script' -exec cp {} "$out/corpus/script/" \; 2>/dev/null || true
 printf 'wait 0.5\ntap Star_Panel/3/0\nset-store k string a b\nexpect-pos A * 1 0.1\n' >"$out/corpus/script/seed.script"
 cp "$root/assets/settings.json" "$out/corpus/settings/"
-# A store as the game writes it, one value of each kind, in WAL mode and not.
+cp "$root/assets/ads/house.json" "$out/corpus/house_catalogue/"
+cp "$root/assets/art/sprites.json" "$out/corpus/sprite_table/"
+cp "$root/tests/fixtures/sounds/"* "$root/assets/sounds/Down_Sound.wav" "$out/corpus/sound/"
+cp "$root/assets/fonts/LeckerliOne-Regular.ttf" "$out/corpus/font/"
+# Small sprites, from the build that made them: a picture's seed need not be
+# large to reach every chunk.
+sprites_from=$(sed -n 's/^LACQUER_SPRITES_FROM:PATH=//p' "$build/CMakeCache.txt")
+find "${sprites_from:-$build}/assets/sprites" -name '*.png' -size -3k | head -n 8 |
+    xargs -r cp -t "$out/corpus/picture/"
+# A store as the game writes it, one value of each kind, in WAL mode and
+# not; one with the -wal of a commit that was never folded in (as a killed
+# run leaves it). An input is the main file's length (4 bytes, little
+# endian), the main file, then the -wal.
 python3 - "$out/corpus/store" <<'PY'
-import sqlite3, sys
-for name, wal in (("wal.sqlite3", True), ("rollback.sqlite3", False)):
-    db = sqlite3.connect(f"{sys.argv[1]}/{name}")
+import os, shutil, sqlite3, struct, sys, tempfile
+def store(path, wal):
+    db = sqlite3.connect(path)
     if wal:
         db.execute("PRAGMA journal_mode=WAL")
     db.execute("CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)")
     db.executemany("INSERT INTO kv VALUES(?, ?, ?)",
                    [("consent", 0, 1), ("wide", 0, 2**32 + 1), ("volume", 1, 0.5), ("nail", 2, "red")])
     db.commit()
+    return db
+def seed(name, main, log=b""):
+    with open(f"{sys.argv[1]}/{name}", "wb") as out:
+        out.write(struct.pack("<I", len(main)) + main + log)
+work = tempfile.mkdtemp()
+for name, wal in (("wal", True), ("rollback", False)):
+    path = f"{work}/{name}.sqlite3"
+    db = store(path, wal)
     db.execute("PRAGMA journal_mode=DELETE")
     db.close()
+    seed(name, open(path, "rb").read())
+path = f"{work}/left.sqlite3"
+db = store(path, True)
+db.execute("PRAGMA wal_checkpoint(TRUNCATE)")
+db.execute("PRAGMA wal_autocheckpoint=0")
+db.execute("INSERT OR REPLACE INTO kv VALUES('stars', 0, 30)")
+db.commit()
+seed("left-log", open(path, "rb").read(), open(path + "-wal", "rb").read())
+db.close()
+shutil.rmtree(work)
 PY
 
 # The targets fuzz side by side, each in one process; a failing one's
