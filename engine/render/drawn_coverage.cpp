@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/sprite_mask.h"
 #include "engine/render/texture.h"
 #include "engine/runtime/engine.h"
 
@@ -16,6 +17,24 @@ float texel_alpha(const Texture* texture, Vec2 uv) {
     const int x = std::clamp(static_cast<int>(uv.x * texture->width), 0, texture->width - 1);
     const int y = std::clamp(static_cast<int>(uv.y * texture->height), 0, texture->height - 1);
     return texture->pixels[(static_cast<std::size_t>(y) * texture->width + x) * 4 + 3] / 255.f;
+}
+
+// Whether the mask lets the item show at a world point: inside its
+// sprite's outline where its alpha passes the cutoff (or outside it).
+bool passes_mask(const DrawItem& item, Vec2 world) {
+    const SpriteMask& mask = *item.mask;
+    const Affine2 to_local = mask.object().transform().world_matrix().inverse();
+    const Vec2 local = to_local.apply(world);
+    const Rect r = mask.local_rect();
+    bool inside = false;
+    if (r.contains(local) && r.max.x > r.min.x && r.max.y > r.min.y) {
+        const Rect uv = mask.sprite ? mask.sprite->uv_rect() : Rect{{0, 0}, {1, 1}};
+        const float u = (local.x - r.min.x) / (r.max.x - r.min.x);
+        const float v = (r.max.y - local.y) / (r.max.y - r.min.y);
+        const Vec2 at{uv.min.x + u * (uv.max.x - uv.min.x), uv.min.y + v * (uv.max.y - uv.min.y)};
+        inside = texel_alpha(mask.sprite ? mask.sprite->texture : nullptr, at) > mask.alpha_cutoff;
+    }
+    return inside != item.mask_outside;
 }
 
 float cross(Vec2 a, Vec2 b, Vec2 p) {
@@ -50,7 +69,9 @@ void each_pixel_of(const Camera& camera, const DrawItem& item, std::size_t first
             const Vec2 uv{w0 * v[0].uv.x + w1 * v[1].uv.x + w2 * v[2].uv.x,
                           w0 * v[0].uv.y + w1 * v[1].uv.y + w2 * v[2].uv.y};
             const float tint = w0 * v[0].color.a + w1 * v[1].color.a + w2 * v[2].color.a;
-            if (texel_alpha(item.texture, uv) * tint >= 0.5f) visit(x, y);
+            if (texel_alpha(item.texture, uv) * tint < 0.5f) continue;
+            if (item.mask && !passes_mask(item, camera.screen_to_world(p))) continue;
+            visit(x, y);
         }
 }
 

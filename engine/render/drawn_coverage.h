@@ -6,7 +6,8 @@
 //
 // A pixel counts as covered where the drawing's alpha at the pixel's
 // centre is at least one half, so a picture's soft rim is not held
-// against it. Drawings by a shader (`DrawItem::material`) are left out.
+// against it; a drawing clipped by a sprite mask covers only where the mask
+// lets it show. Drawings by a shader (`DrawItem::material`) are left out.
 #include <cstdint>
 #include <functional>
 #include <string>

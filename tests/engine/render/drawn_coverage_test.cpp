@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
 #include "tests/engine/render/render_fixture.h"
 #include "tests/engine/scene/fixture.h"
@@ -73,6 +74,21 @@ TEST(DrawnCoverage, FindsWhatIsDrawnOverAndNotWhatIsBelowOrBeside) {
             EXPECT_EQ(found[0].what, "Square");
             EXPECT_NEAR(found[0].pixels, 120 * 120, 250) << c.what;
         }
+    }
+}
+
+TEST(DrawnCoverage, AMaskedDrawingCoversOnlyWhereItsMaskLetsItShow) {
+    for (Vec2 mask_at : {Vec2{0, 0}, Vec2{1.6f, 0}}) {
+        CoverFixture f;
+        SpriteRenderer& disc = f.put("Disc", f.disc_sprite, {0, 0}, 0);
+        SpriteRenderer& square = f.put("Square", f.solid_sprite, {0, 0}, 1);
+        Object& clip = f.scene->create("Clip");
+        clip.transform().set_local_position({mask_at.x, mask_at.y, 0});
+        clip.add<SpriteMask>().sprite = &f.solid_sprite;
+        square.mask_interaction = MaskInteraction::VisibleInsideMask;
+        square.mask = &clip;
+        const bool over = !f.over(disc).empty();
+        EXPECT_EQ(over, mask_at.x == 0) << "the mask at " << mask_at.x;
     }
 }
 
