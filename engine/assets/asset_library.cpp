@@ -112,9 +112,13 @@ void AssetLibrary::read_layouts() {
             ok = entry["ppu"].is_number() && entry["ppu"].get<float>() > 0;
             if (ok) layout.pixels_per_unit = entry["ppu"].get<float>();
         }
+        if (ok && entry.contains("tiles")) {
+            ok = entry["tiles"].is_boolean();
+            if (ok) layout.tiles = entry["tiles"].get<bool>();
+        }
         if (!ok) {
             log_.line("assets: " + path + ": " + name +
-                      ": expected {\"pivot\": [x, y], \"ppu\": n > 0}");
+                      ": expected {\"pivot\": [x, y], \"ppu\": n > 0, \"tiles\": true|false}");
             continue;
         }
         layouts_[name] = layout;
@@ -156,6 +160,7 @@ const Sprite* AssetLibrary::sprite(const std::string& name, const std::string& s
         sprite->region = {
             {0, 0}, {static_cast<float>(texture->width), static_cast<float>(texture->height)}};
         sprite->pixels_per_unit = layout.pixels_per_unit;
+        sprite->tiles = layout.tiles;
         textures_[name] = std::move(texture);
     } else {
         if (is_file(path))

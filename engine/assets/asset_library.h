@@ -68,6 +68,7 @@ class AssetLibrary {
     struct Layout {
         Vec2 pivot{0.5f, 0.5f};
         float pixels_per_unit = 180;
+        bool tiles = false;
     };
     void read_layouts();
     Layout layout_of(const std::string& name) const;

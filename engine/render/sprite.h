@@ -15,6 +15,9 @@ struct Sprite {
     Rect region{{0, 0}, {0, 0}};  // in texture pixels, origin top-left
     Vec2 pivot{0.5f, 0.5f};       // 0..1 from the region's lower-left
     float pixels_per_unit = 180;
+    // A picture whose edges meet seamlessly (a pattern): drawn with a ring
+    // of copies around it, so it still fills an area when drawn small.
+    bool tiles = false;
 
     float width_units() const { return (region.max.x - region.min.x) / pixels_per_unit; }
     float height_units() const { return (region.max.y - region.min.y) / pixels_per_unit; }

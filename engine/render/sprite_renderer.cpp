@@ -63,8 +63,20 @@ void SpriteRenderer::collect(DrawList& list) const {
         }
     }
     item.texture = sprite->texture;
-    item.vertices = DrawList::quad(object().transform().world_matrix(), sprite->local_rect(),
-                                   sprite->uv_rect(), tint, flip_x);
+    const Affine2 world = object().transform().world_matrix();
+    const Rect rect = sprite->local_rect();
+    item.vertices = DrawList::quad(world, rect, sprite->uv_rect(), tint, flip_x);
+    if (sprite->tiles) {
+        const float w = rect.max.x - rect.min.x, h = rect.max.y - rect.min.y;
+        for (int row = -1; row <= 1; ++row)
+            for (int column = -1; column <= 1; ++column) {
+                if (row == 0 && column == 0) continue;
+                const Vec2 by{column * w, row * h};
+                const Rect copy{rect.min + by, rect.max + by};
+                for (const Vertex& v : DrawList::quad(world, copy, sprite->uv_rect(), tint, flip_x))
+                    item.vertices.push_back(v);
+            }
+    }
     item.layer = sorting_layer;
     item.order = sorting_order;
     item.into_bars = into_bars;

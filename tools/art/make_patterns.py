@@ -2,7 +2,12 @@
 """Nail patterns ("pattern-<name>"): white motifs, some see-through, on transparent,
 512 x 512 px at 51.2 ppu (10 x 10 units). The game tints them with the pattern colour, scales
 them with the size slider (0.2 to 0.3 covers a whole nail) and clips them
-to the nail's outline, so each one fills its whole square evenly."""
+to the nail's outline, so each one fills its whole square evenly.
+
+Every pattern but the French tip repeats seamlessly across its edges (its
+motifs lie on a grid that divides the square, and whatever crosses an edge
+comes back on the other side), so the game draws it with a ring of copies
+and it covers the longest nail at the slider's smallest size too."""
 import math
 import os
 import random
@@ -26,12 +31,24 @@ def write(name, body, defs=""):
 
 
 def grid(cell, offset_rows=True, margin=1):
-    """Centres of an (optionally brick-offset) grid covering the square."""
-    n = int(S / cell) + 2 * margin
-    for j in range(-margin, n):
-        for i in range(-margin, n):
+    """Centres of an (optionally brick-offset) grid covering the square and a
+    cell beyond it, with the cell's indices wrapped around the square, so a
+    motif that depends on them repeats across the edges. The cell divides
+    the square into an even number of rows."""
+    n = round(S / cell)
+    assert n * cell == S and n % 2 == 0, cell
+    for j in range(-margin, n + margin):
+        for i in range(-margin, n + margin):
             dx = cell / 2 if offset_rows and j % 2 else 0
-            yield i * cell + dx + cell / 2, j * cell + cell / 2, i, j
+            yield i * cell + dx + cell / 2, j * cell + cell / 2, i % n, j % n
+
+
+def wrapped(x, y, reach):
+    """(x, y) and its copies a square away, for a motif within `reach` of an edge."""
+    for dx in (-S, 0, S):
+        for dy in (-S, 0, S):
+            if -reach <= x + dx <= S + reach and -reach <= y + dy <= S + reach:
+                yield x + dx, y + dy
 
 
 def heart(cx, cy, r):
@@ -41,27 +58,30 @@ def heart(cx, cy, r):
 
 
 def dots():
-    body = "".join(f'<circle cx="{x:.1f}" cy="{y:.1f}" r="14" fill="#fff"/>' for x, y, _, _ in grid(62))
+    body = "".join(f'<circle cx="{x:.1f}" cy="{y:.1f}" r="14" fill="#fff"/>' for x, y, _, _ in grid(60))
     write("dots", body)
 
 
 def stripes():
-    lines = "".join(f'<rect x="{x}" y="-400" width="26" height="1400" fill="#fff"/>'
-                    f'<rect x="{x + 38}" y="-400" width="6" height="1400" fill="#fff" opacity="0.55"/>'
-                    for x in range(-600, 1300, 64))
-    write("stripes", f'<g transform="rotate(35 300 300)">{lines}</g>')
+    """At 45 degrees, seven stripes to the square's width: a stripe leaving
+    one edge comes back in step on the other."""
+    step = S / (7 * math.sqrt(2))
+    lines = "".join(f'<rect x="{300 + k * step - 13:.2f}" y="-600" width="26" height="1800" fill="#fff"/>'
+                    f'<rect x="{300 + k * step + 25:.2f}" y="-600" width="6" height="1800" fill="#fff" opacity="0.55"/>'
+                    for k in range(-15, 16))
+    write("stripes", f'<g transform="rotate(45 300 300)">{lines}</g>')
 
 
 def hearts():
     body = "".join(f'<path d="{heart(x, y, 17)}" fill="#fff" transform="rotate({-14 if (i + j) % 2 else 12} {x:.1f} {y:.1f})"/>'
-                   for x, y, i, j in grid(72))
+                   for x, y, i, j in grid(75))
     write("hearts", body)
 
 
 def leopard():
-    rng = random.Random(5)
     spots = []
-    for x, y, _, _ in grid(74):
+    for x, y, i, j in grid(75):
+        rng = random.Random(5000 + 97 * i + j)
         x += rng.uniform(-14, 14)
         y += rng.uniform(-14, 14)
         r = rng.uniform(14, 21)
@@ -79,15 +99,15 @@ def leopard():
 
 def zigzag():
     rows = []
-    for y in range(-40, S + 60, 56):
-        pts = " ".join(f"{x} {y + (0 if (x // 40) % 2 == 0 else 28)}" for x in range(-40, S + 80, 40))
+    for y in range(-60, S + 60, 60):
+        pts = " ".join(f"{x} {y + (0 if (x // 50) % 2 == 0 else 28)}" for x in range(-100, S + 150, 50))
         rows.append(f'<polyline points="{pts}" fill="none" stroke="#fff" stroke-width="15" stroke-linejoin="round"/>')
     write("zigzag", "".join(rows))
 
 
 def stars():
     body = []
-    for x, y, i, j in grid(80):
+    for x, y, i, j in grid(75):
         body.append(f'<path d="{star_path(x, y, 20, 9, turn=(i * 7 + j * 11) % 30 - 15)}" fill="#fff" '
                     f'stroke="#fff" stroke-width="3" stroke-linejoin="round"/>')
         body.append(f'<circle cx="{x + 40:.1f}" cy="{y + 4:.1f}" r="4" fill="#fff" opacity="0.7"/>')
@@ -96,7 +116,7 @@ def stars():
 
 def flowers():
     body = []
-    for x, y, i, j in grid(96):
+    for x, y, i, j in grid(100):
         turn = (i * 23 + j * 41) % 72
         petals = "".join(f'<ellipse cx="{x:.1f}" cy="{y - 16:.1f}" rx="10" ry="15" fill="#fff" '
                          f'transform="rotate({turn + k * 72} {x:.1f} {y:.1f})"/>' for k in range(5))
@@ -114,7 +134,7 @@ def checks():
 
 def waves():
     rows = []
-    for y in range(-20, S + 40, 46):
+    for y in range(-20, S + 40, 50):
         d = f"M-60 {y}" + "".join(f" q30 -22 60 0 t60 0" for _ in range(12))
         rows.append(f'<path d="{d}" fill="none" stroke="#fff" stroke-width="11" stroke-linecap="round"/>')
         rows.append(f'<path d="{d}" transform="translate(0 15)" fill="none" stroke="#fff" stroke-opacity="0.5" stroke-width="4" '
@@ -131,44 +151,50 @@ def french():
 
 
 def marble():
+    """Veins that wander across the square and meet themselves across its
+    edges: each is a sum of waves whose lengths divide the square, climbing
+    half a square over its width, drawn again every half square down."""
     rng = random.Random(9)
     veins = []
-    for _ in range(24):
-        y = rng.uniform(-40, S + 40)
-        d = f"M-40 {y:.0f}"
-        x = -40
-        while x < S + 40:
-            x2 = x + rng.uniform(60, 120)
-            y2 = y + rng.uniform(-50, 50)
-            d += f" Q{(x + x2) / 2:.0f} {y2 + rng.uniform(-40, 40):.0f} {x2:.0f} {y2:.0f}"
-            x, y = x2, y2
+    for _ in range(12):
+        y0 = rng.uniform(0, S / 2)
+        waves = [(rng.uniform(8, 30), k, rng.uniform(0, 2 * math.pi)) for k in (1, 2, 3)]
         w = rng.choice([2.5, 3.5, 5, 8, 12])
-        veins.append(f'<path d="{d}" fill="none" stroke="#fff" stroke-width="{w:.1f}" stroke-linecap="round" '
-                     f'opacity="{rng.uniform(0.55, 1):.2f}"/>')
-    write("marble", '<g transform="rotate(-30 300 300)">' + "".join(veins) + "</g>")
+        opacity = rng.uniform(0.55, 1)
+        for copy in range(-3, 4):
+            pts = []
+            for step in range(0, 61):
+                x = -60 + step * 12
+                y = y0 + copy * S / 2 - 0.5 * x + sum(a * math.sin(2 * math.pi * k * x / S + p) for a, k, p in waves)
+                pts.append(f"{x:.0f} {y:.1f}")
+            veins.append(f'<polyline points="{" ".join(pts)}" fill="none" stroke="#fff" stroke-width="{w:.1f}" '
+                         f'stroke-linecap="round" stroke-linejoin="round" opacity="{opacity:.2f}"/>')
+    write("marble", "".join(veins))
 
 
 def glitter():
     rng = random.Random(3)
     specks = []
     for _ in range(900):
-        x, y = rng.uniform(0, S), rng.uniform(0, S)
+        x0, y0 = rng.uniform(0, S), rng.uniform(0, S)
         r = rng.choice([2, 2.5, 3, 3.5, 5])
         alpha = rng.choice([1, 1, 0.75, 0.5])
-        specks.append(f'<circle cx="{x:.0f}" cy="{y:.0f}" r="{r}" fill="#fff" opacity="{alpha}"/>')
+        specks += [f'<circle cx="{x:.0f}" cy="{y:.0f}" r="{r}" fill="#fff" opacity="{alpha}"/>'
+                   for x, y in wrapped(x0, y0, r)]
     for _ in range(40):
-        x, y = rng.uniform(0, S), rng.uniform(0, S)
+        x0, y0 = rng.uniform(0, S), rng.uniform(0, S)
         r = rng.uniform(7, 11)
-        specks.append(f'<path d="M{x:.0f} {y - r:.0f} L{x + r * 0.25:.1f} {y:.0f} L{x:.0f} {y + r:.0f} '
-                      f'L{x - r * 0.25:.1f} {y:.0f} Z M{x - r:.0f} {y:.0f} L{x:.0f} {y - r * 0.25:.1f} '
-                      f'L{x + r:.0f} {y:.0f} L{x:.0f} {y + r * 0.25:.1f} Z" fill="#fff"/>')
+        specks += [f'<path d="M{x:.0f} {y - r:.0f} L{x + r * 0.25:.1f} {y:.0f} L{x:.0f} {y + r:.0f} '
+                   f'L{x - r * 0.25:.1f} {y:.0f} Z M{x - r:.0f} {y:.0f} L{x:.0f} {y - r * 0.25:.1f} '
+                   f'L{x + r:.0f} {y:.0f} L{x:.0f} {y + r * 0.25:.1f} Z" fill="#fff"/>'
+                   for x, y in wrapped(x0, y0, r)]
     write("glitter", "".join(specks))
 
 
 def sprinkles():
-    rng = random.Random(12)
     bits = []
-    for x, y, _, _ in grid(46, offset_rows=True):
+    for x, y, i, j in grid(50, offset_rows=True):
+        rng = random.Random(12000 + 97 * i + j)
         x += rng.uniform(-12, 12)
         y += rng.uniform(-12, 12)
         a = rng.uniform(0, 180)
@@ -185,7 +211,9 @@ PATTERNS = [dots, stripes, hearts, leopard, zigzag, stars, flowers, checks, wave
 def main():
     for make in PATTERNS:
         make()
-    sprite_settings.update({f"pattern-{make.__name__}": {"ppu": PPU} for make in PATTERNS})
+    # The French tip is a tip, not a repeat: drawn once, where the nail ends.
+    sprite_settings.update({f"pattern-{make.__name__}": {"ppu": PPU, **({} if make is french else {"tiles": True})}
+                            for make in PATTERNS})
 
 
 if __name__ == "__main__":

@@ -159,11 +159,19 @@ TEST_F(AssetFolders, APictureCutShortIsSaidOnceHoweverOftenItIsRead) {
 TEST_F(AssetFolders, ABadLayoutEntryIsLoggedAndTheOthersStillApply) {
     write_sprite("Good", Image{1, 1, {1, 2, 3, 255}});
     write_sprite("Bad", Image{1, 1, {1, 2, 3, 255}});
-    write("source/art/sprites.json", R"({"Good": {"ppu": 90}, "Bad": {"pivot": "middle"}})");
+    write_sprite("Tiled", Image{1, 1, {1, 2, 3, 255}});
+    write_sprite("BadTiles", Image{1, 1, {1, 2, 3, 255}});
+    write("source/art/sprites.json",
+          R"({"Good": {"ppu": 90}, "Bad": {"pivot": "middle"}, "Tiled": {"tiles": true},)"
+          R"( "BadTiles": {"tiles": "yes"}})");
     AssetLibrary library(source(), built(), log_);
     EXPECT_EQ(library.sprite("Good")->pixels_per_unit, 90);
+    EXPECT_FALSE(library.sprite("Good")->tiles);
     EXPECT_EQ(library.sprite("Bad")->pivot, (Vec2{0.5f, 0.5f}));
     EXPECT_EQ(log_lines_with("sprites.json: Bad:"), 1);
+    EXPECT_TRUE(library.sprite("Tiled")->tiles);
+    EXPECT_FALSE(library.sprite("BadTiles")->tiles);
+    EXPECT_EQ(log_lines_with("sprites.json: BadTiles:"), 1);
 }
 
 TEST_F(AssetFolders, SoundsAreWavOrOggAndFontsTtf) {

@@ -43,6 +43,24 @@ TEST(RenderSprite, WorldBoundsFollowTheWholeChainOfTransforms) {
     EXPECT_NEAR(b.max.y, 8, 1e-5);
 }
 
+TEST(RenderSprite, ATilingPictureDrawsARingOfCopiesAroundItself) {
+    SpriteFixture f;
+    f.sprite.tiles = true;
+    Object& o = f.scene->create("O");
+    o.transform().set_local_position({1, 0, 0});
+    std::vector<DrawItem> items = f.collect(f.renderer_on(o));
+    ASSERT_EQ(items.size(), 1u) << "one drawing, so one mask clips it all";
+    ASSERT_EQ(items[0].vertices.size(), 9u * 6u);
+    // The 2 x 2 picture from (1, 0), with copies from (-1, -2) to (5, 4).
+    Rect b = DrawList::bounds(items[0].vertices, Affine2{});
+    EXPECT_NEAR(b.min.x, -1, 1e-5);
+    EXPECT_NEAR(b.min.y, -2, 1e-5);
+    EXPECT_NEAR(b.max.x, 5, 1e-5);
+    EXPECT_NEAR(b.max.y, 4, 1e-5);
+    for (std::size_t k = 0; k < 6; ++k)  // the picture itself comes first, where it always was
+        EXPECT_GE(items[0].vertices[k].position.x, 1 - 1e-5);
+}
+
 TEST(RenderSprite, MirroringSwapsTheTextureLeftForRight) {
     SpriteFixture f;
     Object& o = f.scene->create("O");
