@@ -10,6 +10,7 @@
 #include "game/shell/ColorText.h"
 #include "game/studio/Color_Manager.h"
 #include "game/studio/NailRig.h"
+#include "game/studio/Pattern_Scaler_Script.h"
 
 namespace hint {
 
@@ -61,6 +62,13 @@ void dress_nail(lq::Object* nail, int finger, int shape, const NailTarget& targe
     lq::Color c;
     if (palette_colour(palette, target.polish_color, c)) set_colour(layer(nail, kPolish), c);
     show(layer(nail, kPattern), named(tables.nails_pattern, target.pattern));
+    // The pattern at the size, against its nail, that the player's nail
+    // shows in the middle of the sizes judged right.
+    if (lq::Object* pattern = layer(nail, kPattern)) {
+        const float size =
+            (Pattern_Scaler_Script::kRightLow + Pattern_Scaler_Script::kRightHigh) / 2;
+        pattern->transform().set_local_scale({size, size, pattern->transform().local_scale().z});
+    }
     if (palette_colour(palette, target.pattern_color, c)) set_colour(layer(nail, kPattern), c);
     show(layer(nail, kSticker), named(tables.stickers, target.sticker));
 }

@@ -45,8 +45,8 @@ void set_colour(lq::Object* object, lq::Color colour);
 std::string sprite_name_of(const lq::Object* object);
 
 // Dresses both views from the target with the rig's tables and the
-// palette. A target value that names nothing in the tables leaves that
-// layer as the scene drew it, so a level stored with other tables still
+// palette, the pattern drawn at the size the player is asked for. A target value that names nothing
+// in the tables leaves that layer as the scene drew it, so a level stored with other tables still
 // shows, and is judged against, what the player can see.
 void dress(lq::Object& hint, const MatchTarget& target, const NailRig& tables,
            const Color_Manager* palette);

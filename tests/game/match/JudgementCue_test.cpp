@@ -104,3 +104,29 @@ TEST(JudgementCue, EveryStepOfANailIsAnsweredOnTheHintsNail) {
 }
 
 }  // namespace
+
+namespace {
+
+// The hint asks for the size it shows: its pattern, against its nail, is
+// the player's at the middle of the sizes judged right, along both axes.
+TEST(MatchHintSize, TheHintsPatternIsThePlayersAtTheMiddleOfTheRightSizes) {
+    MatchScreen s;
+    s.show_target_shape();
+    s.open_nail(2);
+    s.finish_polish(2);
+    s.seconds(3.2);
+    s.tap(s.panel_button("Pattern_Panel", 2));
+    s.release_slider_at(0.25f);
+    s.frame();
+    auto against_nail = [](lq::Object& pattern, lq::Object& nail) {
+        const lq::Vec3 p = pattern.transform().lossy_scale(), n = nail.transform().lossy_scale();
+        return lq::Vec2{p.x / n.x, p.y / n.y};
+    };
+    lq::Object* hint_nail = hint::single_nail(&s.named("Hint_Nail_View"), 2);
+    const lq::Vec2 hint = against_nail(*hint::layer(hint_nail, hint::kPattern), *hint_nail);
+    const lq::Vec2 player = against_nail(s.layer(2, rig::kPattern), s.layer(2, rig::kShape));
+    EXPECT_NEAR(hint.x, player.x, 1e-4);
+    EXPECT_NEAR(hint.y, player.y, 1e-4);
+}
+
+}  // namespace
