@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build art run install deb deb-check test sanitize run-sanitized tsan web-check web web-test web-figures fuzz bench format format-check layers clean
+.PHONY: deps build art run install deb deb-check test sanitize run-sanitized tsan web-check web web-test web-figures fuzz bench screens format format-check layers clean
 
 deps:
 	tools/install-deps.sh
@@ -122,6 +122,11 @@ fuzz: art
 	$(ASAN_CONFIGURE)
 	cmake --build build-asan -j $(JOBS) --target fuzz_targets
 	tools/fuzz-smoke.sh build-asan
+
+# A picture of every screen and page at 1280x720, 2400x1080 and 800x600,
+# played through the automation driver, in build/screens/.
+screens: build
+	python3 tools/screens.py $(BUILD)/lacquer $(BUILD)/screens
 
 bench: build
 	tools/run-benchmarks.sh $(BUILD)
