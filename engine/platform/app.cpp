@@ -131,7 +131,10 @@ bool App::open_first_scene(std::string& error) {
         return true;
     }
     e.scenes.load(options_.scene_index);
-    if (e.apply_pending_load()) {
+    // A first screen that cannot be built may still have opened the
+    // fallback, which tells the player.
+    e.apply_pending_load();
+    if (e.scene()) {
         startup_mark("scene: open");
         return true;
     }

@@ -49,15 +49,14 @@ bool World::apply_pending_load() {
     scenes.note_failure(
         {*index, std::filesystem::path(scenes.path_of(*index)).filename().string()});
     const auto fallback = scenes.fallback();
-    // The first screen has nothing to fall back from: the start fails.
-    if (scene_ && fallback && *fallback != *index) {
+    if (fallback && *fallback != *index) {
         log.line("scenes: opening build index " + std::to_string(*fallback) + " instead");
         if (auto instead = build_scene(*fallback)) {
             open_scene(std::move(instead));
             return false;
         }
     }
-    log.line("scenes: staying on " + std::to_string(scenes.current_index()));
+    if (scene_) log.line("scenes: staying on " + std::to_string(scenes.current_index()));
     return false;
 }
 

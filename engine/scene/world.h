@@ -64,7 +64,8 @@ class World {
     void open_scene(std::unique_ptr<Scene> scene);
     // Carries out a pending load now; false when the index has no scene or
     // its file cannot be built, after opening the build table's fallback
-    // screen where there is one (scene_manager.h).
+    // screen where there is one (scene_manager.h), the first screen of a
+    // run included.
     bool apply_pending_load();
 
     // By exact name in the loaded scene, then in the objects kept across

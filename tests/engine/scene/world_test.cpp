@@ -186,6 +186,23 @@ TEST(World, AFailedLoadOpensTheFallbackAndKeepsWhatFailedForIt) {
     }
 }
 
+// The first screen of a run falls back as any other does.
+TEST(World, AFirstScreenThatCannotBeBuiltOpensTheFallback) {
+    Engine engine;
+    engine.log.set_echo(false);
+    engine.scenes.set_build_table({"zero.json", "one.json"});
+    engine.scenes.set_fallback(1);
+    engine.scenes.set_loader([](int index, const std::string&) -> std::unique_ptr<Scene> {
+        if (index == 0) return nullptr;
+        return std::make_unique<Scene>("s" + std::to_string(index), index);
+    });
+    engine.scenes.load(0);
+    EXPECT_FALSE(engine.apply_pending_load());
+    ASSERT_NE(engine.scene(), nullptr);
+    EXPECT_EQ(engine.scene()->name(), "s1");
+    EXPECT_EQ(engine.scenes.take_failure()->index, 0);
+}
+
 TEST(World, AnInstantiatedCopyWakesAtOnceAndUpdatesInTheSameFrame) {
     testing::EngineFixture f;
     Object& original = f.scene->create("Tile");
