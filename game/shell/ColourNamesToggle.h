@@ -1,0 +1,23 @@
+#pragma once
+// The main menu's colour-names switch, beside the sound button: palette dots
+// with their symbols while the setting is on, crossed out while it is off,
+// and its label below saying which. A press switches it and remembers it.
+#include "engine/scene/behaviour.h"
+#include "engine/scene/ref.h"
+
+class ColourNamesToggle : public lq::Behaviour {
+  public:
+    lq::Ref<lq::Object> label;  // a Text
+
+    void start() override;
+
+    void toggle();
+
+    static constexpr const char* kOnSprite = "Button_Colour_Names_On";
+    static constexpr const char* kOffSprite = "Button_Colour_Names_Off";
+    static constexpr const char* kOnLabel = "Colour names: on";
+    static constexpr const char* kOffLabel = "Colour names: off";
+
+  private:
+    void show_state();
+};
