@@ -10,6 +10,8 @@ std::optional<BlendFactor> blend_factor_from(int number) {
             return BlendFactor::One;
         case 5:
             return BlendFactor::SrcAlpha;
+        case 8:
+            return BlendFactor::OneMinusDstAlpha;
         case 10:
             return BlendFactor::OneMinusSrcAlpha;
         default:

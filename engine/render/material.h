@@ -34,8 +34,16 @@ struct Texture;
 enum class ShaderKind { Paint, Scribble };
 
 // The standard factors, numbered as scene files write them.
-enum class BlendFactor { Zero = 0, One = 1, SrcAlpha = 5, OneMinusSrcAlpha = 10 };
-// A factor from its number; none for a number that is not one of the four.
+// OneMinusDstAlpha draws under what is there: an opaque texel stays exactly
+// as it was (a stroke's soft rim beside paint already laid).
+enum class BlendFactor {
+    Zero = 0,
+    One = 1,
+    SrcAlpha = 5,
+    OneMinusDstAlpha = 8,
+    OneMinusSrcAlpha = 10
+};
+// A factor from its number; none for a number that is not one of the five.
 std::optional<BlendFactor> blend_factor_from(int number);
 
 enum class CullMode { Off = 0, Front = 1, Back = 2 };

@@ -8,6 +8,7 @@ namespace {
 
 constexpr float kWedge = 0.2f;
 constexpr float kFullTurn = 6.28318f;
+constexpr float kHalfTurn = kFullTurn / 2;
 
 }  // namespace
 
@@ -59,6 +60,38 @@ std::vector<lq::Vertex> band(lq::Vec2 p, lq::Vec2 t, float r, lq::Color color) {
     lq::Vec2 n = lq::Vec2{-along.y, along.x} * r;
     lq::Vertex a = vertex(p + n), b = vertex(p - n), c = vertex(t - n), e = vertex(t + n);
     out.insert(out.end(), {a, b, c, a, c, e});
+    return out;
+}
+
+std::vector<lq::Vertex> rim(lq::Vec2 p, lq::Vec2 t, float r, float width) {
+    std::vector<lq::Vertex> out;
+    float d = (t - p).length();
+    if (d == 0) return out;
+    const lq::Vec2 along = (t - p) * (1 / d);
+    const lq::Vec2 across{-along.y, along.x};
+    // The capsule's outline: half a circle round t, then half round p.
+    struct Edge {
+        lq::Vec2 centre, out;
+    };
+    constexpr int kHalf = 16;
+    std::vector<Edge> loop;
+    for (int end = 0; end < 2; ++end)
+        for (int k = 0; k <= kHalf; ++k) {
+            float a = (end == 0 ? -0.5f : 0.5f) * kHalfTurn + kHalfTurn * k / kHalf;
+            loop.push_back({end == 0 ? t : p, along * std::cos(a) + across * std::sin(a)});
+        }
+    const lq::Vec2 uv{0.5f, 0.5f};
+    const lq::Color opaque{1, 1, 1, 1}, clear{0, 0, 0, 0};
+    const float inner = std::max(0.0f, r - 0.5f), outer = r + width;
+    for (std::size_t i = 0; i < loop.size(); ++i) {
+        const Edge& a = loop[i];
+        const Edge& b = loop[(i + 1) % loop.size()];
+        lq::Vertex ai{a.centre + a.out * inner, opaque, uv},
+            ao{a.centre + a.out * outer, clear, uv};
+        lq::Vertex bi{b.centre + b.out * inner, opaque, uv},
+            bo{b.centre + b.out * outer, clear, uv};
+        out.insert(out.end(), {ai, ao, bi, bi, ao, bo});
+    }
     return out;
 }
 

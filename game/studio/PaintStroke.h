@@ -28,4 +28,12 @@ std::vector<lq::Vec2> stamp_centres(lq::Vec2 p, lq::Vec2 t, float step);
 // (0.5, 0.5). Empty when p and t coincide.
 std::vector<lq::Vertex> band(lq::Vec2 p, lq::Vec2 t, float r, lq::Color color);
 
+// The soft rim of that band, so its edge does not show the canvas's texels
+// as steps when the nail is seen large: a ring around the capsule from
+// half a texel inside its edge, opaque white there, out to `width` beyond
+// it, where it is transparent, in premultiplied colour (to be drawn under
+// the paint, OneMinusDstAlpha / One, which leaves a painted texel as it
+// was). As a triangle list; empty when p and t coincide.
+std::vector<lq::Vertex> rim(lq::Vec2 p, lq::Vec2 t, float r, float width);
+
 }  // namespace paint_stroke

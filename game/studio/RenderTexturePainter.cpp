@@ -18,6 +18,8 @@
 namespace {
 
 constexpr float kTexelsPerUnit = 100;
+// How far a vector band's soft rim reaches beyond its radius.
+constexpr float kRimTexels = 1.5f;
 
 bool line_kind(PaintType t) {
     return t == PaintType::DrawLine || t == PaintType::DrawColorfulLine;
@@ -295,6 +297,12 @@ void RenderTexturePainter::vector_band(lq::Vec2 from, lq::Vec2 to, bool drawOuts
     // The pen's colour is the material's; vertices stay white so it is not
     // taken twice.
     m_rt->draw_triangles(paint_stroke::band(from, to, r, lq::Color{}), m_penMat);
+    // Then its soft rim, under what is painted: a texel already fully
+    // painted keeps its colour exactly, so the polish reads back true.
+    lq::Material under = m_penMat;
+    under.blend_src = lq::BlendFactor::OneMinusDstAlpha;
+    under.blend_dst = lq::BlendFactor::One;
+    m_rt->draw_triangles(paint_stroke::rim(from, to, r, kRimTexels), under);
 }
 
 void RenderTexturePainter::EndDraw() {

@@ -11,7 +11,9 @@
 // pen colour exactly, with alpha 1. The pen blends SrcAlpha / OneMinusSrcAlpha
 // for colour and alpha alike, so only a tip's soft rim, landing later on
 // painted texels, lowers their alpha; the design scenes paint with bands and
-// a hard round tip.
+// a hard round tip. A band's edge is softened by a rim a texel and a half
+// wide drawn under the paint (OneMinusDstAlpha / One), so a nail seen
+// large shows no steps and no painted texel is changed by it.
 //
 // The canvas persists, with every stroke, for the life of the scene: a new
 // nail shape only changes the mask, so old paint shows through the new

@@ -16,8 +16,10 @@ bool is_target(const Texture& t) {
     return t.render_target && t.has_pixels();
 }
 
-float factor(BlendFactor f, float src_alpha) {
+float factor(BlendFactor f, float src_alpha, float dst_alpha) {
     switch (f) {
+        case BlendFactor::OneMinusDstAlpha:
+            return 1 - dst_alpha;
         case BlendFactor::Zero:
             return 0;
         case BlendFactor::One:
@@ -157,13 +159,14 @@ void CpuOffscreen::draw(Texture& target, const std::vector<Vertex>& triangles,
     };
     auto pixel = [&](int x, int y) { return px + (static_cast<std::size_t>(y) * W + x) * 4; };
 
-    if (coverage.empty() && uniform(triangles, base_sampler.px != nullptr)) {
+    const bool reads_target = src_f == BlendFactor::OneMinusDstAlpha;
+    if (coverage.empty() && !reads_target && uniform(triangles, base_sampler.px != nullptr)) {
         // Every pixel shades alike (a vector stroke at the tip's centre):
         // shaded once, then only blended; the same arithmetic, so the same bytes.
         const Vertex& v = triangles.front();
         std::array<float, 4> s = source(v.uv, v.color.r, v.color.g, v.color.b, v.color.a);
         if (s[3] < cutoff) return;
-        float fs = factor(src_f, s[3]), fd = factor(dst_f, s[3]);
+        float fs = factor(src_f, s[3], 0), fd = factor(dst_f, s[3], 0);
         std::array<float, 4> added{s[0] * fs, s[1] * fs, s[2] * fs, s[3] * fs};
         std::uint8_t over[4];
         for (int k = 0; k < 4; ++k) over[k] = to_byte(added[k]);
@@ -184,7 +187,8 @@ void CpuOffscreen::draw(Texture& target, const std::vector<Vertex>& triangles,
         std::array<float, 4> s = source({p.u, p.v}, p.r, p.g, p.b, p.a);
         if (s[3] < cutoff) return;
         std::uint8_t* d = pixel(p.x, p.y);
-        float fs = factor(src_f, s[3]), fd = factor(dst_f, s[3]);
+        const float dst_alpha = d[3] * (1.0f / 255);
+        float fs = factor(src_f, s[3], dst_alpha), fd = factor(dst_f, s[3], dst_alpha);
         for (int k = 0; k < 4; ++k) d[k] = to_byte(s[k] * fs + d[k] * (1.0f / 255) * fd);
     };
     for (std::size_t t = 0; t + 2 < triangles.size(); t += 3)

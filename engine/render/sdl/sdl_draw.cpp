@@ -23,6 +23,8 @@ SDL_BlendFactor sdl_factor(GpuFactor f) {
             return SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
         case GpuFactor::DstColor:
             return SDL_BLENDFACTOR_DST_COLOR;
+        case GpuFactor::OneMinusDstAlpha:
+            return SDL_BLENDFACTOR_ONE_MINUS_DST_ALPHA;
     }
     return SDL_BLENDFACTOR_ONE;
 }

@@ -13,7 +13,7 @@ struct SDL_Texture;
 
 namespace lq {
 
-enum class GpuFactor { Zero, One, SrcAlpha, OneMinusSrcAlpha, DstColor };
+enum class GpuFactor { Zero, One, SrcAlpha, OneMinusSrcAlpha, DstColor, OneMinusDstAlpha };
 
 struct GpuBlend {
     GpuFactor src_color, dst_color, src_alpha, dst_alpha;

@@ -19,6 +19,8 @@ GpuFactor gpu_factor(BlendFactor f) {
             return GpuFactor::SrcAlpha;
         case BlendFactor::OneMinusSrcAlpha:
             return GpuFactor::OneMinusSrcAlpha;
+        case BlendFactor::OneMinusDstAlpha:
+            return GpuFactor::OneMinusDstAlpha;
     }
     return GpuFactor::One;
 }
