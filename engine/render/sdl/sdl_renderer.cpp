@@ -82,6 +82,9 @@ void SdlRenderer::upload_pictures() {
     std::unordered_map<const Texture*, float> detail, mask_detail;
     std::vector<const SpriteMask*> masks;
     for (const DrawItem& item : list_.items()) {
+        if (item.texture) textures_.drawing(*item.texture);
+        if (item.mask && item.mask->sprite && item.mask->sprite->drawable())
+            textures_.drawing(*item.mask->sprite->texture);
         if (item.texture && !item.material && !shows_nothing(item)) {
             float& most = detail[item.texture];
             most = std::max(most, pixels_per_texel(item.vertices, to_pixels_, item.texture->width,

@@ -142,6 +142,22 @@ void SdlTextures::drop_if_unseen(SDL_Texture*& copy, const Held& held) {
     if (copy && held.share > held.rest && frame_ - held.drawn > kSettleFrames) destroy(copy);
 }
 
+void SdlTextures::drawing(const Texture& texture) {
+    if (Copies* c = find(texture)) {
+        c->picture_held.drawn = frame_;
+        c->mask_held.drawn = frame_;
+    }
+}
+
+void SdlTextures::make_room() {
+    if (room_made_ == frame_) return;
+    room_made_ = frame_;
+    for (auto& [id, c] : copies_) {
+        if (c.picture && frame_ - c.picture_held.drawn >= kUnseenFrames) destroy(c.picture);
+        if (c.mask && frame_ - c.mask_held.drawn >= kUnseenFrames) destroy(c.mask);
+    }
+}
+
 // A whole copy serves even a picture drawn larger than its pixels (a soft
 // glow scaled up): there is no more detail to read, and asking again read
 // the file at every frame.
@@ -169,6 +185,7 @@ SDL_Texture* SdlTextures::upload(SDL_Texture*& slot, std::uint64_t& slot_version
                                  const Texture& texture, const std::uint8_t* pixels, int width,
                                  int height) {
     if (slot && slot_version == texture.version) return slot;
+    make_room();
     int w = 0, h = 0;
     if (slot) SDL_QueryTexture(slot, nullptr, nullptr, &w, &h);
     if (!slot || w != width || h != height) {

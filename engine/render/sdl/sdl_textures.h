@@ -11,7 +11,8 @@
 // its pixels is held smaller, and one drawn larger for a while (the studio's
 // zoom on a nail) goes back down once the frames have drawn it small for
 // kSettleFrames. The wait keeps a zoom in and out from uploading anything
-// again at every step.
+// again at every step. Copies of pictures no frame has drawn lately go
+// before the next upload, so what closed makes room for what opens.
 #include <cstdint>
 #include <map>
 #include <unordered_map>
@@ -79,8 +80,16 @@ class SdlTextures {
     // (each reads its picture's file again): the rest wait for the next.
     static constexpr int kSettleFrames = 90;
     static constexpr int kFallsPerFrame = 1;
+    // Before a frame uploads a copy, the copies of pictures no frame drew
+    // for this many frames are let go (read again when next drawn): a page,
+    // a nail view or a popup that closed makes room for what opens instead
+    // of both being held at once.
+    static constexpr int kUnseenFrames = 10;
     // Starts a frame: the count the waits above go by.
     void next_frame();
+    // Notes that this frame draws `texture`, before any upload of the frame
+    // lets unseen copies go.
+    void drawing(const Texture& texture);
     // Whether a copy was made smaller since next_frame(): a kept frame
     // shows it as drawn from the larger one.
     bool fell_this_frame() const { return falls_ > 0; }
@@ -118,6 +127,8 @@ class SdlTextures {
     Held held_at(const Held& was, float share, bool grown) const;
     // Lets go of a copy made whole for a zoom and not drawn since kSettleFrames.
     void drop_if_unseen(SDL_Texture*& copy, const Held& held);
+    // Lets go of the copies not drawn for kUnseenFrames, once a frame.
+    void make_room();
     Copies& copies_of(const Texture& texture);
     const Copies* find(const Texture& texture) const;
     Copies* find(const Texture& texture);
@@ -136,6 +147,7 @@ class SdlTextures {
     };
     std::map<int, Scratch> scratch_;
     std::int64_t frame_ = 0;
+    std::int64_t room_made_ = -1;  // the frame make_room() last ran in
     int falls_ = 0;
 };
 

@@ -158,6 +158,36 @@ TEST(RenderSdlTextures, ACopyGrownForAZoomAndThenNotDrawnIsLetGo) {
     EXPECT_EQ(reads, 2) << "only the one let go is read again";
 }
 
+// A page that closed makes room for the one that opens: once a frame
+// uploads a copy, the copies no frame drew for kUnseenFrames go (read
+// again when next drawn), while those drawn lately, or about to be drawn
+// in this frame, stay.
+TEST(RenderSdlTextures, CopiesUnseenForAWhileGoBeforeTheNextUpload) {
+    LQ_NEED_GPU(window);
+    SdlTextures textures(window->renderer());
+    Texture closed = testing::quadrants_texture(64), lately = testing::stripes_texture(64),
+            again = testing::oval_texture(32, 32), opening = testing::soft_tip_texture(32);
+    int reads = 0;
+    for (Texture* t : {&closed, &lately, &again, &opening})
+        testing::reread_from_its_file(*t, &reads);
+    textures.next_frame();
+    for (Texture* t : {&closed, &lately, &again}) ASSERT_NE(textures.picture(*t, 0.5f), nullptr);
+    for (int i = 0; i < SdlTextures::kUnseenFrames; ++i) {
+        textures.next_frame();
+        if (i + 3 > SdlTextures::kUnseenFrames) ASSERT_NE(textures.picture(lately, 0.5f), nullptr);
+    }
+    EXPECT_EQ(textures.copies_held(), 3u);
+    textures.next_frame();
+    textures.drawing(again);
+    ASSERT_NE(textures.picture(opening, 0.5f), nullptr);
+    const int read_before = reads;
+    ASSERT_NE(textures.picture(again, 0.5f), nullptr);
+    ASSERT_NE(textures.picture(lately, 0.5f), nullptr);
+    EXPECT_EQ(reads, read_before) << "drawn lately, or noted as drawn this frame: kept";
+    ASSERT_NE(textures.picture(closed, 0.5f), nullptr);
+    EXPECT_EQ(reads, read_before + 1) << "unseen for a while: let go, and read again";
+}
+
 // A scratch page that must grow is made at the largest size it may take,
 // so that a page growing with a zoom passes through no sizes on the way.
 TEST(RenderSdlTextures, AScratchPageThatMustGrowTakesTheLargestSize) {
