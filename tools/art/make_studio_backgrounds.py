@@ -69,6 +69,11 @@ def bottle_lying(name, x, y, turn, scale=0.75):
     return decor.bottle("b-", name, HUES[name], x, y, scale, turn, "shadow")
 
 
+# The controls of the design screens stand in both side columns, along the
+# top and (while a nail is open) along the bottom; the decorations keep to
+# the gaps between them, so nothing busy sits behind a button.
+
+
 def studio_1():
     """Pink marble with a cream towel, polish bottles and cotton pads."""
     defs = common_defs()
@@ -90,9 +95,9 @@ def studio_1():
             + f'<ellipse cx="960" cy="520" rx="700" ry="520" fill="url(#centre-light)"/>'
             + decor.bokeh(7, 22, W, H, 16, 50, keep_out=(960, 560, 520, 600), opacity=(0.3, 0.7))
             + towel("url(#towel)", PINK["light"], "#eab3ca")
-            + bottle_lying("pink", 90, 60, -24) + bottle_lying("purple", 250, 170, 14, 0.6)
-            + bottle_lying("coral", 1600, 80, 22) + bottle_lying("mint", 1480, 760, -12, 0.65)
-            + cotton(200, 880, 70) + cotton(330, 960, 52) + cotton(1740, 560, 60)
+            + bottle_lying("pink", 420, 860, -24, 0.6) + bottle_lying("purple", 430, 650, 14, 0.55)
+            + bottle_lying("coral", 1420, 190, 22, 0.6) + bottle_lying("mint", 1760, 880, -12, 0.6)
+            + cotton(580, 1030, 45) + cotton(1640, 1000, 45) + cotton(1480, 440, 40)
             + decor.twinkles([(420, 120, 30), (1420, 90, 34), (150, 560, 22), (1800, 960, 26), (1500, 420, 18)],
                              glow="twinkle-glow"))
     write("bg-studio-1", body, defs)
@@ -116,7 +121,7 @@ def studio_2():
             + f'<rect x="552" y="122" width="816" height="1100" rx="270" fill="none" stroke="{GOLD["main"]}" '
               f'stroke-width="6" stroke-dasharray="4 14" stroke-linecap="round"/>'
             + decor.bokeh(13, 26, W, H, 14, 46, keep_out=(960, 600, 520, 600))
-            + bottle_lying("gold", 110, 90, -18, 0.7) + bottle_lying("pink", 1660, 110, 16, 0.7)
+            + bottle_lying("gold", 420, 860, -18, 0.6) + bottle_lying("pink", 1760, 880, 16, 0.6)
             + decor.twinkles([(320, 300, 40), (1560, 380, 44), (240, 760, 26), (1720, 820, 30),
                               (420, 980, 22), (1480, 980, 20), (960, 50, 24)], glow="twinkle-glow"))
     write("bg-studio-2", body, defs)
@@ -151,7 +156,7 @@ def studio_3():
               f'stroke="{MINT["deep"]}" stroke-width="7"/></g>'
             + f'<rect x="560" y="170" width="800" height="26" fill="{MINT["main"]}" opacity="0.55"/>'
             + f'<g filter="url(#shadow)" opacity="0.95">{leaves}</g>'
-            + bottle_lying("mint", 1620, 470, 12, 0.6) + bottle_lying("coral", 200, 470, -10, 0.6)
+            + bottle_lying("mint", 1420, 190, 12, 0.6) + bottle_lying("coral", 430, 650, -10, 0.55)
             + decor.twinkles([(400, 180, 30), (1520, 200, 34), (260, 820, 22), (1680, 860, 24)],
                              glow="twinkle-glow"))
     write("bg-studio-3", body, defs)
@@ -167,8 +172,8 @@ def studio_4():
     defs += radial("rug", [(0, "#fffaf5"), (0.8, "#fff0e6"), (1, "#ffd9c8")])
     defs += radial("flower-mid", [(0, GOLD["hi"]), (1, GOLD["main"])])
     flowers = []
-    for x, y, s, hue in ((150, 150, 1.2, PINK), (1770, 180, 1.0, PURPLE), (120, 930, 1.0, PURPLE),
-                         (1790, 900, 1.25, PINK), (320, 560, 0.7, CORAL), (1620, 560, 0.7, CORAL)):
+    for x, y, s, hue in ((470, 980, 1.0, PINK), (1470, 300, 1.0, PURPLE), (470, 740, 0.9, PURPLE),
+                         (1790, 960, 1.1, PINK), (1650, 1010, 0.7, CORAL), (1480, 470, 0.7, CORAL)):
         petal = (f'<ellipse cx="0" cy="-34" rx="24" ry="34" fill="{hue["light"]}" stroke="{hue["dark"]}" '
                  f'stroke-width="5"/>')
         flowers.append(f'<g transform="translate({x} {y}) scale({s})" filter="url(#shadow)">'
