@@ -20,9 +20,9 @@ void ShownWith::follow() {
     lq::Object* followed = leader.get();
     lq::Component* theirs = followed ? drawing_of(*followed) : nullptr;
     const bool shown = theirs && theirs->enabled() && followed->active_in_hierarchy();
-    if (lq::Component* mine = drawing_of(object())) mine->set_enabled(shown);
+    if (lq::Component* mine = drawing_of(object())) mine->set_enabled(shown != while_hidden);
 }
 
 LQ_REGISTER(ShownWith) {
-    r.field("leader", &ShownWith::leader);
+    r.field("leader", &ShownWith::leader).field("while_hidden", &ShownWith::while_hidden);
 }
