@@ -94,11 +94,19 @@ run-sanitized: art
 	$(SANITIZE_ENV) build-asan/lacquer $(ARGS)
 
 # The test suites whose cases cross threads (tests/CMakeLists.txt names
-# them), under ThreadSanitizer; any report fails the run.
+# them), then the game itself on the scenarios whose work crosses threads
+# (the album's worker, the advertising networks'), under ThreadSanitizer;
+# any report fails the run. tools/tsan.supp names the software GL driver,
+# whose own threads race inside it.
+TSAN_SCENARIOS := free_mode_design_to_album match_video_watched match_video_skipped match_video_offline
+TSAN_ENV := TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$(CURDIR)/tools/tsan.supp"
 tsan: art
 	cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLACQUER_TSAN=ON -DLACQUER_BENCH=OFF $(SPRITES_FROM) -DLACQUER_WERROR=$(WERROR)
-	cmake --build build-tsan -j $(JOBS) --target lacquer_thread_tests
+	cmake --build build-tsan -j $(JOBS) --target lacquer_thread_tests lacquer
 	TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" build-tsan/tests/lacquer_thread_tests
+	for s in $(TSAN_SCENARIOS); do \
+		$(TSAN_ENV) tests/scenarios/run-scenario.sh build-tsan/lacquer tests/scenarios/$$s.script || exit 1; \
+	done
 
 web-check: deps
 	tools/web-compile-check.sh
