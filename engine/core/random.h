@@ -1,6 +1,7 @@
 #pragma once
 // The one random generator of the game; seeded from the command line so
-// that every draw of a headless run can be repeated.
+// that every draw of a headless run can be repeated, and the same on every
+// platform (the browser build plays the desktop's draws).
 #include <cstdint>
 #include <random>
 
@@ -19,6 +20,9 @@ class Random {
     float range(float lo, float hi);
 
   private:
+    // Uniform in [0, n), n > 0.
+    std::uint64_t below_u64(std::uint64_t n);
+
     std::mt19937_64 engine_;
 };
 
