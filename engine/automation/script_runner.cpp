@@ -21,33 +21,96 @@ namespace lq {
 ScriptRunner::ScriptRunner(ScriptHost& host, std::ostream& out) : host_(host), out_(out) {}
 
 ScriptOutcome ScriptRunner::run(const std::vector<ScriptCommand>& commands) {
-    for (const ScriptCommand& c : commands) {
-        auto failed = [&](const std::string& why) {
-            return ScriptOutcome{1, "line " + std::to_string(c.line) + ": " + why};
-        };
-        if (c.needs_open_scene() && !scene_open_) {
-            std::string error;
-            if (!host_.open_first_scene(error))
-                return failed("cannot open the first scene: " + error);
-            scene_open_ = true;
-        }
-        std::string why = execute(c);
-        if (!why.empty()) return failed(why);
-        if (host_.quit_requested()) return failed("the window was closed");
-    }
-    return {};
+    begin(commands);
+    return play_to_end();
 }
 
-void ScriptRunner::frame() {
+ScriptOutcome ScriptRunner::play_to_end() {
+    while (step()) {
+        // What the script waits for is done by another thread at its own
+        // pace, however fast a headless run plays its frames.
+        if (awaiting_log()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return outcome_;
+}
+
+void ScriptRunner::begin(std::vector<ScriptCommand> commands) {
+    commands_ = std::move(commands);
+    next_ = 0;
+    outcome_ = {};
+    over_ = false;
+}
+
+bool ScriptRunner::step() {
+    while (!over_) {
+        if (!queued_.empty()) {
+            FrameInput input = queued_.front();
+            queued_.pop_front();
+            play(input);
+        } else if (held_ > 0) {
+            --held_;
+            play({pointer_, pressed_, 0});
+        } else if (!awaited_.empty()) {
+            if (host_.engine().log.contains(awaited_)) {
+                awaited_.clear();
+                continue;
+            }
+            // Bounded in real time, as what it waits for is.
+            if (std::chrono::steady_clock::now() > give_up_)
+                return finish("expected a log line containing \"" + awaited_ +
+                              "\" within 10 s, saw none");
+            play({pointer_, pressed_, 0});
+        } else {
+            if (!next_command()) return false;
+            continue;
+        }
+        if (host_.quit_requested()) return finish("the window was closed");
+        return true;
+    }
+    return false;
+}
+
+bool ScriptRunner::next_command() {
+    if (next_ == commands_.size()) {
+        over_ = true;
+        return false;
+    }
+    const ScriptCommand& c = commands_[next_++];
+    line_ = c.line;
+    if (c.needs_open_scene() && !scene_open_) {
+        std::string error;
+        if (!host_.open_first_scene(error)) return finish("cannot open the first scene: " + error);
+        scene_open_ = true;
+    }
+    std::string why = execute(c);
+    if (!why.empty()) return finish(why);
+    if (host_.quit_requested()) return finish("the window was closed");
+    return true;
+}
+
+bool ScriptRunner::finish(std::string why) {
+    outcome_ = {1, "line " + std::to_string(line_) + ": " + why};
+    over_ = true;
+    queued_.clear();
+    held_ = 0;
+    awaited_.clear();
+    return false;
+}
+
+void ScriptRunner::play(const FrameInput& input) {
     Engine& engine = host_.engine();
-    engine.pointer.feed(engine.camera.world_to_screen(pointer_), pressed_);
-    engine.pointer.feed_wheel(wheel_);
-    wheel_ = 0;
+    engine.pointer.feed(engine.camera.world_to_screen(input.pointer), input.pressed);
+    engine.pointer.feed_wheel(input.wheel);
     host_.run_frame();
 }
 
+void ScriptRunner::frame() {
+    queued_.push_back({pointer_, pressed_, wheel_});
+    wheel_ = 0;
+}
+
 void ScriptRunner::frames(int n) {
-    for (int i = 0; i < n && !host_.quit_requested(); ++i) frame();
+    held_ += n;
 }
 
 std::string ScriptRunner::press_on(const ScriptCommand& c, Object* target) {
@@ -71,7 +134,7 @@ std::string ScriptRunner::press_on(const ScriptCommand& c, Object* target) {
 
 void ScriptRunner::glide(Vec2 to, int n) {
     Vec2 from = pointer_;
-    for (int i = 1; i <= n && !host_.quit_requested(); ++i) {
+    for (int i = 1; i <= n; ++i) {
         float t = static_cast<float>(i) / static_cast<float>(n);
         pointer_ = {lerp(from.x, to.x, t), lerp(from.y, to.y, t)};
         frame();
@@ -118,18 +181,9 @@ void ScriptRunner::dump_store() {
     out_.flush();
 }
 
-std::string ScriptRunner::await_log(const std::string& text) {
-    // Bounded in real time: what it waits for is done by another thread at
-    // its own pace, however fast a headless run plays its frames.
-    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    Engine& engine = host_.engine();
-    while (!engine.log.contains(text)) {
-        if (std::chrono::steady_clock::now() > give_up || host_.quit_requested())
-            return "expected a log line containing \"" + text + "\" within 10 s, saw none";
-        frame();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return {};
+void ScriptRunner::await_log(const std::string& text) {
+    awaited_ = text;
+    give_up_ = std::chrono::steady_clock::now() + std::chrono::seconds(10);
 }
 
 std::string ScriptRunner::execute(const ScriptCommand& c) {
@@ -203,7 +257,8 @@ std::string ScriptRunner::execute(const ScriptCommand& c) {
                 return "cannot save screenshot " + c.text + ": " + error;
             return {};
         case ScriptOp::await_log:
-            return await_log(c.text);
+            await_log(c.text);
+            return {};
         case ScriptOp::log:
             out_ << c.text << "\n";
             out_.flush();

@@ -6,7 +6,6 @@
 
 #include "engine/assets/asset_library.h"
 #include "engine/assets/scene_file.h"
-#include "engine/automation/script_runner.h"
 #include "engine/core/freed_memory.h"
 #include "engine/core/startup_trace.h"
 #include "engine/platform/platform.h"
@@ -36,11 +35,24 @@ int App::run() {
 }
 
 int App::play_script() {
+    ScriptOutcome outcome;
+    if (!begin_script(outcome)) return outcome.exit_code;
+    outcome = runner_->play_to_end();
+    report(outcome);
+    return outcome.exit_code;
+}
+
+void App::report(const ScriptOutcome& outcome) const {
+    if (!outcome.message.empty())
+        std::fprintf(stderr, "%s: %s\n", options_.script.c_str(), outcome.message.c_str());
+}
+
+bool App::begin_script(ScriptOutcome& outcome) {
     std::vector<ScriptCommand> script;
-    ScriptOutcome read = read_script(options_.script, script);
-    if (read.exit_code != 0) {
-        std::fprintf(stderr, "%s\n", read.message.c_str());
-        return read.exit_code;
+    outcome = read_script(options_.script, script);
+    if (outcome.exit_code != 0) {
+        std::fprintf(stderr, "%s\n", outcome.message.c_str());
+        return false;
     }
     bool pixels = !options_.headless;
     // A script that waits for a log line may be waiting for a saved
@@ -50,13 +62,20 @@ int App::play_script() {
     std::string error;
     if (!start(pixels, error)) {
         std::fprintf(stderr, "lacquer: %s\n", error.c_str());
-        return 1;
+        outcome = {1, error};
+        return false;
     }
     scripted_ = true;
-    ScriptOutcome outcome = ScriptRunner(*this, std::cout).run(script);
-    if (!outcome.message.empty())
-        std::fprintf(stderr, "%s: %s\n", options_.script.c_str(), outcome.message.c_str());
-    return outcome.exit_code;
+    runner_ = std::make_unique<ScriptRunner>(*this, std::cout);
+    runner_->begin(std::move(script));
+    return true;
+}
+
+bool App::script_frame(ScriptOutcome& outcome) {
+    if (runner_->step()) return true;
+    outcome = runner_->outcome();
+    report(outcome);
+    return false;
 }
 
 int App::play() {

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "engine/automation/script_host.h"
+#include "engine/automation/script_runner.h"
 #include "engine/platform/fixed_step.h"
 #include "engine/platform/options.h"
 #include "engine/platform/paths.h"
@@ -43,6 +44,15 @@ class App final : public ScriptHost {
     // Plays until the window closes, or plays the script; the exit code.
     int run();
 
+    // The script of the options, for a host that calls each frame itself (a
+    // web page): reads it and starts the run, false with why not (the exit
+    // code in `outcome`); then script_frame() plays one frame of it at a
+    // time, false once it is over, with its outcome.
+    bool begin_script(ScriptOutcome& outcome);
+    bool script_frame(ScriptOutcome& outcome);
+    // The script waits for a log line that other work is to write.
+    bool script_awaits_log() const { return runner_ && runner_->awaiting_log(); }
+
     // Builds everything but opens no scene. `pixels`: headless runs draw
     // only when asked (a script that takes screenshots). False with why not.
     bool start(bool pixels, std::string& error);
@@ -62,6 +72,8 @@ class App final : public ScriptHost {
 
   private:
     int play_script();
+    // The script's failure, if it failed, on the standard error.
+    void report(const ScriptOutcome& outcome) const;
     int play();
     void step_frame(double dt);
     void draw();
@@ -88,6 +100,7 @@ class App final : public ScriptHost {
     std::unique_ptr<Platform> platform_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<EventSystem> events_;
+    std::unique_ptr<ScriptRunner> runner_;  // a script's run, begun
 };
 
 }  // namespace lq

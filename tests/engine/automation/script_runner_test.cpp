@@ -117,6 +117,28 @@ TEST_F(ScriptRunnerTest, TimeAdvancesInWholeFramesOfTheFixedStep) {
     }
 }
 
+// A page calls the game once an animation frame: each step plays exactly
+// one frame, and the checks between frames see what a whole run sees.
+TEST_F(ScriptRunnerTest, StepsPlayOneFrameEachAndEndWithTheOutcome) {
+    host.build = [&](Scene& s) { labelled(s, "Play", "Menu.play"); };
+    ParsedScript script =
+        parse_script("log start\nwait 0.05\ntap Play\nexpect-scene 0\nframes 2\nexpect-scene 3\n");
+    ScriptRunner runner(host, out);
+    runner.begin(script.commands);
+    int steps = 0;
+    while (runner.step()) {
+        ++steps;
+        ASSERT_EQ(host.frames, steps) << "one frame a step";
+        if (steps == 5) EXPECT_EQ(fired, (std::vector<std::string>{"Play"})) << "the tap's release";
+    }
+    EXPECT_EQ(steps, 3 + 2 + 2);
+    EXPECT_EQ(out.str(), "start\n");
+    EXPECT_EQ(runner.outcome().exit_code, 1);
+    EXPECT_EQ(runner.outcome().message, "line 6: expected scene 3, saw 0");
+    EXPECT_FALSE(runner.step()) << "an ended script plays nothing more";
+    EXPECT_EQ(host.frames, steps);
+}
+
 TEST_F(ScriptRunnerTest, StoreLinesBeforePlayAreWrittenBeforeTheFirstScreenOpens) {
     ScriptOutcome outcome = play("set-store consent int 1\nlog starting\nexpect-store consent 1");
     EXPECT_EQ(outcome.exit_code, 0) << outcome.message;
