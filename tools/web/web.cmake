@@ -35,7 +35,7 @@ target_link_libraries(lacquer PRIVATE
   ${LACQUER_WEB_PREFIX}/lib/libsqlite3.a)
 target_link_options(lacquer PRIVATE -Os
   -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sFORCE_FILESYSTEM=1 -lidbfs.js
-  -sEXPORTED_FUNCTIONS=_main,_malloc,_free -sEXPORTED_RUNTIME_METHODS=ccall
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free -sEXPORTED_RUNTIME_METHODS=ccall,FS
   "SHELL:--pre-js ${web_dir}/page.js"
   "SHELL:--js-library ${web_dir}/library.js"
   "SHELL:--preload-file ${LACQUER_WEB_ASSETS}@/assets"

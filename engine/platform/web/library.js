@@ -94,4 +94,8 @@ mergeInto(LibraryManager.library, {
     lacquer_start_failed: function (why) {
         Module.lacquerFailed(UTF8ToString(why));
     },
+    // A scripted run's end (page.js), for the page's test to read.
+    lacquer_script_ended: function (exitCode, message) {
+        Module.lacquerScriptEnded = { exitCode: exitCode, message: UTF8ToString(message) };
+    },
 });

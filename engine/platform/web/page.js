@@ -22,6 +22,17 @@ Module.preRun.push(function () {
     if (scene) Module.arguments = ['--scene', scene];
 })();
 
+// A test hands the page an automation script before it loads
+// (window.lacquerScript = { text: ..., arguments: [...] }): the game plays
+// it as a headless run would, with the page's own screen and services, and
+// leaves its screenshots in the page's file system (FS).
+if (window.lacquerScript) {
+    Module.preRun.push(function () {
+        FS.writeFile('/run.script', window.lacquerScript.text);
+    });
+    Module.arguments = (window.lacquerScript.arguments || []).concat(['--script', '/run.script']);
+}
+
 Module.setStatus = function (text) {
     var loaded = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || '');
     var bar = document.querySelector('#loading .bar div');

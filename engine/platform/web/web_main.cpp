@@ -6,6 +6,11 @@
 // figures: the build index of the screen shown, the time the frame's work
 // took, and when the first frame was shown; and it can save the screen to
 // the album, as the game's camera button does.
+//
+// A page that hands over an automation script (page.js) gets a scripted
+// run instead, played as headless runs play it: fixed frames of 1/60 s, the
+// player's touches ignored, as many frames to an animation frame as fit in
+// a few milliseconds. Its outcome goes back to the page.
 #include <emscripten.h>
 
 #include <cstdio>
@@ -20,6 +25,7 @@
 // library.js
 extern "C" void lacquer_first_frame_shown();
 extern "C" void lacquer_start_failed(const char* why);
+extern "C" void lacquer_script_ended(int exit_code, const char* message);
 
 namespace {
 
@@ -37,6 +43,24 @@ void run_frame() {
     g_app->frame();
     g_frame_ms[g_frames % kFrameWindow] = emscripten_get_now() - started;
     if (g_frames++ == 0) lacquer_first_frame_shown();
+}
+
+// Long enough for several frames of a script, short enough that the page
+// stays responsive (its test reads the game between animation frames).
+constexpr double kScriptMsPerAnimationFrame = 12;
+
+void run_script_frames() {
+    const double until = emscripten_get_now() + kScriptMsPerAnimationFrame;
+    lq::ScriptOutcome outcome;
+    do {
+        if (!g_app->script_frame(outcome)) {
+            emscripten_cancel_main_loop();
+            lacquer_script_ended(outcome.exit_code, outcome.message.c_str());
+            return;
+        }
+        // A log line awaited comes from the page's own event loop (a
+        // picture handed over), which runs between animation frames.
+    } while (!g_app->script_awaits_log() && emscripten_get_now() < until);
 }
 
 }  // namespace
@@ -66,6 +90,15 @@ int main(int argc, char** argv) {
     lq::Options options = parsed.error.empty() ? parsed.options : lq::Options{};
     options.data_dir = kSaveDir;
     g_app = new lq::App(options);  // lives as long as the page
+    if (!options.script.empty()) {
+        lq::ScriptOutcome outcome;
+        if (!g_app->begin_script(outcome)) {
+            lacquer_script_ended(outcome.exit_code, outcome.message.c_str());
+            return outcome.exit_code;
+        }
+        emscripten_set_main_loop(run_script_frames, 0, 1);
+        return 0;
+    }
     std::string error;
     if (!g_app->start(true, error) || !g_app->open_first_scene(error)) {
         std::fprintf(stderr, "lacquer: %s\n", error.c_str());

@@ -5,10 +5,15 @@
 // advertising (the null service): the house networks answer on threads of
 // their own, and the page runs on one. The browser calls App::frame() once per animation
 // frame (web_main.cpp), so nothing here waits.
+//
+// The canvas's drawing buffer is cleared once the browser has shown it, so
+// frames are kept in a frame target and only what changed is drawn again.
+// A scripted run draws, as a headless one does, only what is read back.
 #include "engine/assets/asset_library.h"
 #include "engine/audio/sdl_mixer_audio.h"
 #include "engine/input/back_key.h"
 #include "engine/platform/null_ads.h"
+#include "engine/platform/on_demand_renderer.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/pointer_sampler.h"
 #include "engine/platform/reachability.h"
@@ -35,9 +40,18 @@ class WebPlatform final : public Platform {
           text_(engine.log),
           browser_(config.asset_dirs.source),
           reachability_(!config.options.offline),
-          album_(renderer_, engine.main_thread_handle()),
           store_flush_(config.paths.store_file()),
-          card_(config.asset_dirs.built + "/sprites/Turn_Phone.png") {}
+          card_(config.asset_dirs.built + "/sprites/Turn_Phone.png"),
+          readable_(renderer_, engine),
+          album_(readable_, engine.main_thread_handle()),
+          scripted_(!config.options.script.empty()) {
+        renderer_.set_window_keeps(SdlRenderer::WindowKeeps::No);
+        // The canvas's size from the start, not the command line's: what a
+        // script presses before the first frame is placed on this screen.
+        int w = 0, h = 0;
+        window_->drawable_size(w, h);
+        if (!is_portrait(w, h)) engine.camera.set_screen(w, h);
+    }
 
     PlatformServices services() override {
         return {&renderer_, renderer_.offscreen(), audio_, text_, browser_,
@@ -65,7 +79,16 @@ class WebPlatform final : public Platform {
         if (events.back) press_back_key(engine);
     }
     void draw(Engine& engine) override {
-        renderer_.render(engine);
+        if (scripted_) {
+            // The screen about to be replaced can no longer be drawn late.
+            if (engine.scenes.pending())
+                readable_.render(engine);
+            else
+                readable_.invalidate();
+            album_.frame_drawn();
+            return;
+        }
+        readable_.render(engine);
         album_.frame_drawn();
         // An unchanged screen is left as it is: the canvas keeps its frame.
         if (renderer_.has_new_frame()) window_->present();
@@ -79,7 +102,7 @@ class WebPlatform final : public Platform {
     bool in_background() const override { return portrait_; }
     void draw_held() override { card_.draw(window_->renderer()); }
 
-    Renderer* frames() override { return &renderer_; }
+    Renderer* frames() override { return &readable_; }
     const std::string& no_frames_reason() const override { return no_reason_; }
 
   private:
@@ -91,9 +114,11 @@ class WebPlatform final : public Platform {
     WebBrowser browser_;
     Reachability reachability_;
     NullAdService ads_;
-    WebAlbum album_;  // reads renderer_ back
     StoreFlush store_flush_;
     PortraitCard card_;
+    OnDemandRenderer readable_;  // renderer_, drawn when read back in a scripted run
+    WebAlbum album_;             // reads readable_ back
+    const bool scripted_;
     bool portrait_ = false;
     const std::string no_reason_;
 };

@@ -1,0 +1,162 @@
+// The whole-game scenarios in the browser, screen by screen against the
+// desktop build (part of make web-test):
+//
+//   node scenarios.mjs NATIVE_GAME SITE_DIR OUT_DIR SCRIPT...
+//
+// Each scenario script is played twice with a screenshot after every wait
+// (where a screen has settled) and at its end: by the native game
+// headless, at the size of the page's canvas, and by the web build in
+// headless Chromium as a phone held sideways, which plays the same script
+// (page.js hands it over). Both runs must pass the script's own checks, and
+// each pair of screenshots must match within a small tolerance per pixel:
+// the two builds draw with different GL drivers, so edges may differ by a
+// shade, but nothing may be missing, moved or of another size. A pair that
+// differs is kept in OUT_DIR/NAME/ (desktop-NN.png, web-NN.png, diff-NN.png).
+import { spawnSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { launch, phone } from './browser.mjs';
+import { decodePng, encodePng } from './png.mjs';
+import { serve } from './static-server.mjs';
+
+// A pixel differs when one of its channels is this far apart (of 255)...
+const CHANNEL_TOLERANCE = 40;
+// ...and a screen differs when more than this share of its pixels do.
+const DIFFERING_SHARE = 0.005;
+const SCRIPT_SECONDS = 240;
+
+const [game, siteDir, outDir, ...scripts] = process.argv.slice(2);
+if (!game || !siteDir || !outDir || !scripts.length) {
+    console.error('usage: node scenarios.mjs NATIVE_GAME SITE_DIR OUT_DIR SCRIPT...');
+    process.exit(2);
+}
+
+// The script with its screenshots, and the arguments of its "#! " line.
+function withScreenshots(text) {
+    const lines = text.split('\n');
+    const args = lines[0].startsWith('#! ') ? lines[0].slice(3).trim().split(/\s+/) : [];
+    const out = [];
+    let shots = 0;
+    const shot = () => out.push(`screenshot shots/${String(++shots).padStart(2, '0')}.png`);
+    for (const line of lines) {
+        out.push(line);
+        if (/^\s*(wait|await-log)\b/.test(line)) shot();
+    }
+    shot();
+    return { text: out.join('\n') + '\n', args: ['--seed', '7', ...args], shots };
+}
+
+function playNatively(script, width, height, dir) {
+    fs.writeFileSync(path.join(dir, 'run.script'), script.text);
+    const run = spawnSync(game, ['--headless', '--data-dir', dir, '--screenshot-dir', path.join(dir, 'album'),
+                                 '--size', `${width}x${height}`, ...script.args, '--script', 'run.script'],
+                          { cwd: dir, encoding: 'utf8' });
+    if (run.status !== 0) throw new Error(`the desktop build failed the script: ${run.stderr}`);
+}
+
+async function playInTheBrowser(browser, url, script) {
+    const context = await phone(browser);
+    try {
+        const page = await context.newPage();
+        const problems = [], said = [];
+        page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
+        page.on('console', (m) => said.push(m.text()));
+        await page.addInitScript((s) => { window.lacquerScript = s; },
+                                 { text: script.text, arguments: script.args });
+        await page.goto(url);
+        await page.waitForFunction(() => typeof Module !== 'undefined' && Module.lacquerScriptEnded,
+                                   null, { timeout: SCRIPT_SECONDS * 1000, polling: 250 });
+        const ended = await page.evaluate(() => Module.lacquerScriptEnded);
+        if (ended.exitCode !== 0)
+            throw new Error(`the web build failed the script: ${ended.message}\n` +
+                            `what the page printed last:\n  ${said.slice(-25).join('\n  ')}`);
+        if (problems.length) throw new Error(problems.join('\n'));
+        const size = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+        const shots = [];
+        for (let i = 1; i <= script.shots; ++i) {
+            const file = `/shots/${String(i).padStart(2, '0')}.png`;
+            const base64 = await page.evaluate((f) => {
+                const bytes = FS.readFile(f);
+                let text = '';
+                for (let at = 0; at < bytes.length; at += 0x8000)
+                    text += String.fromCharCode.apply(null, bytes.subarray(at, at + 0x8000));
+                return btoa(text);
+            }, file);
+            shots.push(Buffer.from(base64, 'base64'));
+        }
+        return { size, shots };
+    } finally {
+        await context.close();
+    }
+}
+
+// The share of pixels that differ, and a picture of where (red).
+function compare(a, b) {
+    if (a.width !== b.width || a.height !== b.height)
+        return { share: 1, why: `${a.width} x ${a.height} against ${b.width} x ${b.height}` };
+    const diff = Buffer.from(a.rgba);
+    let differing = 0;
+    for (let i = 0; i < a.rgba.length; i += 4) {
+        let most = 0;
+        for (let c = 0; c < 3; ++c) most = Math.max(most, Math.abs(a.rgba[i + c] - b.rgba[i + c]));
+        if (most > CHANNEL_TOLERANCE) {
+            ++differing;
+            diff.set([255, 0, 0, 255], i);
+        } else {
+            for (let c = 0; c < 3; ++c) diff[i + c] = diff[i + c] >> 2;
+        }
+    }
+    const share = differing / (a.width * a.height);
+    return { share, diff: { width: a.width, height: a.height, rgba: diff } };
+}
+
+const server = await serve(siteDir);
+const url = `http://127.0.0.1:${server.address().port}/index.html`;
+const browser = await launch();
+let failed = 0;
+try {
+    for (const file of scripts) {
+        const name = path.basename(file, '.script');
+        const started = Date.now();
+        const kept = path.join(outDir, name);
+        fs.rmSync(kept, { recursive: true, force: true });
+        const work = fs.mkdtempSync(path.join(os.tmpdir(), 'lacquer-web-scenario-'));
+        try {
+            const script = withScreenshots(fs.readFileSync(file, 'utf8'));
+            const web = await playInTheBrowser(browser, url, script);
+            playNatively(script, web.size[0], web.size[1], work);
+            const differing = [];
+            for (let i = 0; i < script.shots; ++i) {
+                const number = String(i + 1).padStart(2, '0');
+                const desktopBytes = fs.readFileSync(path.join(work, 'shots', `${number}.png`));
+                const result = compare(decodePng(desktopBytes, `desktop ${number}`),
+                                       decodePng(web.shots[i], `web ${number}`));
+                if (result.share <= DIFFERING_SHARE) continue;
+                fs.mkdirSync(kept, { recursive: true });
+                fs.writeFileSync(path.join(kept, `desktop-${number}.png`), desktopBytes);
+                fs.writeFileSync(path.join(kept, `web-${number}.png`), web.shots[i]);
+                if (result.diff) fs.writeFileSync(path.join(kept, `diff-${number}.png`), encodePng(result.diff));
+                differing.push(`screenshot ${number}: ${result.why ??
+                    (100 * result.share).toFixed(2) + ' % of the pixels differ'}`);
+            }
+            const seconds = ((Date.now() - started) / 1000).toFixed(1);
+            if (differing.length) {
+                ++failed;
+                console.error(`scenario ${name}: FAILED, the web build draws otherwise (${kept}):\n  ` +
+                              differing.join('\n  '));
+            } else {
+                console.log(`scenario ${name}: ${script.shots} screens as on the desktop (${seconds} s)`);
+            }
+        } catch (e) {
+            ++failed;
+            console.error(`scenario ${name}: FAILED: ${e.message}`);
+        } finally {
+            fs.rmSync(work, { recursive: true, force: true });
+        }
+    }
+} finally {
+    await browser.close();
+    server.close();
+}
+process.exit(failed ? 1 : 0);
