@@ -1,6 +1,6 @@
 #pragma once
-// The thread an advertising network talks on: tasks run on it after a
-// delay of real time, the way answers come back from a network. Nothing on
+// The thread an advertising network talks on (an AdDelivery): tasks run on
+// it after a delay of real time, the way answers come back from a network. Nothing on
 // this thread may touch a scene; tasks hand their results to the frame
 // through the engine's MainThreadQueue (or to a receiver that stores them
 // safely). The destructor drops what has not run yet and joins the thread.
@@ -11,17 +11,19 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/platform/ad_delivery.h"
+
 namespace lq {
 
-class AdWorker {
+class AdWorker final : public AdDelivery {
   public:
     AdWorker();
-    ~AdWorker();
+    ~AdWorker() override;
     AdWorker(const AdWorker&) = delete;
     AdWorker& operator=(const AdWorker&) = delete;
 
     // Any thread: task runs on the worker after `seconds` (0: at once).
-    void after(double seconds, std::function<void()> task);
+    void after(double seconds, std::function<void()> task) override;
 
   private:
     using Clock = std::chrono::steady_clock;

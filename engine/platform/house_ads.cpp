@@ -102,7 +102,7 @@ class HouseAds::Network final : public RewardedVideo {
         s.loading = true;
         std::weak_ptr<State> state = state_;
         std::shared_ptr<MainThreadQueue> main_thread = ads_.main_thread_;
-        ads_.worker_.after(ads_.delay(1.5, 3.0), [state, main_thread] {
+        ads_.delivery_->after(ads_.delay(1.5, 3.0), [state, main_thread] {
             main_thread->post([state] {
                 if (auto s = state.lock()) {
                     s->loading = false;
@@ -141,14 +141,16 @@ class HouseAds::Network final : public RewardedVideo {
     std::shared_ptr<State> state_ = std::make_shared<State>();
 };
 
-HouseAds::HouseAds(Engine& engine, AssetLibrary& assets, const Reachability& reach, AdFill fill)
+HouseAds::HouseAds(Engine& engine, AssetLibrary& assets, const Reachability& reach, AdFill fill,
+                   std::unique_ptr<AdDelivery> delivery)
     : engine_(engine),
       assets_(assets),
       reach_(reach),
       fill_(fill),
       main_thread_(engine.main_thread_handle()),
       native_network_(std::make_unique<Network>(*this, "Native-ad network")),
-      video_network_(std::make_unique<Network>(*this, "Video network")) {}
+      video_network_(std::make_unique<Network>(*this, "Video network")),
+      delivery_(std::move(delivery)) {}
 
 HouseAds::~HouseAds() = default;
 
@@ -195,8 +197,8 @@ void HouseAds::load_native(const std::string& unit_id, const AdRequest& request,
     const HouseNative& creative = list.natives[next_native_++ % list.natives.size()];
     auto ad = std::make_shared<HouseNativeAd>(creative, image_of(assets_, creative.icon),
                                               image_of(assets_, creative.adchoices));
-    worker_.after(delay(0.6, 1.6),
-                  [ad, on_loaded = std::move(on_loaded)] { on_loaded(std::move(ad)); });
+    delivery_->after(delay(0.6, 1.6),
+                     [ad, on_loaded = std::move(on_loaded)] { on_loaded(std::move(ad)); });
 }
 
 RewardedVideo& HouseAds::rewarded(AdNetwork network) {

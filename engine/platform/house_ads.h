@@ -2,7 +2,8 @@
 // The built-in advertising backend: the game's own advertisements, which
 // need no account and no network connection. Both networks are simulated
 // faithfully enough for the game to meet what a real one does: answers
-// come later, on a thread of their own; each network preloads a rewarded
+// come later, through the platform's AdDelivery (on a thread of their own
+// where there are threads, in a later frame on a web page); each network preloads a rewarded
 // video when it starts and again after each showing; a rewarded video is a
 // full-screen overlay of about ten seconds with a countdown and a close
 // button, and only one watched to the end earns its reward.
@@ -15,15 +16,15 @@
 // How soon the networks fill is set from the command line (--ads):
 //   slow   as a real network: native 0.6 to 1.6 s, videos 1.5 to 3 s (real time)
 //   ready  everything at once: videos are ready from the start, a native
-//          advertisement arrives (on the network's thread) as soon as asked
+//          advertisement arrives (through the delivery) as soon as it can
 //   none   nothing ever fills
 // Without internet nothing fills either.
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/platform/ad_delivery.h"
 #include "engine/platform/ad_service.h"
-#include "engine/platform/ad_worker.h"
 #include "engine/platform/house_catalogue.h"
 
 namespace lq {
@@ -39,7 +40,8 @@ AdFill house_fill(const std::string& option);
 
 class HouseAds final : public AdService {
   public:
-    HouseAds(Engine& engine, AssetLibrary& assets, const Reachability& reach, AdFill fill);
+    HouseAds(Engine& engine, AssetLibrary& assets, const Reachability& reach, AdFill fill,
+             std::unique_ptr<AdDelivery> delivery);
     ~HouseAds() override;
 
     void initialize(const std::string& app_id) override;
@@ -65,7 +67,8 @@ class HouseAds final : public AdService {
     std::unique_ptr<HouseCatalogue> catalogue_;
     std::size_t next_native_ = 0;
     std::unique_ptr<Network> native_network_, video_network_;
-    AdWorker worker_;  // last: joined first, before what its tasks touch goes
+    // Last: gone first (a worker joined), before what its tasks touch goes.
+    std::unique_ptr<AdDelivery> delivery_;
 };
 
 }  // namespace lq

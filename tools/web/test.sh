@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # make web-test: first the pack check (every asset file the native game
 # reads is in the site's data, pack-check.sh), then the site make web built,
-# in headless Chromium through Playwright (tools/web/test/web-test.mjs).
+# in headless Chromium through Playwright: the page by touch from the title
+# to the menu and back after a reload (tools/web/test/web-test.mjs), then
+# whole-game scenarios compared screen by screen with the desktop build
+# (scenarios.mjs; what differs is kept in build-web/scenarios/).
 # Debian's chromium is installed when missing; playwright-core comes from
 # npm, kept in build-web/test-deps, and downloads no browser of its own.
 set -euo pipefail
@@ -26,3 +29,9 @@ cp "$root/tools/web/test/"*.mjs "$deps/"
 [ "${1:-}" = "--deps-only" ] && exit 0
 "$root/tools/web/pack-check.sh" "$native" "$site"
 node "$deps/web-test.mjs" "$site" "$out/screenshots"
+# The whole game, screen by screen against the desktop build: the spa, free
+# mode to the album, a whole match level, the level list with its video.
+scenarios="$root/tests/scenarios"
+node "$deps/scenarios.mjs" "$native/lacquer" "$site" "$out/scenarios" \
+    "$scenarios/spa_first_visit.script" "$scenarios/free_mode_design_to_album.script" \
+    "$scenarios/match_whole_level.script" "$scenarios/match_video_watched.script"

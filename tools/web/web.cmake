@@ -9,12 +9,12 @@ set(LACQUER_WEB_ASSETS "" CACHE PATH "the game's sources to pack (all but the ar
 
 file(GLOB_RECURSE WEB_SOURCES CONFIGURE_DEPENDS engine/*.cpp game/*.cpp examples/*.cpp)
 # Not on a page: the desktop's and headless platforms, the desktop album's
-# worker thread, SDL's offscreen window, the command line's main(); the
-# upright card is the desktop's own.
+# and the advertising networks' worker threads, SDL's offscreen window, the
+# command line's main(); the upright card is the desktop's own.
 list(FILTER WEB_SOURCES EXCLUDE REGEX "/engine/platform/sdl/")
 list(APPEND WEB_SOURCES ${CMAKE_SOURCE_DIR}/engine/platform/sdl/portrait_card.cpp
   ${CMAKE_SOURCE_DIR}/engine/platform/sdl/sdl_pointer_events.cpp)
-list(FILTER WEB_SOURCES EXCLUDE REGEX "/(folder_album|sdl_headless_window)\\.cpp$")
+list(FILTER WEB_SOURCES EXCLUDE REGEX "/(folder_album|sdl_headless_window|ad_worker)\\.cpp$")
 list(REMOVE_ITEM WEB_SOURCES ${CMAKE_SOURCE_DIR}/game/main.cpp)
 
 add_executable(lacquer ${WEB_SOURCES})

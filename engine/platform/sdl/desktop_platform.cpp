@@ -13,6 +13,7 @@
 #include "engine/audio/sdl_mixer_audio.h"
 #include "engine/core/startup_trace.h"
 #include "engine/input/back_key.h"
+#include "engine/platform/ad_worker.h"
 #include "engine/platform/folder_album.h"
 #include "engine/platform/house_ads.h"
 #include "engine/platform/on_demand_renderer.h"
@@ -53,7 +54,8 @@ class DesktopPlatform final : public Platform {
           text_(engine.log),
           browser_(engine.log),
           reachability_(!config.options.offline),
-          ads_(engine, assets, reachability_, house_fill(config.options.ads)),
+          ads_(engine, assets, reachability_, house_fill(config.options.ads),
+               std::make_unique<AdWorker>()),
           album_(config.paths.album_dir, &renderer_, engine.main_thread_handle()),
           card_(config.asset_dirs.built + "/sprites/Turn_Phone.png"),
           readable_(renderer_, engine) {

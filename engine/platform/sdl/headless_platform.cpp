@@ -4,6 +4,7 @@
 // does not paints its canvases on the CPU. Pictures are real files, so the
 // album can be tested.
 #include "engine/audio/audio_backend.h"
+#include "engine/platform/ad_worker.h"
 #include "engine/platform/browser.h"
 #include "engine/platform/folder_album.h"
 #include "engine/platform/house_ads.h"
@@ -36,7 +37,8 @@ class HeadlessPlatform final : public Platform {
           audio_(&assets),
           text_(engine.log),
           reachability_(!config.options.offline),
-          ads_(engine, assets, reachability_, house_fill(config.options.ads)),
+          ads_(engine, assets, reachability_, house_fill(config.options.ads),
+               std::make_unique<AdWorker>()),
           album_(config.paths.album_dir, on_demand_.get(), engine.main_thread_handle(),
                  no_frames_reason_) {
         if (config.pixels && !renderer_)

@@ -1,9 +1,9 @@
 // The web page: SDL2 drawing into the page's canvas through WebGL, SDL_mixer
 // sound (the page lets it start with the first touch), the store in the
 // browser's lasting storage, pictures handed to the player as PNG files,
-// links in new tabs, the desktop's card when the phone is upright. No
-// advertising (the null service): the house networks answer on threads of
-// their own, and the page runs on one. The browser calls App::frame() once per animation
+// links in new tabs, the desktop's card when the phone is upright, and the
+// house advertising, whose networks answer through the frames (the page
+// has one thread). The browser calls App::frame() once per animation
 // frame (web_main.cpp), so nothing here waits.
 //
 // The canvas's drawing buffer is cleared once the browser has shown it, so
@@ -12,7 +12,8 @@
 #include "engine/assets/asset_library.h"
 #include "engine/audio/sdl_mixer_audio.h"
 #include "engine/input/back_key.h"
-#include "engine/platform/null_ads.h"
+#include "engine/platform/frame_ad_delivery.h"
+#include "engine/platform/house_ads.h"
 #include "engine/platform/on_demand_renderer.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/pointer_sampler.h"
@@ -40,6 +41,8 @@ class WebPlatform final : public Platform {
           text_(engine.log),
           browser_(config.asset_dirs.source),
           reachability_(!config.options.offline),
+          ads_(engine, assets, reachability_, house_fill(config.options.ads),
+               std::make_unique<FrameAdDelivery>(engine.main_thread_handle())),
           store_flush_(config.paths.store_file()),
           card_(config.asset_dirs.built + "/sprites/Turn_Phone.png"),
           readable_(renderer_, engine),
@@ -113,7 +116,7 @@ class WebPlatform final : public Platform {
     SdlTextRasterizer text_;
     WebBrowser browser_;
     Reachability reachability_;
-    NullAdService ads_;
+    HouseAds ads_;
     StoreFlush store_flush_;
     PortraitCard card_;
     OnDemandRenderer readable_;  // renderer_, drawn when read back in a scripted run

@@ -8,7 +8,9 @@
 #include <thread>
 
 #include "engine/assets/asset_library.h"
+#include "engine/platform/ad_worker.h"
 #include "engine/platform/browser.h"
+#include "engine/platform/frame_ad_delivery.h"
 #include "engine/platform/reachability.h"
 #include "engine/runtime/engine.h"
 #include "engine/ui/button.h"
@@ -32,6 +34,11 @@ HouseCatalogue small_catalogue() {
     return c;
 }
 
+// The house networks answer through either delivery: a thread of their
+// own (desktop, headless) or the frames (the web page); both must behave
+// the same to the game.
+enum class Delivery { worker, frames };
+
 struct House {
     Engine engine;
     AssetLibrary assets{LACQUER_ASSET_DIR, LACQUER_BUILT_ASSET_DIR, engine.log};
@@ -40,13 +47,18 @@ struct House {
     std::unique_ptr<HouseAds> ads;
     int rewards = 0;
 
-    explicit House(AdFill fill, bool online = true) {
+    House(Delivery delivery, AdFill fill, bool online = true) {
         engine.log.set_echo(false);
         reach.set_online(online);
         engine.provide<Browser>(&browser);
         engine.provide<AssetLibrary>(&assets);
         engine.open_scene(std::make_unique<Scene>("screen", 6));
-        ads = std::make_unique<HouseAds>(engine, assets, reach, fill);
+        std::unique_ptr<AdDelivery> answers;
+        if (delivery == Delivery::worker)
+            answers = std::make_unique<AdWorker>();
+        else
+            answers = std::make_unique<FrameAdDelivery>(engine.main_thread_handle());
+        ads = std::make_unique<HouseAds>(engine, assets, reach, fill, std::move(answers));
         ads->use_catalogue(small_catalogue());
         ads->initialize("app");
     }
@@ -76,8 +88,10 @@ struct House {
     }
 };
 
-TEST(HouseAds, AVideoWatchedToTheEndRewardsOnceAndThenClosesItself) {
-    House h(AdFill::ready);
+class HouseAdsTest : public ::testing::TestWithParam<Delivery> {};
+
+TEST_P(HouseAdsTest, AVideoWatchedToTheEndRewardsOnceAndThenClosesItself) {
+    House h(GetParam(), AdFill::ready);
     ASSERT_TRUE(h.video().ready());
     ASSERT_TRUE(h.native().ready());
     h.show();
@@ -98,8 +112,8 @@ TEST(HouseAds, AVideoWatchedToTheEndRewardsOnceAndThenClosesItself) {
     EXPECT_FALSE(h.video().showing());
 }
 
-TEST(HouseAds, AVideoClosedEarlyOrLeftBehindGivesNothing) {
-    House h(AdFill::ready);
+TEST_P(HouseAdsTest, AVideoClosedEarlyOrLeftBehindGivesNothing) {
+    House h(GetParam(), AdFill::ready);
     h.show();
     h.seconds(3);
     Button* close = h.engine.find("Video_Close")->get<Button>();
@@ -121,10 +135,10 @@ TEST(HouseAds, AVideoClosedEarlyOrLeftBehindGivesNothing) {
     EXPECT_FALSE(h.video().showing());
 }
 
-TEST(HouseAds, NothingFillsWithoutInternetOrWhenTheNetworksHaveNothing) {
+TEST_P(HouseAdsTest, NothingFillsWithoutInternetOrWhenTheNetworksHaveNothing) {
     for (auto [fill, online] : {std::pair{AdFill::none, true}, std::pair{AdFill::ready, false},
                                 std::pair{AdFill::slow, false}}) {
-        House h(fill, online);
+        House h(GetParam(), fill, online);
         bool delivered = false;
         h.ads->load_native("unit", AdRequest{},
                            [&](std::shared_ptr<NativeAd>) { delivered = true; });
@@ -136,9 +150,10 @@ TEST(HouseAds, NothingFillsWithoutInternetOrWhenTheNetworksHaveNothing) {
 }
 
 // As a real network: answers come later, the native advertisement on the
-// network's own thread, the videos' readiness through the frame.
-TEST(HouseAds, ASlowNetworkAnswersLaterOnItsOwnThread) {
-    House h(AdFill::slow);
+// network's own thread (or in a frame, without threads), the videos'
+// readiness through the frame.
+TEST_P(HouseAdsTest, ASlowNetworkAnswersLater) {
+    House h(GetParam(), AdFill::slow);
     EXPECT_FALSE(h.video().ready());
     std::atomic<bool> delivered{false};
     std::thread::id on;
@@ -148,15 +163,23 @@ TEST(HouseAds, ASlowNetworkAnswersLaterOnItsOwnThread) {
         ad = std::move(a);
         delivered.store(true, std::memory_order_release);
     });
-    ASSERT_TRUE(h.frames_until([&] { return delivered.load(std::memory_order_acquire); }));
-    EXPECT_NE(on, std::this_thread::get_id());
+    int frames = 0;
+    ASSERT_TRUE(h.frames_until([&] {
+        ++frames;
+        return delivered.load(std::memory_order_acquire);
+    }));
+    EXPECT_GT(frames, 30) << "not at once: at least 0.6 s later";
+    if (GetParam() == Delivery::worker)
+        EXPECT_NE(on, std::this_thread::get_id());
+    else
+        EXPECT_EQ(on, std::this_thread::get_id());
     EXPECT_EQ(ad->headline(), "Paint every nail");
     EXPECT_NE(ad->icon().texture, nullptr);
     ASSERT_TRUE(h.frames_until([&] { return h.video().ready() && h.native().ready(); }));
 }
 
-TEST(HouseAds, TheCallToActionOpensTheAdvertisedPage) {
-    House h(AdFill::ready);
+TEST_P(HouseAdsTest, TheCallToActionOpensTheAdvertisedPage) {
+    House h(GetParam(), AdFill::ready);
     std::atomic<bool> delivered{false};
     std::shared_ptr<NativeAd> ad;
     h.ads->load_native("unit", AdRequest{}, [&](std::shared_ptr<NativeAd> a) {
@@ -177,6 +200,12 @@ TEST(HouseAds, TheCallToActionOpensTheAdvertisedPage) {
     EXPECT_EQ(h.browser.opened(), (std::vector<std::string>{"https://lacquer.example.org/free",
                                                             "https://lacquer.example.org/about"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Deliveries, HouseAdsTest,
+                         ::testing::Values(Delivery::worker, Delivery::frames),
+                         [](const ::testing::TestParamInfo<Delivery>& info) {
+                             return info.param == Delivery::worker ? "OnAThread" : "ThroughFrames";
+                         });
 
 TEST(HouseCatalogue, TheShippedCatalogueReadsAndNamesOnlyPicturesThatExist) {
     Engine engine;

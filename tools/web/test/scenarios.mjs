@@ -9,8 +9,9 @@
 // headless Chromium as a phone held sideways, which plays the same script
 // (page.js hands it over). Both runs must pass the script's own checks, and
 // each pair of screenshots must match within a small tolerance per pixel:
-// the two builds draw with different GL drivers, so edges may differ by a
-// shade, but nothing may be missing, moved or of another size. A pair that
+// the two builds draw with different GL drivers, so an edge may differ by a
+// shade or half a pixel, but nothing may be missing, moved or of another
+// size. A pair that
 // differs is kept in OUT_DIR/NAME/ (desktop-NN.png, web-NN.png, diff-NN.png).
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -20,10 +21,11 @@ import { launch, phone } from './browser.mjs';
 import { decodePng, encodePng } from './png.mjs';
 import { serve } from './static-server.mjs';
 
-// A pixel differs when one of its channels is this far apart (of 255)...
+// A pixel differs when none of the other picture's pixels around it comes
+// this close in every channel (of 255)...
 const CHANNEL_TOLERANCE = 40;
 // ...and a screen differs when more than this share of its pixels do.
-const DIFFERING_SHARE = 0.005;
+const DIFFERING_SHARE = 0.002;
 const SCRIPT_SECONDS = 240;
 
 const [game, siteDir, outDir, ...scripts] = process.argv.slice(2);
@@ -64,9 +66,17 @@ async function playInTheBrowser(browser, url, script) {
         page.on('console', (m) => said.push(m.text()));
         await page.addInitScript((s) => { window.lacquerScript = s; },
                                  { text: script.text, arguments: script.args });
+        // A page that cannot run says so at once instead of at the timeout.
+        const broken = new Promise((_, reject) => {
+            page.on('pageerror', (e) => reject(new Error(`page error: ${e.message}`)));
+            page.on('response', (r) => {
+                if (r.status() >= 400) reject(new Error(`${r.status()} for ${r.url()}`));
+            });
+        });
         await page.goto(url);
-        await page.waitForFunction(() => typeof Module !== 'undefined' && Module.lacquerScriptEnded,
-                                   null, { timeout: SCRIPT_SECONDS * 1000, polling: 250 });
+        await Promise.race([broken, page.waitForFunction(
+            () => typeof Module !== 'undefined' && Module.lacquerScriptEnded, null,
+            { timeout: SCRIPT_SECONDS * 1000, polling: 250 })]);
         const ended = await page.evaluate(() => Module.lacquerScriptEnded);
         if (ended.exitCode !== 0)
             throw new Error(`the web build failed the script: ${ended.message}\n` +
@@ -91,20 +101,43 @@ async function playInTheBrowser(browser, url, script) {
     }
 }
 
-// The share of pixels that differ, and a picture of where (red).
+// Whether the pixel at (x, y) of `a` is in `b` within the tolerance, there
+// or one pixel away: the two GL drivers may place an edge half a pixel
+// apart, which must not count, where a sprite moved or sized wrongly does.
+function foundNearby(a, b, x, y) {
+    const at = (y * a.width + x) * 4;
+    for (let dy = -1; dy <= 1; ++dy) {
+        const yy = y + dy;
+        if (yy < 0 || yy >= b.height) continue;
+        for (let dx = -1; dx <= 1; ++dx) {
+            const xx = x + dx;
+            if (xx < 0 || xx >= b.width) continue;
+            const there = (yy * b.width + xx) * 4;
+            if (Math.abs(a.rgba[at] - b.rgba[there]) <= CHANNEL_TOLERANCE &&
+                Math.abs(a.rgba[at + 1] - b.rgba[there + 1]) <= CHANNEL_TOLERANCE &&
+                Math.abs(a.rgba[at + 2] - b.rgba[there + 2]) <= CHANNEL_TOLERANCE)
+                return true;
+        }
+    }
+    return false;
+}
+
+// The share of pixels that differ either way, and a picture of where (red
+// over the desktop's picture, dimmed).
 function compare(a, b) {
     if (a.width !== b.width || a.height !== b.height)
         return { share: 1, why: `${a.width} x ${a.height} against ${b.width} x ${b.height}` };
     const diff = Buffer.from(a.rgba);
     let differing = 0;
-    for (let i = 0; i < a.rgba.length; i += 4) {
-        let most = 0;
-        for (let c = 0; c < 3; ++c) most = Math.max(most, Math.abs(a.rgba[i + c] - b.rgba[i + c]));
-        if (most > CHANNEL_TOLERANCE) {
+    for (let y = 0; y < a.height; ++y) {
+        for (let x = 0; x < a.width; ++x) {
+            const i = (y * a.width + x) * 4;
+            if (foundNearby(a, b, x, y) && foundNearby(b, a, x, y)) {
+                for (let c = 0; c < 3; ++c) diff[i + c] = diff[i + c] >> 2;
+                continue;
+            }
             ++differing;
             diff.set([255, 0, 0, 255], i);
-        } else {
-            for (let c = 0; c < 3; ++c) diff[i + c] = diff[i + c] >> 2;
         }
     }
     const share = differing / (a.width * a.height);
@@ -127,11 +160,13 @@ try {
             const web = await playInTheBrowser(browser, url, script);
             playNatively(script, web.size[0], web.size[1], work);
             const differing = [];
+            let most = 0;
             for (let i = 0; i < script.shots; ++i) {
                 const number = String(i + 1).padStart(2, '0');
                 const desktopBytes = fs.readFileSync(path.join(work, 'shots', `${number}.png`));
                 const result = compare(decodePng(desktopBytes, `desktop ${number}`),
                                        decodePng(web.shots[i], `web ${number}`));
+                most = Math.max(most, result.share);
                 if (result.share <= DIFFERING_SHARE) continue;
                 fs.mkdirSync(kept, { recursive: true });
                 fs.writeFileSync(path.join(kept, `desktop-${number}.png`), desktopBytes);
@@ -146,7 +181,8 @@ try {
                 console.error(`scenario ${name}: FAILED, the web build draws otherwise (${kept}):\n  ` +
                               differing.join('\n  '));
             } else {
-                console.log(`scenario ${name}: ${script.shots} screens as on the desktop (${seconds} s)`);
+                console.log(`scenario ${name}: ${script.shots} screens as on the desktop, at most ` +
+                            `${(100 * most).toFixed(3)} % of a screen's pixels apart (${seconds} s)`);
             }
         } catch (e) {
             ++failed;
