@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/camera.h"
+#include "engine/render/drawn_coverage.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_geometry.h"
 #include "tests/game/match/match_screen.h"
@@ -41,9 +42,9 @@ TEST(LevelAward, TheStarsEarnedCountUpOnACardAtCompletionAndTheCardMakesWay) {
     }
 }
 
-// The card lies in the view and clear of the finishing buttons, which slide
-// in meanwhile.
-TEST(LevelAward, TheCardCoversNoFinishingButton) {
+// The card lies in the view, clear of the finishing buttons, which slide
+// in meanwhile, and of the nails of the finished design.
+TEST(LevelAward, TheCardCoversNoFinishingButtonAndNoNail) {
     MatchScreen s("Level0");
     light_every_star(s);
     s.seconds(1);
@@ -56,6 +57,18 @@ TEST(LevelAward, TheCardCoversNoFinishingButton) {
          {"More_Face", "Rate_Face", "Camera_btn_Face", "Next_Face", "Home_Face"}) {
         lq::Rect face = s.named(button).get<lq::SpriteRenderer>()->world_bounds();
         EXPECT_FALSE(lq::overlaps(*card, face)) << button;
+    }  // Nor does it hide the finished design's nails, at any screen shape.
+    for (auto [w, h] : {std::pair{1280, 720}, {2400, 1080}, {800, 600}}) {
+        s.engine.camera.set_screen(w, h);
+        lq::Coverage nails(s.engine.camera), over(s.engine.camera);
+        for (int i = 0; i < 5; ++i)
+            lq::add_drawn(s.engine.camera, *s.nail(i).child(rig::kShape)->get<lq::SpriteRenderer>(),
+                          nails);
+        lq::add_drawn(s.engine.camera, *s.named("Award").get<lq::UiImage>(), over);
+        long shared = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) shared += nails.at(x, y) && over.at(x, y);
+        EXPECT_EQ(shared, 0) << w << "x" << h;
     }
 }
 
