@@ -65,6 +65,14 @@ test: build
 # before the sanitizer's runtime, hence verify_asan_link_order=0).
 MESA_DRIVER := $(wildcard /usr/lib/*/libEGL_mesa.so.0 /usr/lib/*/dri/swrast_dri.so)
 
+# The fast-finger player of the tests (tests/game/fingers/) for as long as
+# asked: FAST_FINGER_STEPS per screen and seed, over four screens and two
+# seeds (125000 is a million steps). make test plays a few hundred.
+FAST_FINGER_STEPS ?= 125000
+FAST_FINGERS := --gtest_filter='Screens/FastFingers.*'
+fast-fingers: build
+	FAST_FINGER_STEPS=$(FAST_FINGER_STEPS) $(BUILD)/tests/lacquer_tests $(FAST_FINGERS)
+
 # Built with clang: its UBSan also checks float-to-int conversions that
 # overflow. After the tests, random input over every screen (RANDOM_EVENTS).
 RANDOM_EVENTS ?= 20000
@@ -85,6 +93,12 @@ sanitize: art
 	cmake --build build-asan -j $(JOBS)
 	$(SANITIZE_ENV) ctest --test-dir build-asan --output-on-failure -j $(JOBS)
 	$(SANITIZE_ENV) tools/random-input.sh build-asan/lacquer $(RANDOM_EVENTS)
+
+# The same under AddressSanitizer and UBSan, in build-asan.
+fast-fingers-sanitized: art
+	$(ASAN_CONFIGURE)
+	cmake --build build-asan -j $(JOBS) --target lacquer_tests
+	$(SANITIZE_ENV) FAST_FINGER_STEPS=$(FAST_FINGER_STEPS) build-asan/tests/lacquer_tests $(FAST_FINGERS)
 
 # The game in a window from the sanitizer build of `make sanitize` (ARGS
 # are passed on), e.g. make run-sanitized ARGS="--scene 4".

@@ -276,6 +276,10 @@ void Free_Mode_Script::pattern_done() {
     if (lq::Object* check = part("PatternScaleCheck"))
         if (auto* sizing = check->get<Pattern_Scaler_Script>()) sizing->set_enabled(false);
     open_at_once(Page::Pattern, Page::Sticker);
+    // wait2 only waits, twice 0.5 s: the page it opened stays still for that
+    // second, so the second tap of a double tap does not reach All_Done,
+    // which lies where Pattern_Done was.
+    run_move(lq::Sequence{}.wait(0.5).wait(0.5));
 }
 
 void Free_Mode_Script::all_done() {
