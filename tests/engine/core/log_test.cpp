@@ -26,7 +26,7 @@ TEST(Log, AProblemMetAgainIsSaidOnceAndALongLineIsCut) {
     for (int i = 0; i < 3; ++i) log.once("scene: no sprite \"" + name + "\"");
     ASSERT_EQ(log.lines().size(), 6u);
     for (std::size_t i : {4u, 5u}) {
-        const std::string& cut = log.lines()[i];
+        const std::string cut = log.lines()[i];  // lines() is a copy
         EXPECT_LT(cut.size(), 1100u);
         EXPECT_NE(cut.find(" more characters)"), std::string::npos) << cut.substr(0, 40);
     }
