@@ -2,10 +2,11 @@
 // The advertising networks as the game sees them: native advertisements
 // for a unit, and a rewarded-video controller for each of the two networks
 // (the native-ad network and the video network). A phone build plugs a real
-// network in behind this; desktop and headless runs use the house backend
-// (house_ads.h), which needs no account and works offline. The platform
-// owns the run's one service, which code finds with ad_service(engine)
-// (null_ads.h): a platform without advertising serves the null one.
+// network in behind this; desktop, headless and web runs use the house
+// backend (house_ads.h), which needs no account and works offline. The
+// platform owns the run's one service, which code finds with
+// ad_service(engine) (null_ads.h), the null service where an engine was
+// given none.
 //
 // Threads. A native advertisement's loaded notification may come on the
 // network's own thread: the receiver only stores it and does its scene work

@@ -1,8 +1,9 @@
 #pragma once
-// Advertising where a platform has none: no native advertisement ever
-// loads and no rewarded video is ever ready, so whatever offers them stays
-// as it is offline. Code that asks for advertising finds this rather than
-// nothing, and never checks for a missing service.
+// Advertising where there is none: no native advertisement ever loads and
+// no rewarded video is ever ready, so whatever offers them stays as it is
+// offline. Every platform kind serves the house networks; an engine given
+// no service (a test's, a tool's) answers with this one, so code that asks
+// for advertising never checks for a missing service.
 #include "engine/platform/ad_service.h"
 
 namespace lq {
