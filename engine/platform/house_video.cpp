@@ -131,7 +131,8 @@ void play_house_video(Engine& engine, AssetLibrary& assets, const HouseVideo& vi
     root->add<Canvas>();
     image(child(*root, "Video_Dim", {0, 0}), nullptr, {2400, 1400}, {0.08f, 0.02f, 0.06f, 1});
     if (const Sprite* backdrop = sprite(art.backdrop))
-        image(child(*root, "Video_Backdrop", {0, 0}), backdrop, {1280, 720}, {1, 1, 1, 1});
+        image(child(*root, "Video_Backdrop", {0, 0}), backdrop, {1280, 720}, {1, 1, 1, 1})
+            .into_bars = true;
     auto overlay = std::make_unique<HouseVideoOverlay>();
     for (std::size_t s = 0; s < video.slides.size(); ++s) {
         Object& slide = child(*root, "Video_Slide" + std::to_string(s), {0, 10});

@@ -3,7 +3,9 @@
 // mirroring in x, sorting layer and order, and optionally clipped by a mask.
 // A backdrop (or a tray along the screen's edge) may reach into the
 // letterbox bars of a window wider or taller than the view: it is drawn
-// there too, mirrored at the view's edge, and takes no input there.
+// there too, mirrored at the view's edge, and takes no input there; an
+// interface image can be marked so too (a full-screen video's backdrop).
+// What a later opaque picture hides in the view is not shown in the bars.
 #include <string>
 
 #include "engine/render/draw_list.h"

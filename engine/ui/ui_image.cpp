@@ -11,10 +11,11 @@ namespace lq {
 namespace {
 
 void add_quad(DrawList& list, const Object& object, const Texture* texture, Rect local, Rect uv,
-              Color tint) {
+              Color tint, bool into_bars = false) {
     DrawItem item;
     item.texture = texture;
     item.ui = true;
+    item.into_bars = into_bars;
     item.mask = clipping_mask(object);
     item.vertices = DrawList::quad(object.transform().world_matrix(), local, uv, tint);
     clip_to_viewport(item, object);
@@ -42,7 +43,7 @@ void UiImage::collect(DrawList& list) const {
     if (auto* mask = object().get<UiMask>()) mask->follow(*this);
     if (!enabled()) return;
     if (!sprite) {
-        add_quad(list, object(), nullptr, local_rect(), {{0, 0}, {1, 1}}, tint);
+        add_quad(list, object(), nullptr, local_rect(), {{0, 0}, {1, 1}}, tint, into_bars);
         return;
     }
     const Texture* texture = sprite->texture;
@@ -50,7 +51,7 @@ void UiImage::collect(DrawList& list) const {
     float w = static_cast<float>(texture->width), h = static_cast<float>(texture->height);
     Rect uv{{sprite->region.min.x / w, sprite->region.min.y / h},
             {sprite->region.max.x / w, sprite->region.max.y / h}};
-    add_quad(list, object(), texture, local_rect(), uv, tint);
+    add_quad(list, object(), texture, local_rect(), uv, tint, into_bars);
 }
 
 void RawImage::collect(DrawList& list) const {
@@ -72,7 +73,8 @@ LQ_REGISTER(UiImage) {
         .field("color", &UiImage::tint)
         .field("size", &UiImage::size)
         .field("pivot", &UiImage::pivot)
-        .field("raycast_target", &UiImage::raycast_target);
+        .field("raycast_target", &UiImage::raycast_target)
+        .field("into_bars", &UiImage::into_bars);
 }
 
 LQ_REGISTER(RawImage) {

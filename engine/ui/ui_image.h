@@ -14,6 +14,7 @@ class UiImage : public Component, public Colored, public Drawable {
     Vec2 size{100, 100};  // canvas units; 0,0 = the sprite's native size
     Vec2 pivot{0.5f, 0.5f};
     bool raycast_target = true;
+    bool into_bars = false;  // a backdrop drawn into the letterbox bars too
 
     Color color() const override { return tint; }
     void set_color(Color c) override { tint = c; }

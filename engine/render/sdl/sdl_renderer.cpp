@@ -368,8 +368,14 @@ void SdlRenderer::fill_letterbox(Rect view) {
         {{{view.min.x, 0}, {view.max.x, view.min.y}}, {1, 0, 0, -1, 0, 2 * view.min.y}},
         {{{view.min.x, view.max.y}, {view.max.x, h}}, {1, 0, 0, -1, 0, 2 * view.max.y}}};
     const std::vector<DrawItem>& items = list_.items();
-    const bool reached = std::any_of(items.begin(), items.end(),
-                                     [](const DrawItem& item) { return item.into_bars; });
+    // What a later picture hides in the view (a video over the screen) is
+    // not shown beside it either.
+    std::size_t first = 0;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (covers(items[i], view)) first = i;
+    const bool reached =
+        std::any_of(items.begin() + static_cast<std::ptrdiff_t>(first), items.end(),
+                    [](const DrawItem& item) { return item.into_bars; });
     for (const Bar& bar : bars) {
         const Rect& r = bar.pixels;
         if (!(r.max.x > r.min.x && r.max.y > r.min.y)) continue;
@@ -377,8 +383,8 @@ void SdlRenderer::fill_letterbox(Rect view) {
         if (!reached) continue;
         draw_.set_target(target_, &r);
         const SdlSurface surface{target_, frame_w_, frame_h_, r};
-        for (const DrawItem& item : items)
-            if (item.into_bars) draw_item(item, bar.mirror * to_pixels_, surface, false);
+        for (std::size_t i = first; i < items.size(); ++i)
+            if (items[i].into_bars) draw_item(items[i], bar.mirror * to_pixels_, surface, false);
         SdlDraw::Style shade;
         shade.blend = item_blend(Blend::Alpha);
         shade.premultiply = true;

@@ -347,6 +347,24 @@ TEST(RenderFrame, ABackdropReachesIntoTheBarsMirroredAndShaded) {
     EXPECT_NEAR(at(390, 90)[2], shaded(0, SdlRenderer::kLetterbox.b), kTolerance)
         << "the bars follow the backdrop";
 
+    // A picture laid over the whole view (a video) hides the backdrop in
+    // the bars too, and shows there itself when marked.
+    Texture white = testing::make_texture("white", 4, 4, [](int, int) {
+        return Color{1, 1, 1, 1};
+    });
+    Sprite over_sprite = testing::sprite_of(white, 1);
+    Object& over = f.sprite("Over", over_sprite, {0, 0}, 0, {Camera::kWidth / 4, 1.5f, 1});
+    over.get<SpriteRenderer>()->sorting_order = 5;
+    renderer.render(f.engine);
+    ASSERT_TRUE(renderer.read_frame(image));
+    EXPECT_NEAR(at(390, 90)[2], SdlRenderer::kLetterbox.b * 255, 1) << "hidden under the video";
+    over.get<SpriteRenderer>()->into_bars = true;
+    renderer.render(f.engine);
+    ASSERT_TRUE(renderer.read_frame(image));
+    EXPECT_NEAR(at(390, 90)[1], shaded(1, SdlRenderer::kLetterbox.g), kTolerance)
+        << "the video's own backdrop";
+    over.set_active(false);
+
     backdrop.get<SpriteRenderer>()->into_bars = false;
     renderer.render(f.engine);
     ASSERT_TRUE(renderer.read_frame(image));
