@@ -30,6 +30,12 @@ void FolderAlbum::frame_drawn() {
             deliver(false, "cannot capture the screen: " + no_frames_reason_);
             continue;
         }
+        // Known at once, so the game hears it before it tells the player
+        // a picture was taken.
+        if (std::string why; !album_folder_ready(folder_, why)) {
+            deliver(false, why);
+            continue;
+        }
         if (!frames_->read_frame(job.image)) {
             deliver(false, "cannot capture the screen: the frame could not be read back");
             continue;

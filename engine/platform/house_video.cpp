@@ -19,6 +19,11 @@ namespace {
 constexpr float kProgressWidth = 760;
 // After the reward the overlay stays a moment to say so.
 constexpr double kLinger = 1.2;
+// The close button comes a moment after the video starts, as rewarded videos
+// do, and away from the corner the video button sits in, so the second tap
+// of a double tap on that button cannot skip the video it opened.
+constexpr double kCloseAfter = 1.5;
+constexpr Vec2 kClosePlace{-585, 306};
 
 const Color kPlum{0.42f, 0.12f, 0.31f, 1};
 
@@ -30,6 +35,7 @@ class HouseVideoOverlay final : public Behaviour {
     Text* seconds = nullptr;
     Text* caption = nullptr;
     Object* progress = nullptr;
+    Object* close_button = nullptr;
     std::vector<Object*> slides;
 
     void update() override {
@@ -57,6 +63,7 @@ class HouseVideoOverlay final : public Behaviour {
             float part = static_cast<float>(std::fmin(1.0, elapsed_ / video.seconds));
             progress->transform().set_local_scale({part, 1, 1});
         }
+        if (close_button && elapsed_ >= kCloseAfter) close_button->set_active(true);
         if (rewarded_ && remaining <= -kLinger) close();
     }
 
@@ -145,7 +152,7 @@ void play_house_video(Engine& engine, AssetLibrary& assets, const HouseVideo& vi
     }
     overlay->caption = &text(child(*root, "Video_Caption", {0, -232}), "", 40, {900, 70});
     text(child(*root, "Video_Title", {0, 250}), video.title, 50, {900, 80});
-    text(child(*root, "Video_Network", {-470, 318}), "Ad \u00b7 " + network, 26, {320, 44});
+    text(child(*root, "Video_Network", {-380, 318}), "Ad \u00b7 " + network, 26, {320, 44});
     overlay->countdown = &text(child(*root, "Video_Countdown", {290, 312}), "", 30, {260, 50});
     Object& ring = child(*root, "Video_Timer", {470, 306});
     if (const Sprite* track = sprite(art.countdown_track))
@@ -159,7 +166,9 @@ void play_house_video(Engine& engine, AssetLibrary& assets, const HouseVideo& vi
     image(fill, nullptr, {kProgressWidth, 8}, {1, 0.37f, 0.64f, 1}).pivot = {0, 0.5f};
     overlay->progress = &fill;
 
-    Object& close = child(*root, "Video_Close", {585, 306});
+    Object& close = child(*root, "Video_Close", kClosePlace);
+    close.set_active(false);
+    overlay->close_button = &close;
     image(close, sprite(art.close), {73, 73}, {1, 1, 1, 1});
     auto& button = close.add<Button>();
     auto& back = root->add<BackKey>();

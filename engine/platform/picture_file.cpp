@@ -102,15 +102,20 @@ Naming take_name(const std::string& temporary, const std::string& name, std::str
 
 }  // namespace
 
+bool album_folder_ready(const std::string& folder, std::string& why) {
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (!ec && !fs::is_directory(folder, ec)) ec = std::make_error_code(std::errc::not_a_directory);
+    if (!ec) return true;
+    why = "cannot make the album folder " + folder + ": " + ec.message();
+    return false;
+}
+
 SavedPicture save_picture(const std::string& folder, const std::string& stem,
                           const std::vector<std::uint8_t>& png) {
     SavedPicture result;
     std::error_code ec;
-    fs::create_directories(folder, ec);
-    if (ec) {
-        result.reason = "cannot make the album folder " + folder + ": " + ec.message();
-        return result;
-    }
+    if (!album_folder_ready(folder, result.reason)) return result;
     std::string temporary = write_temporary(folder, stem, png, result.reason);
     if (temporary.empty()) return result;
     for (int n = 1;; ++n) {

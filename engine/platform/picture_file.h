@@ -16,6 +16,10 @@ struct SavedPicture {
     std::string reason;  // when not: what failed, naming the folder or file
 };
 
+// Makes the album folder if it is missing. False, with why naming the
+// folder, when pictures cannot go there (it is a file, or cannot be made).
+bool album_folder_ready(const std::string& folder, std::string& why);
+
 SavedPicture save_picture(const std::string& folder, const std::string& stem,
                           const std::vector<std::uint8_t>& png);
 

@@ -1,7 +1,11 @@
 #include "game/services/AlbumCaptureScreen.h"
 
+#include <memory>
+
+#include "engine/runtime/engine.h"
 #include "engine/scene/registry.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/text.h"
 #include "game/shell/SceneObjects.h"
 #include "game/shell/ShellSounds.h"
 
@@ -12,6 +16,8 @@ constexpr float kFlashOut = 0.3f;
 // The picture is read back from the frame in which it was asked for; the
 // feedback starts in the frame after it.
 constexpr double kAfterTheCapture = 0.01;
+// Long enough to read a short line.
+constexpr double kSaidSeconds = 1.8;
 }  // namespace
 
 void AlbumCaptureScreen::start() {
@@ -43,17 +49,25 @@ void AlbumCaptureScreen::camera1() {
 }
 
 void AlbumCaptureScreen::wait1() {
+    // No press counts until the buttons are back.
+    auto hold = std::make_shared<lq::PointerRouter::Hold>(engine().router);
     run(lq::Sequence{}
             .wait(0.2)
             .then([this] { show_buttons(false); })
             .wait(0.1)
             .then([this] {
+                failed_ = false;
                 if (snapShot) snapShot->capture_screen();
             })
             .wait(kAfterTheCapture)
-            .then([this] { shutter_feedback(); })
+            .then([this] {
+                if (!failed_) shutter_feedback();
+            })
             .wait(0.5 - kAfterTheCapture)
-            .then([this] { show_buttons(true); }));
+            .then([this, hold]() mutable {
+                show_buttons(true);
+                hold.reset();
+            }));
 }
 
 void AlbumCaptureScreen::show_buttons(bool shown) {
@@ -69,19 +83,35 @@ void AlbumCaptureScreen::shutter_feedback() {
     engine().tweens.add(lq::tween::fade(*white, 0).delay(kFlashIn).duration(kFlashOut));
 }
 
+void AlbumCaptureScreen::say(const char* what) {
+    lq::Object* line = message.get();
+    auto* text = line ? line->get<lq::Text>() : nullptr;
+    if (!text) return;
+    text->text = what;
+    line->set_active(true);
+    stop_sequence(said_);
+    said_ = run(lq::Sequence{}.wait(kSaidSeconds).then([this] {
+        if (lq::Object* l = message.get()) l->set_active(false);
+    }));
+}
+
 void AlbumCaptureScreen::OnSuccess(const std::string& message) {
     log += "\n" + message;
     engine().log.line("Success : " + message);
+    say("Saved to your album");
 }
 
 void AlbumCaptureScreen::OnError(const std::string& message) {
     log += "\n" + message;
     engine().log.line("Error : " + message);
+    failed_ = true;
+    say("Could not save the photo");
 }
 
 LQ_REGISTER(AlbumCaptureScreen) {
     r.field("buttons", &AlbumCaptureScreen::buttons)
         .field("log", &AlbumCaptureScreen::log)
         .field("flash", &AlbumCaptureScreen::flash)
+        .field("message", &AlbumCaptureScreen::message)
         .op("camera1", &AlbumCaptureScreen::camera1);
 }

@@ -61,8 +61,8 @@ struct Tally {
 class Player {
   public:
     Player(int screen, std::uint64_t seed) : screen_(screen) {
-        setenv("LACQUER_ASSETS", LACQUER_ASSET_DIR, 1);
-        setenv("LACQUER_BUILT_ASSETS", LACQUER_BUILT_ASSET_DIR, 1);
+        setenv("LACQUER_ASSETS", LACQUER_ASSET_DIR, 0);
+        setenv("LACQUER_BUILT_ASSETS", LACQUER_BUILT_ASSET_DIR, 0);
         lq::Options o;
         o.headless = true;
         o.offline = true;

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/render/renderer.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_image.h"
 #include "tests/engine/platform/run_game.h"
 #include "tests/game/studio/free_screen.h"
 
@@ -116,6 +118,61 @@ TEST(AlbumCapture, AnEmptyButtonListStillTakesThePicture) {
 }
 
 // The whole game, headless, into a pictures folder of its own.
+// Refuses every picture at once, as an album whose folder is a file does.
+class RefusingAlbum final : public lq::PhotoAlbum {
+  public:
+    lq::Engine* engine = nullptr;
+    void capture_screen() override {
+        engine->main_thread().post([] { on_error().notify("cannot make the album folder"); });
+    }
+    void frame_drawn() override {}
+};
+
+std::string said(const FreeScreen& s) {
+    lq::Object& line = s.named("Camera_Message");
+    return line.active_in_hierarchy() ? line.get<lq::Text>()->text : "";
+}
+
+TEST(AlbumCapture, ARefusedPictureGetsNoFlashNorShutterButSaysSo) {
+    RefusingAlbum album;
+    FreeScreen s{&album};
+    album.engine = &s.engine;
+    s.to_final_screen();
+    s.tap("Camera_btn");
+    float brightest = 0;
+    for (int f = 0; f < 50; ++f) {
+        s.frame();
+        brightest = std::max(brightest, s.named("Flash").get<lq::UiImage>()->tint.a);
+    }
+    EXPECT_EQ(brightest, 0);
+    EXPECT_EQ(s.started("Camera_Sound"), 0);
+    EXPECT_EQ(said(s), "Could not save the photo");
+    s.seconds(2);
+    EXPECT_EQ(said(s), "") << "a short line";
+}
+
+TEST(AlbumCapture, ASavedPictureSaysWhereItWent) {
+    CameraScreen c;
+    c.s.tap("Camera_btn");
+    c.s.seconds(0.5);
+    lq::PhotoAlbum::on_success().notify("/pictures/Lacquer/1.png");
+    EXPECT_EQ(said(c.s), "Saved to your album");
+    EXPECT_EQ(c.s.started("Camera_Sound"), 1);
+}
+
+TEST(AlbumCapture, ASecondTapDuringTheCaptureIsIgnored) {
+    CameraScreen c;
+    c.s.tap("Camera_btn");
+    c.s.frames(2);
+    c.s.tap("Camera_btn");
+    c.s.seconds(1.5);
+    EXPECT_EQ(c.album.asked_at.size(), 1u);
+    EXPECT_EQ(c.s.started("Camera_Sound"), 1);
+    c.s.tap("Camera_btn");
+    c.s.seconds(1);
+    EXPECT_EQ(c.album.asked_at.size(), 2u) << "once the buttons are back, it takes the next";
+}
+
 struct AlbumRun {
     lq::testing::TempFolder folder;
     std::string script(int pictures, bool ok) const {
