@@ -40,7 +40,9 @@ TEST(LevelListLayout, EveryCompletionMarkShowsWholeInsideTheList) {
         ASSERT_TRUE(mark->active_in_hierarchy()) << i;
         std::optional<lq::Rect> drawn = lq::ui_world_rect(*mark);
         ASSERT_TRUE(drawn);
-        if (i < 5) EXPECT_TRUE(inside(*drawn, *list)) << "tile " << i;
+        if (i < 5) {
+            EXPECT_TRUE(inside(*drawn, *list)) << "tile " << i;
+        }
         std::optional<lq::Rect> face = lq::ui_world_rect(*tile);
         EXPECT_TRUE(inside(*drawn, *face)) << "tile " << i << ": the mark sits on its tile";
     }
