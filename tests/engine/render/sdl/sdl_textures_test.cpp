@@ -174,7 +174,9 @@ TEST(RenderSdlTextures, CopiesUnseenForAWhileGoBeforeTheNextUpload) {
     for (Texture* t : {&closed, &lately, &again}) ASSERT_NE(textures.picture(*t, 0.5f), nullptr);
     for (int i = 0; i < SdlTextures::kUnseenFrames; ++i) {
         textures.next_frame();
-        if (i + 3 > SdlTextures::kUnseenFrames) ASSERT_NE(textures.picture(lately, 0.5f), nullptr);
+        if (i + 3 > SdlTextures::kUnseenFrames) {
+            ASSERT_NE(textures.picture(lately, 0.5f), nullptr);
+        }
     }
     EXPECT_EQ(textures.copies_held(), 3u);
     textures.next_frame();
