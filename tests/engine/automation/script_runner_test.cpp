@@ -129,7 +129,9 @@ TEST_F(ScriptRunnerTest, StepsPlayOneFrameEachAndEndWithTheOutcome) {
     while (runner.step()) {
         ++steps;
         ASSERT_EQ(host.frames, steps) << "one frame a step";
-        if (steps == 5) EXPECT_EQ(fired, (std::vector<std::string>{"Play"})) << "the tap's release";
+        if (steps == 5) {
+            EXPECT_EQ(fired, (std::vector<std::string>{"Play"})) << "the tap's release";
+        }
     }
     EXPECT_EQ(steps, 3 + 2 + 2);
     EXPECT_EQ(out.str(), "start\n");
