@@ -50,38 +50,23 @@ mergeInto(LibraryManager.library, {
     },
 
     // store_flush.cpp: writes the IndexedDB file system back when the store
-    // file changed since the last look. The time of change is read in
-    // milliseconds, which no two frames' commits share (the C library's
-    // stat() has whole seconds only here).
+    // file changed since the last look, through the page's one queue of
+    // writes (page.js). The time of change is read in milliseconds, which
+    // no two frames' commits share (the C library's stat() has whole
+    // seconds only here).
     lacquer_write_back_if_changed__deps: ['$FS'],
     lacquer_write_back_if_changed: function (path) {
-        var sync = Module.lacquerStoreSync ||
-                   (Module.lacquerStoreSync = { busy: false, again: false, seen: null });
         var changed;
         try {
             changed = FS.stat(UTF8ToString(path)).mtime.getTime();
         } catch (e) {
             return;
         }
-        var first = sync.seen === null;
-        if (changed === sync.seen) return;
-        sync.seen = changed;
+        var first = Module.lacquerStoreSeen === undefined;
+        if (changed === Module.lacquerStoreSeen) return;
+        Module.lacquerStoreSeen = changed;
         // What the file held when the game opened it is in storage already.
-        if (first) return;
-        if (sync.busy) {
-            sync.again = true;
-            return;
-        }
-        function run() {
-            sync.busy = true;
-            sync.again = false;
-            FS.syncfs(false, function (error) {
-                sync.busy = false;
-                if (error) console.error("store: cannot write to the browser's storage: " + error);
-                if (sync.again) run();
-            });
-        }
-        run();
+        if (!first) Module.lacquerFlushStore();
     },
 
     // web_main.cpp: for the page's figures and its error card. SDL's sound

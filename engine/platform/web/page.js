@@ -49,11 +49,26 @@ Module.lacquerFailed = function (why) {
     card.style.display = 'flex';
 };
 
-// The last frames' store writes reach IndexedDB even when the tab goes away
-// between two frames.
+// Writing the store's folder back to IndexedDB, one write at a time: a
+// write asked for while one runs follows it, holding whatever changed
+// meanwhile, so the last one asked for is never lost under an earlier one.
+var lacquerStoreSync = { busy: false, again: false };
 function lacquerFlushStore() {
-    if (typeof FS !== 'undefined' && FS.syncfs) FS.syncfs(false, function () {});
+    if (typeof FS === 'undefined' || !FS.syncfs) return;
+    var sync = lacquerStoreSync;
+    if (sync.busy) {
+        sync.again = true;
+        return;
+    }
+    sync.busy = true;
+    sync.again = false;
+    FS.syncfs(false, function (error) {
+        sync.busy = false;
+        if (error) console.error("store: cannot write to the browser's storage: " + error);
+        if (sync.again) lacquerFlushStore();
+    });
 }
+Module.lacquerFlushStore = lacquerFlushStore;
 // A page in the background gets no frames; its sound holds until it returns.
 document.addEventListener('visibilitychange', function () {
     var sound = Module.SDL2 && Module.SDL2.audioContext;
@@ -67,8 +82,9 @@ document.addEventListener('visibilitychange', function () {
 window.addEventListener('pagehide', lacquerFlushStore);
 
 // Browsers start sound and full screen only from a touch or a key: the
-// first one asks for both. Sound resumes on every later touch too, since a
-// phone suspends it when the page goes to the background.
+// first touch asks for both (a mouse or a key only for sound). Sound
+// resumes on every later touch too, since a phone suspends it when the
+// page goes to the background.
 var lacquerHeardTouch = false;
 (function () {
     var asked_full_screen = false;
@@ -77,9 +93,7 @@ var lacquerHeardTouch = false;
         if (sdl && sdl.audioContext && sdl.audioContext.state !== 'running')
             sdl.audioContext.resume();
     }
-    function first_gesture() {
-        lacquerHeardTouch = true;
-        resume_sound();
+    function ask_full_screen() {
         if (asked_full_screen) return;
         asked_full_screen = true;
         var root = document.documentElement;
@@ -91,6 +105,13 @@ var lacquerHeardTouch = false;
                 if (screen.orientation && screen.orientation.lock)
                     screen.orientation.lock('landscape').catch(function () {});
             }).catch(function () {});
+    }
+    function first_gesture(e) {
+        lacquerHeardTouch = true;
+        resume_sound();
+        // Full screen on a phone or tablet only: a desktop browser's window
+        // is the player's to size, and its first click is no request.
+        if (e.type === 'touchend') ask_full_screen();
     }
     ['touchend', 'mouseup', 'keyup'].forEach(function (name) {
         window.addEventListener(name, first_gesture, true);

@@ -26,7 +26,7 @@ void WebAlbum::frame_drawn() {
         Image image;
         std::vector<std::uint8_t> png;
         std::string error;
-        if (!frames_.read_frame(image))
+        if (!view_picture_(image))
             error = "cannot capture the screen: the frame could not be read back";
         else if (!encode_png(image, png))
             error = "cannot encode the picture";

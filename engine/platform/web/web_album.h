@@ -5,7 +5,9 @@
 // download. As on the desktop the outcome comes through the album's
 // notifications, never inside the capturing frame: the picture's file name
 // on success, why not on failure (the share sheet dismissed counts as
-// nothing saved).
+// nothing saved). The picture is the game's own view, without the
+// letterbox bars, at the device's full resolution (view_picture).
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -14,18 +16,21 @@
 
 namespace lq {
 
-class Renderer;
+struct Image;
 
 class WebAlbum final : public PhotoAlbum {
   public:
-    WebAlbum(Renderer& frames, std::shared_ptr<MainThreadQueue> main_thread)
-        : frames_(frames), main_thread_(std::move(main_thread)) {}
+    // Draws the view for the picture; false when it cannot be read back.
+    using ViewPicture = std::function<bool(Image& out)>;
+
+    WebAlbum(ViewPicture view_picture, std::shared_ptr<MainThreadQueue> main_thread)
+        : view_picture_(std::move(view_picture)), main_thread_(std::move(main_thread)) {}
 
     void capture_screen() override { ++requested_; }
     void frame_drawn() override;
 
   private:
-    Renderer& frames_;
+    ViewPicture view_picture_;
     const std::shared_ptr<MainThreadQueue> main_thread_;
     int requested_ = 0;
 };

@@ -9,6 +9,9 @@
 // The canvas's drawing buffer is cleared once the browser has shown it, so
 // frames are kept in a frame target and only what changed is drawn again.
 // A scripted run draws, as a headless one does, only what is read back.
+#include <algorithm>
+#include <cmath>
+
 #include "engine/assets/asset_library.h"
 #include "engine/audio/sdl_mixer_audio.h"
 #include "engine/input/back_key.h"
@@ -46,7 +49,8 @@ class WebPlatform final : public Platform {
           store_flush_(config.paths.store_file()),
           card_(config.asset_dirs.built + "/sprites/Turn_Phone.png"),
           readable_(renderer_, engine),
-          album_(readable_, engine.main_thread_handle()),
+          album_([this, &engine](Image& out) { return view_picture(engine, out); },
+                 engine.main_thread_handle()),
           scripted_(!config.options.script.empty()) {
         renderer_.set_window_keeps(SdlRenderer::WindowKeeps::No);
         // The canvas's size from the start, not the command line's: what a
@@ -79,6 +83,7 @@ class WebPlatform final : public Platform {
         if (!player_input) return;
         PointerSample s = pointer_.sample();
         engine.pointer.feed(s.screen, s.pressed);
+        engine.pointer.feed_wheel(events.wheel);
         if (events.back) press_back_key(engine);
     }
     void draw(Engine& engine) override {
@@ -106,6 +111,37 @@ class WebPlatform final : public Platform {
     void draw_held() override { card_.draw(window_->renderer()); }
 
     Renderer* frames() override { return &readable_; }
+
+    // The album's picture: the view drawn again at the device's whole pixel
+    // ratio and cut out of the letterbox bars, then the canvas back as it
+    // was, all before the browser shows anything.
+    bool view_picture(Engine& engine, Image& out) {
+        auto draw_at = [&](bool full) {
+            window_->use_full_ratio(full);
+            int w = 0, h = 0;
+            window_->drawable_size(w, h);
+            engine.camera.set_screen(w, h);
+            renderer_.redraw_all();
+            readable_.render(engine);
+        };
+        draw_at(true);
+        Image frame;
+        bool read = readable_.read_frame(frame);
+        const Rect view = engine.camera.viewport();
+        draw_at(false);
+        if (!read) return false;
+        const int x0 = std::clamp(static_cast<int>(std::lround(view.min.x)), 0, frame.width);
+        const int y0 = std::clamp(static_cast<int>(std::lround(view.min.y)), 0, frame.height);
+        const int x1 = std::clamp(static_cast<int>(std::lround(view.max.x)), x0, frame.width);
+        const int y1 = std::clamp(static_cast<int>(std::lround(view.max.y)), y0, frame.height);
+        out.width = x1 - x0;
+        out.height = y1 - y0;
+        out.rgba.resize(static_cast<std::size_t>(out.width) * out.height * 4);
+        for (int y = 0; y < out.height; ++y)
+            std::copy_n(frame.rgba.begin() + ((y0 + y) * frame.width + x0) * 4, out.width * 4,
+                        out.rgba.begin() + static_cast<std::size_t>(y) * out.width * 4);
+        return out.width > 0 && out.height > 0;
+    }
     const std::string& no_frames_reason() const override { return no_reason_; }
 
   private:
@@ -120,7 +156,7 @@ class WebPlatform final : public Platform {
     StoreFlush store_flush_;
     PortraitCard card_;
     OnDemandRenderer readable_;  // renderer_, drawn when read back in a scripted run
-    WebAlbum album_;             // reads readable_ back
+    WebAlbum album_;             // draws through readable_
     const bool scripted_;
     bool portrait_ = false;
     const std::string no_reason_;

@@ -50,7 +50,7 @@ void WebWindow::fit_canvas() {
     double css_w = 0, css_h = 0;
     if (emscripten_get_element_css_size(kCanvas, &css_w, &css_h) != EMSCRIPTEN_RESULT_SUCCESS)
         return;
-    const double ratio = std::clamp(emscripten_get_device_pixel_ratio(), 1.0, kMaxPixelRatio);
+    const double ratio = std::clamp(emscripten_get_device_pixel_ratio(), 1.0, most_ratio_);
     const int w = std::max(1, static_cast<int>(std::lround(css_w * ratio)));
     const int h = std::max(1, static_cast<int>(std::lround(css_h * ratio)));
     if (w == width_ && h == height_) return;
@@ -59,6 +59,11 @@ void WebWindow::fit_canvas() {
     // SDL sets the canvas's backing store to the window's size; the page's
     // style keeps its size on screen.
     SDL_SetWindowSize(window_, w, h);
+}
+
+void WebWindow::use_full_ratio(bool full) {
+    most_ratio_ = full ? emscripten_get_device_pixel_ratio() : kMaxPixelRatio;
+    fit_canvas();
 }
 
 void WebWindow::drawable_size(int& width, int& height) const {
@@ -89,6 +94,10 @@ WebWindowEvents WebWindow::poll(PointerSampler& pointer) {
                 if (!e.key.repeat &&
                     (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
                     out.back = true;
+                break;
+            case SDL_MOUSEWHEEL:
+                out.wheel += static_cast<float>(
+                    e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y);
                 break;
             default:
                 pointer_events_.feed(e, pointer,

@@ -5,7 +5,8 @@
 // the page times the device's pixel ratio, held to at most kMaxPixelRatio:
 // past that a phone's screen shows no more detail, and every extra pixel
 // is paid for each frame. The first finger is the pointer, a mouse where
-// there is one; the browser's back (Escape) is the phone's back key.
+// there is one, and its wheel scrolls; the browser's back (Escape) is the
+// phone's back key.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -21,6 +22,7 @@ namespace lq {
 
 struct WebWindowEvents {
     bool back = false;
+    float wheel = 0;  // notches, away from the player positive
 };
 
 class WebWindow {
@@ -38,6 +40,9 @@ class WebWindow {
     // pointer's go to `pointer` in drawable pixels.
     WebWindowEvents poll(PointerSampler& pointer);
     void drawable_size(int& width, int& height) const;
+    // The canvas's backing store at the device's whole pixel ratio (a
+    // picture to keep), or back to at most kMaxPixelRatio.
+    void use_full_ratio(bool full);
     void present();
     // Real seconds since the previous frame, clamped (see FrameClock).
     double frame_seconds();
@@ -50,6 +55,7 @@ class WebWindow {
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     int width_ = 0, height_ = 0;
+    double most_ratio_ = kMaxPixelRatio;
     SdlPointerEvents pointer_events_;
     FrameClock clock_;
 };

@@ -7,10 +7,14 @@
 // the consent panel to the main menu by taps, reloads and checks that the
 // consent was kept (the menu comes with no tap), and saves screenshots into
 // SHOTS_DIR. The screen shown is read from the page by the game's build
-// index (lacquer_build_index). Prints the timings the build note quotes.
+// index (lacquer_build_index). Checks that the store's folder is written
+// back one write at a time, and, in a desktop browser, that a click asks
+// for no full screen and the wheel scrolls the level list. Prints the
+// timings the build note quotes.
 import fs from 'node:fs';
 import path from 'node:path';
 import { VIEWPORT, firstFrame, launch, phone } from './browser.mjs';
+import { decodePng } from './png.mjs';
 import { serve } from './static-server.mjs';
 
 const [siteDir, shotsDir] = process.argv.slice(2);
@@ -53,6 +57,45 @@ async function shot(page, name) {
     console.log(`screenshot ${file}`);
 }
 
+// The share of the pixels of two pictures of one size that are not alike.
+function changedShare(a, b) {
+    let changed = 0;
+    for (let i = 0; i < a.rgba.length; i += 4) {
+        const apart = Math.abs(a.rgba[i] - b.rgba[i]) + Math.abs(a.rgba[i + 1] - b.rgba[i + 1]) +
+                      Math.abs(a.rgba[i + 2] - b.rgba[i + 2]);
+        if (apart > 30) ++changed;
+    }
+    return changed / (a.width * a.height);
+}
+
+// A desktop browser: a mouse, no touch. Its first click asks for no full
+// screen, and the wheel scrolls the level list.
+async function desktopBrowser(browser, url) {
+    const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+    try {
+        const page = await context.newPage();
+        await page.goto(url + '?scene=6');
+        await firstFrame(page);
+        await page.waitForTimeout(1500);
+        await page.mouse.click(640, 650);
+        if (await page.evaluate(() => document.fullscreenElement !== null))
+            throw new Error('a mouse click asked for full screen');
+        await page.waitForTimeout(500);
+        const before = await page.screenshot();
+        await page.mouse.move(640, 400);
+        await page.mouse.wheel(0, 300);
+        await page.waitForTimeout(1500);
+        const after = await page.screenshot({ path: path.join(shotsDir, '6-desktop-wheel.png') });
+        // The list's sparkles move on their own; a scroll moves most of the screen.
+        const moved = changedShare(decodePng(before), decodePng(after));
+        if (moved < 0.05)
+            throw new Error(`the mouse wheel does not scroll the level list (${(100 * moved).toFixed(1)} % changed)`);
+        console.log('desktop browser: no full screen on a click, the wheel scrolls the level list');
+    } finally {
+        await context.close();
+    }
+}
+
 const server = await serve(siteDir);
 const url = `http://127.0.0.1:${server.address().port}/index.html`;
 const browser = await launch();
@@ -93,10 +136,31 @@ try {
     const sound = await page.evaluate(() => Module.SDL2?.audioContext?.state ?? 'none');
     console.log(`sound after the first touch: ${sound}`);
     if (sound === 'suspended') throw new Error('sound is still suspended after a touch');
+    // One write of the store's folder at a time, whatever asks for one.
+    await page.evaluate(() => {
+        const original = FS.syncfs;
+        window.lacquerSyncs = { running: 0, most: 0, done: 0 };
+        FS.syncfs = function (populate, callback) {
+            const seen = window.lacquerSyncs;
+            seen.most = Math.max(seen.most, ++seen.running);
+            return original.call(FS, populate, (error) => {
+                --seen.running;
+                ++seen.done;
+                callback(error);
+            });
+        };
+    });
     await tap(page, 0.635, 0.75);  // Accept
+    await page.evaluate(() => {
+        for (let i = 0; i < 3; ++i) window.dispatchEvent(new Event('pagehide'));
+    });
     await waitForScene(page, MENU, 15, 'accepting leads to the main menu');
     await page.waitForTimeout(2500);
     await shot(page, '3-menu.png');
+    const syncs = await page.evaluate(() => window.lacquerSyncs);
+    console.log(`store writes: ${syncs.done}, at most ${syncs.most} at a time`);
+    if (syncs.most > 1 || syncs.running !== 0 || syncs.done < 2)
+        throw new Error(`the store's writes overlapped or were lost: ${JSON.stringify(syncs)}`);
     const menuMs = await page.evaluate(() => Module._lacquer_frame_ms());
     console.log(`frame work on the main menu ${menuMs.toFixed(2)} ms (mean of the last 120 frames)`);
 
@@ -110,8 +174,14 @@ try {
     console.log(`album: ${download.suggestedFilename()}, ${width} x ${height}`);
     if (png.toString('latin1', 1, 4) !== 'PNG' || !/^Lacquer .*\.png$/.test(download.suggestedFilename()))
         throw new Error(`the album saved ${download.suggestedFilename()}, not a picture`);
-    if (width !== Math.round(VIEWPORT.width * 2) || height !== Math.round(VIEWPORT.height * 2))
-        throw new Error(`the album's picture is ${width} x ${height}, not the drawn frame`);
+    // The game's 16:9 view at the phone's whole pixel ratio, without the bars.
+    const viewHeight = VIEWPORT.height * 3;
+    if (height !== viewHeight || Math.abs(width - viewHeight * 16 / 9) > 1)
+        throw new Error(`the album's picture is ${width} x ${height}, not the view at the device's resolution`);
+    const picture_pixels = decodePng(png);
+    const corner = [...picture_pixels.rgba.subarray(0, 3)];
+    if (corner.join() === '28,15,26')
+        throw new Error("the album's picture holds the letterbox bars");
 
     // Held upright: the card, and the game stands still behind it.
     await page.setViewportSize({ width: VIEWPORT.height, height: VIEWPORT.width });
@@ -132,6 +202,7 @@ try {
     await shot(page, '5-reloaded-menu.png');
 
     if (problems.length) throw new Error(problems.join('\n'));
+    await desktopBrowser(browser, url);
     console.log('web test passed');
 } catch (e) {
     failed = true;
