@@ -2,7 +2,8 @@
 # Runs every benchmark program of a build (bench/*_bench.cpp) and keeps
 # each one's results as JSON in <build>/bench-results/, for comparing runs.
 # The budgets they check are printed by the programs themselves; nothing
-# here passes or fails on time.
+# here passes or fails on time. It ends with the figures held against the
+# bare window (tools/bench-summary.sh).
 #   tools/run-benchmarks.sh [BUILD_DIR]      BENCH_FILTER=regex limits the cases
 set -euo pipefail
 build="${1:-build}"
@@ -22,3 +23,5 @@ for program in "${programs[@]}"; do
         --benchmark_out="$results/$name.json" --benchmark_out_format=json
 done
 echo "results in $results"
+echo
+"$(dirname "$0")/bench-summary.sh" "$results"
