@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <string>
 
 namespace lq {
@@ -24,9 +25,10 @@ TEST(Log, AProblemMetAgainIsSaidOnceAndALongLineIsCut) {
     const std::string name(200'000, 'n');
     log.line("scene: no object \"" + name + "\"");
     for (int i = 0; i < 3; ++i) log.once("scene: no sprite \"" + name + "\"");
-    ASSERT_EQ(log.lines().size(), 6u);
+    const std::deque<std::string> lines = log.lines();
+    ASSERT_EQ(lines.size(), 6u);
     for (std::size_t i : {4u, 5u}) {
-        const std::string cut = log.lines()[i];  // lines() is a copy
+        const std::string& cut = lines[i];
         EXPECT_LT(cut.size(), 1100u);
         EXPECT_NE(cut.find(" more characters)"), std::string::npos) << cut.substr(0, 40);
     }
