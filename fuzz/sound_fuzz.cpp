@@ -38,8 +38,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!(seconds >= 0) || !std::isfinite(seconds)) __builtin_trap();
     }
     if (mixer) {
-        if (Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(data, static_cast<int>(size)), 1))
-            Mix_FreeChunk(chunk);
+        // As the game loads an effect: only a WAV whose sound is in the file.
+        if (audio.clip_length("Effect") > 0)
+            if (Mix_Chunk* chunk =
+                    Mix_LoadWAV_RW(SDL_RWFromConstMem(data, static_cast<int>(size)), 1))
+                Mix_FreeChunk(chunk);
         if (Mix_Music* music = Mix_LoadMUS_RW(SDL_RWFromConstMem(data, static_cast<int>(size)), 1))
             Mix_FreeMusic(music);
     }

@@ -9,9 +9,11 @@
 #include "engine/assets/asset_library.h"
 
 namespace lq {
-namespace {
-double wav_length(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+
+double wav_seconds(const std::string& path) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    const std::streamoff file_size = in.tellg();
+    in.seekg(0);
     char riff[12];
     if (!in.read(riff, 12) || std::string(riff, 4) != "RIFF" || std::string(riff + 8, 4) != "WAVE")
         return 0;
@@ -27,6 +29,9 @@ double wav_length(const std::string& path) {
             byte_rate = *reinterpret_cast<std::uint32_t*>(fmt + 8);
             in.seekg(size - 16 + (size & 1), std::ios::cur);
         } else if (chunk == "data") {
+            // A length past the end of the file is damage, not hours of sound
+            // (found by fuzzing the sounds: 4 KB that said 3.7 GB).
+            if (static_cast<std::streamoff>(in.tellg()) + size > file_size) return 0;
             return byte_rate ? static_cast<double>(size) / byte_rate : 0;
         } else {
             in.seekg(size + (size & 1), std::ios::cur);
@@ -34,6 +39,8 @@ double wav_length(const std::string& path) {
     }
     return 0;
 }
+
+namespace {
 
 std::uint64_t little_endian(const unsigned char* p, int bytes) {
     std::uint64_t v = 0;
@@ -84,7 +91,7 @@ double AudioBackend::clip_length(const std::string& clip) {
     if (path.size() > 4 && path.substr(path.size() - 4) == ".ogg") {
         seconds = ogg_length(path);
     } else if (!path.empty()) {
-        seconds = wav_length(path);
+        seconds = wav_seconds(path);
     }
     lengths_[clip] = seconds;
     return seconds;

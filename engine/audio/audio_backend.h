@@ -45,6 +45,11 @@ class AudioBackend {
     std::vector<std::string> started_;
 };
 
+// The length of a WAV file's sound from its header; 0 when the file is no
+// WAV, or when its sound runs past the end of the file (damaged or cut
+// short), which is then no sound to load.
+double wav_seconds(const std::string& path);
+
 class SilentAudio final : public AudioBackend {
   public:
     using AudioBackend::AudioBackend;

@@ -221,8 +221,12 @@ int SdlMixerAudio::play_now(const std::string& clip, bool loop, float volume) {
     }
     auto it = chunks_.find(clip);
     if (it == chunks_.end()) {
-        Mix_Chunk* c = mix_->Mix_LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1);
-        if (!c) log_.line("audio: cannot read " + path + ": " + Mix_GetError());
+        // The mixer takes the length a header says for the memory it asks.
+        Mix_Chunk* c = nullptr;
+        if (wav_seconds(path) <= 0)
+            log_.line("audio: cannot read " + path + ": no WAV, or damaged or cut short");
+        else if (!(c = mix_->Mix_LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1)))
+            log_.line("audio: cannot read " + path + ": " + Mix_GetError());
         it = chunks_.emplace(clip, c).first;
     }
     if (!it->second) return -1;

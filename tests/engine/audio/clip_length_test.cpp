@@ -12,15 +12,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A damaged music file (found by fuzzing the sounds) made the decoder that
-// measured music keep memory and then write past it: it measures 0 and
-// costs nothing (the sanitizer build holds it to that).
+// Damaged files (found by fuzzing the sounds) measure nothing: music that
+// made the decoder measuring it keep memory and write past it (the
+// sanitizer build holds it to costing nothing), and an effect of 4 KB
+// whose header says 3.7 GB of sound, which timed a cue for hours and made
+// the mixer ask for that much memory.
 TEST(ClipLength, MusicAndEffectsMeasureTheirLengthAndADamagedFileNothing) {
     const fs::path folder = fs::path(testing::TempDir()) / "clip-length";
     fs::remove_all(folder);
     fs::create_directories(folder / "sounds");
-    fs::copy_file(LACQUER_TEST_DIR "/fixtures/sounds/Damaged_Music.ogg",
-                  folder / "sounds" / "Damaged_Music.ogg");
+    for (const char* damaged : {"Damaged_Music.ogg", "Damaged_Effect.wav"})
+        fs::copy_file(std::string(LACQUER_TEST_DIR "/fixtures/sounds/") + damaged,
+                      folder / "sounds" / damaged);
     for (const char* clip : {"Music_Salon.ogg", "Down_Sound.wav"})
         fs::copy_file(std::string(LACQUER_ASSET_DIR "/sounds/") + clip, folder / "sounds" / clip);
     Log log;
@@ -28,6 +31,7 @@ TEST(ClipLength, MusicAndEffectsMeasureTheirLengthAndADamagedFileNothing) {
     AssetLibrary assets(folder.string(), LACQUER_BUILT_ASSET_DIR, log);
     SilentAudio audio(&assets);
     EXPECT_EQ(audio.clip_length("Damaged_Music"), 0);
+    EXPECT_EQ(audio.clip_length("Damaged_Effect"), 0);
     EXPECT_GT(audio.clip_length("Music_Salon"), 10);
     EXPECT_GT(audio.clip_length("Down_Sound"), 0);
     fs::remove_all(folder);
