@@ -1,8 +1,17 @@
 #include "engine/audio/quiet_alsa.h"
 
-#ifndef __EMSCRIPTEN__
+#ifdef __EMSCRIPTEN__
+
+namespace lq {
+
+// A browser's sound has no ALSA behind it.
+void quiet_alsa() {}
+
+}  // namespace lq
+
+#else
+
 #include <dlfcn.h>
-#endif
 
 namespace lq {
 namespace {
@@ -18,7 +27,6 @@ void say_nothing(const char*, int, const char*, int, const char*, ...) {}
 }  // namespace
 
 void quiet_alsa() {
-#ifndef __EMSCRIPTEN__
     // Kept open for the whole run: SDL's own dlopen then finds this copy,
     // with the handler set, rather than a fresh one.
     static void* const library = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
@@ -26,7 +34,8 @@ void quiet_alsa() {
     auto set_handler =
         reinterpret_cast<SetAlsaErrorHandler>(dlsym(library, "snd_lib_error_set_handler"));
     if (set_handler) set_handler(say_nothing);
-#endif
 }
 
 }  // namespace lq
+
+#endif
