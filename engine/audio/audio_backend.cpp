@@ -27,6 +27,11 @@ double wav_seconds(const std::string& path) {
             char fmt[16];
             if (size < 16 || !in.read(fmt, 16)) return 0;
             byte_rate = *reinterpret_cast<std::uint32_t*>(fmt + 8);
+            // A rate or count no sound has is damage; the mixer's
+            // converter sized its buffers from one (found by fuzzing).
+            const std::uint16_t channels = *reinterpret_cast<std::uint16_t*>(fmt + 2);
+            const std::uint32_t rate = *reinterpret_cast<std::uint32_t*>(fmt + 4);
+            if (channels < 1 || channels > 8 || rate < 1000 || rate > 384000) return 0;
             in.seekg(size - 16 + (size & 1), std::ios::cur);
         } else if (chunk == "data") {
             // A length past the end of the file is damage, not hours of sound

@@ -55,6 +55,18 @@ struct Line {
     int height() const { return std::max(fill.height, outline.height); }
 };
 
+// Lines no more than a few times the font's size high, and no wider than
+// a few times its size for each character.
+bool in_proportion(const std::vector<Line>& lines, const std::string& text, int skip, int size,
+                   int outline) {
+    const int most = 4 * (size + 2 * outline) + 8;
+    if (skip > most) return false;
+    const auto characters = static_cast<long long>(decode_utf8(text).size()) + 1;
+    for (const Line& line : lines)
+        if (line.height() > most || line.width() > characters * most) return false;
+    return true;
+}
+
 }  // namespace
 
 struct SdlTextRasterizer::Fonts {
@@ -147,6 +159,16 @@ bool SdlTextRasterizer::render(const std::string& text, const TextStyle& style, 
             height = std::max(height, static_cast<int>(i) * skip + lines[i].height());
     }
     if (width == 0 || height == 0) return true;
+    // A damaged font can give glyphs or lines many times its size (two
+    // words 6000 by 1600 pixels, found by fuzzing fonts): its text is drawn
+    // in the built-in font instead, which never does.
+    if (font != fonts_->builtin_at(size) &&
+        !in_proportion(lines, text, skip, size, style.outline)) {
+        fonts_->unreadable.insert(style.font_path);
+        log_.line("text: font " + style.font_path +
+                  " draws glyphs far larger than its size; its text is drawn in the built-in font");
+        return render(text, style, out, error);
+    }
 
     out.width = width;
     out.height = height;
