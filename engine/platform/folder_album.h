@@ -9,6 +9,7 @@
 // the game through the engine's main-thread queue a frame or more later.
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -36,6 +37,15 @@ class FolderAlbum final : public PhotoAlbum {
     void frame_drawn() override;
 
     const std::string& folder() const { return folder_; }
+    std::string folder_listed() const override { return folder_; }
+
+    // The platform's clipboard; without one, nothing can be copied.
+    void set_clipboard(std::function<bool(const std::string&)> clipboard) {
+        clipboard_ = std::move(clipboard);
+    }
+    bool copy_to_clipboard(const std::string& path) override {
+        return clipboard_ && clipboard_(path);
+    }
 
   private:
     struct Job {
@@ -51,6 +61,7 @@ class FolderAlbum final : public PhotoAlbum {
     const std::shared_ptr<MainThreadQueue> main_thread_;
     const std::string no_frames_reason_;
     int requested_ = 0;  // main thread only
+    std::function<bool(const std::string&)> clipboard_;
 
     std::mutex mutex_;
     std::condition_variable wake_;

@@ -27,6 +27,16 @@ class PhotoAlbum {
     // the moment a requested capture reads the frame back.
     virtual void frame_drawn() = 0;
 
+    // The folder the pictures are kept in, which the game's album lists
+    // (album_listing.h); empty where the game cannot read them back.
+    virtual std::string folder_listed() const { return {}; }
+    // Puts a picture's path on the system clipboard; false where there is
+    // none. (The path, not the picture: clipboards take text everywhere.)
+    virtual bool copy_to_clipboard(const std::string& path) {
+        (void)path;
+        return false;
+    }
+
     // The saved picture's file path.
     static Outcome& on_success();
     // Why nothing was saved, naming the folder or file.

@@ -60,6 +60,8 @@ class DesktopPlatform final : public Platform {
           card_(config.asset_dirs.built + "/sprites/Turn_Phone.png"),
           readable_(renderer_, engine) {
         renderer_.draw_first_frame_into_window();
+        album_.set_clipboard(
+            [](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; });
         renderer_.set_window_keeps(window_keeps_from(std::getenv(kWindowKeepsVariable)));
     }
 

@@ -43,6 +43,11 @@ class HeadlessPlatform final : public Platform {
                  no_frames_reason_) {
         if (config.pixels && !renderer_)
             engine.log.line("app: nothing can be drawn: " + no_frames_reason_);
+        // A run with no desktop keeps what is copied to itself.
+        album_.set_clipboard([this](const std::string& text) {
+            clipboard_ = text;
+            return true;
+        });
     }
 
     PlatformServices services() override {
@@ -83,6 +88,7 @@ class HeadlessPlatform final : public Platform {
     Reachability reachability_;
     HouseAds ads_;       // the house networks: no account, no connection needed
     FolderAlbum album_;  // reads on_demand_ back
+    std::string clipboard_;
 };
 
 }  // namespace
