@@ -21,7 +21,13 @@ for needed in libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsdl2-mixer-2.0-0 libsqlite3-0 l
   dpkg-deb -f "$deb" Depends | grep -q "\b$needed\b" || fail "the package does not depend on $needed"
 done
 # As on a clean machine: apt plans the install against an empty list of
-# installed packages, so it must find every library in the archive.
+# installed packages, so it must find every library in the archive (whose
+# lists a machine set up long ago, or never updated, may not hold).
+if ! apt-cache show libsdl2-2.0-0 >/dev/null 2>&1; then
+  sudo_cmd=()
+  [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+  "${sudo_cmd[@]}" apt-get update -qq
+fi
 : >"$root/nothing-installed"
 apt-get install --simulate -o Dir::State::status="$root/nothing-installed" "$deb" >"$root/apt.log" 2>&1 || {
   cat "$root/apt.log"
