@@ -63,4 +63,23 @@ grep -ohE '\.\./[a-z]+/[^"'"'"') ]+' "$root"/assets/web/* | sed 's|^\.\./||' | s
         mkdir -p "$site/$(dirname "$file")"
         cp "$root/assets/$file" "$site/$file"
     done
+# Installable: the manifest and its icons; playable offline: the service
+# worker with the list of every file of the site and a version made from
+# their contents, so a changed site is fetched anew.
+cp "$root/engine/platform/web/manifest.webmanifest" "$site/"
+for size in 192 512; do
+    rsvg-convert -w "$size" -h "$size" "$root/assets/art/shell/Icon.svg" -o "$site/icon-$size.png"
+done
+python3 - "$site" "$root/engine/platform/web/sw.js" <<'PY'
+import hashlib, json, os, sys
+site, template = sys.argv[1:3]
+files, digest = [], hashlib.sha1()
+for folder, _, names in sorted(os.walk(site)):
+    for name in sorted(names):
+        path = os.path.join(folder, name)
+        files.append(os.path.relpath(path, site))
+        digest.update(files[-1].encode() + open(path, 'rb').read())
+code = open(template).read().replace('@VERSION@', digest.hexdigest()[:16])
+open(os.path.join(site, 'sw.js'), 'w').write(code.replace('@FILES@', json.dumps(sorted(files))))
+PY
 "$root/tools/web/sizes.sh" "$site"

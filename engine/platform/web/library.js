@@ -75,6 +75,7 @@ mergeInto(LibraryManager.library, {
     lacquer_first_frame_shown__deps: ['$autoResumeAudioContext', '$dynCall'],
     lacquer_first_frame_shown: function () {
         Module.lacquerFirstFrame = performance.now();
+        Module.lacquerKeepOffline();
     },
     lacquer_start_failed: function (why) {
         Module.lacquerFailed(UTF8ToString(why));

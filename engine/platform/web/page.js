@@ -43,6 +43,16 @@ Module.onRuntimeInitialized = function () {
     document.getElementById('loading').style.display = 'none';
 };
 
+// Playable offline after the first visit (sw.js keeps the site). Asked for
+// once the first frame is up: on a slow network the worker's copy of the
+// site must not compete with the game's own first download.
+Module.lacquerKeepOffline = function () {
+    if (!('serviceWorker' in navigator) || location.protocol === 'file:') return;
+    navigator.serviceWorker.register('sw.js').catch(function (e) {
+        console.warn('the game will not start offline: ' + e);
+    });
+};
+
 Module.lacquerFailed = function (why) {
     var card = document.getElementById('failed');
     card.textContent = 'The game cannot start here: ' + why;

@@ -35,16 +35,28 @@ if (!game || !siteDir || !outDir || !scripts.length) {
 }
 
 // The script with its screenshots, and the arguments of its "#! " line.
+// A wait while the script is about to await a log line is no settled
+// screen: what it awaits is done at the pace of real time (a picture
+// encoded on a thread of its own), so it may show in either build's
+// frame first; the screen is taken once the line came.
+const AWAIT = /^\s*await-log\b/, WAIT = /^\s*wait\b/;
+const INPUT = /^\s*(tap|tap-op|down|move|up|down-on|move-to|drag|wheel|slider|back)\b/;
 function withScreenshots(text) {
     const lines = text.split('\n');
     const args = lines[0].startsWith('#! ') ? lines[0].slice(3).trim().split(/\s+/) : [];
+    const awaited = new Array(lines.length).fill(false);
+    for (let i = lines.length - 1, ahead = false; i >= 0; --i) {
+        awaited[i] = ahead;
+        if (AWAIT.test(lines[i])) ahead = true;
+        else if (INPUT.test(lines[i])) ahead = false;
+    }
     const out = [];
     let shots = 0;
     const shot = () => out.push(`screenshot shots/${String(++shots).padStart(2, '0')}.png`);
-    for (const line of lines) {
+    lines.forEach((line, i) => {
         out.push(line);
-        if (/^\s*(wait|await-log)\b/.test(line)) shot();
-    }
+        if (AWAIT.test(line) || (WAIT.test(line) && !awaited[i])) shot();
+    });
     shot();
     return { text: out.join('\n') + '\n', args: ['--seed', '7', ...args], shots };
 }

@@ -7,7 +7,7 @@ import path from 'node:path';
 const TYPES = {
     '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
     '.data': 'application/octet-stream', '.png': 'image/png', '.css': 'text/css',
-    '.svg': 'image/svg+xml', '.json': 'application/json',
+    '.svg': 'image/svg+xml', '.json': 'application/json', '.webmanifest': 'application/manifest+json',
 };
 
 export function serve(root) {

@@ -8,8 +8,9 @@
 // consent was kept (the menu comes with no tap), and saves screenshots into
 // SHOTS_DIR. The screen shown is read from the page by the game's build
 // index (lacquer_build_index). Checks that the store's folder is written
-// back one write at a time, and, in a desktop browser, that a click asks
-// for no full screen and the wheel scrolls the level list. Prints the
+// back one write at a time; in a desktop browser, that a click asks for no
+// full screen and the wheel scrolls the level list; and that after one
+// visit the game installs and plays with no network. Prints the
 // timings the build note quotes.
 import fs from 'node:fs';
 import path from 'node:path';
@@ -55,6 +56,51 @@ async function shot(page, name) {
     const file = path.join(shotsDir, name);
     await page.screenshot({ path: file });
     console.log(`screenshot ${file}`);
+}
+
+// Installable and playable offline: the manifest says what a phone needs
+// to install the game; after one visit the service worker holds the site,
+// so with the network gone the game starts, plays to the menu and keeps
+// what it saved across another start.
+async function offline(browser, url) {
+    const context = await phone(browser);
+    try {
+        const page = await context.newPage();
+        await page.goto(url);
+        await firstFrame(page);
+        const manifest = await page.evaluate(async () => {
+            const link = document.querySelector('link[rel=manifest]');
+            return (await fetch(link.href)).json();
+        });
+        const icons = (manifest.icons ?? []).map((i) => i.sizes);
+        if (manifest.name !== 'Lacquer' || manifest.display !== 'fullscreen' ||
+            manifest.orientation !== 'landscape' || !manifest.theme_color ||
+            !icons.includes('192x192') || !icons.includes('512x512'))
+            throw new Error(`the manifest lacks what an install needs: ${JSON.stringify(manifest)}`);
+        await page.evaluate(() => navigator.serviceWorker.ready.then(() => new Promise((resolve) => {
+            if (navigator.serviceWorker.controller) resolve();
+            else navigator.serviceWorker.addEventListener('controllerchange', resolve);
+        })));
+        await context.setOffline(true);
+        await page.reload();
+        await firstFrame(page);
+        await page.waitForTimeout(1000);
+        await tap(page, 0.5, 0.5);
+        await waitForScene(page, CONSENT, 10, 'offline, the title splash leads to the consent splash');
+        await page.waitForTimeout(1000);
+        await tap(page, 0.635, 0.75);  // Accept
+        await waitForScene(page, MENU, 15, 'offline, accepting leads to the main menu');
+        await page.waitForTimeout(1000);
+        await shot(page, '7-offline-menu.png');
+        await page.reload();
+        await firstFrame(page);
+        await waitForScene(page, MENU, 20, 'offline, the consent kept leads to the menu untouched');
+        if (await page.evaluate(() => fetch('/not-kept-' + Date.now()).then(() => true, () => false)))
+            throw new Error('the page was not offline');
+        console.log('offline: started, played to the menu and kept the consent with no network');
+    } finally {
+        await context.close();
+    }
 }
 
 // The share of the pixels of two pictures of one size that are not alike.
@@ -203,6 +249,7 @@ try {
 
     if (problems.length) throw new Error(problems.join('\n'));
     await desktopBrowser(browser, url);
+    await offline(browser, url);
     console.log('web test passed');
 } catch (e) {
     failed = true;
