@@ -13,7 +13,7 @@
 //                               frames (default 10), up on the next frame: a swipe
 //   wheel N                     the mouse wheel turns N notches (away from the player
 //                               positive) in one frame, the pointer where it is
-//   slider NAME V               set a slider as its handle's drag would, then release
+//   slider NAME V               press on the slider's handle, set V, lift the finger (two frames)
 //   back                        the phone's back key (Esc), then one frame
 //   set-store KEY int|float|string VALUE    before play when it comes before time moves
 //   dump-store                  print the store

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <ostream>
 #include <sstream>
 #include <thread>
@@ -102,6 +103,7 @@ void ScriptRunner::play(const FrameInput& input) {
     engine.pointer.feed(engine.camera.world_to_screen(input.pointer), input.pressed);
     engine.pointer.feed_wheel(input.wheel);
     host_.run_frame();
+    if (input.after) input.after();
 }
 
 void ScriptRunner::frame() {
@@ -149,8 +151,30 @@ std::string ScriptRunner::set_slider(const ScriptCommand& c) {
     if (!slider) return "expected a Slider on " + o->path() + ", saw none";
     if (!o->active_in_hierarchy() || !slider->enabled())
         return "expected " + o->path() + " active to drag it, saw it inactive";
-    slider->set_value(static_cast<float>(c.number));
-    slider->release();
+    // As a finger does it: pressed on the track under the handle, held
+    // there with the value exact, then lifted, so the release reaches the
+    // slider and everything that listens to the pointer (the pattern's size
+    // is judged on it).
+    const float v = static_cast<float>(c.number);
+    slider->set_value(v);
+    Object* handle = slider->handle.get();
+    const Vec2 track = press_point(*o);
+    pointer_ = {handle ? press_point(*handle).x : track.x, track.y};
+    pressed_ = true;
+    Ref<Object> held(o);
+    auto reached = std::make_shared<bool>(false);
+    queued_.push_back({pointer_, true, 0, [held, v, reached] {
+                           auto* sl = held.get() ? held->get<Slider>() : nullptr;
+                           if (!sl) return;
+                           *reached = sl->dragging();
+                           sl->set_value(v);
+                       }});
+    pressed_ = false;
+    // Covered by something, the press never reached it: it still lets go.
+    queued_.push_back({pointer_, false, 0, [held, reached] {
+                           auto* sl = held.get() ? held->get<Slider>() : nullptr;
+                           if (sl && !*reached) sl->release();
+                       }});
     return {};
 }
 

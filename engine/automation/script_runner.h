@@ -4,6 +4,7 @@
 // tap goes through the same routing as a finger.
 #include <chrono>
 #include <deque>
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -50,7 +51,8 @@ class ScriptRunner {
     struct FrameInput {
         Vec2 pointer;  // world units
         bool pressed = false;
-        float wheel = 0;  // notches
+        float wheel = 0;              // notches
+        std::function<void()> after;  // once the frame has played
     };
     // "" when the command did what it says (its frames queued); else why not.
     std::string execute(const ScriptCommand& c);

@@ -26,6 +26,8 @@ class Slider : public Component, public Bindable {
     void drag_to_world_x(float world_x);  // as the pointer would
     void release();
     void awake() override;
+    // A finger holds it (pressed on its track or handle, not yet lifted).
+    bool dragging() const { return dragging_; }
 
     // Where a press takes the slider when it has no image of its own.
     Rect local_track_rect() const;

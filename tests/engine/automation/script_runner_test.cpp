@@ -256,7 +256,7 @@ TEST_F(ScriptRunnerTest, PointerGlidesAndDragsTheObjectItPressed) {
         "down-on Box\nmove-to Target 10\nexpect-pos Box 0 0\nup\n"
         "slider Size 0.25\nexpect-pos Handle -75 * 0.001");
     EXPECT_EQ(outcome.exit_code, 0) << outcome.message;
-    EXPECT_EQ(host.engine().pointer.screen(), host.engine().camera.world_to_screen({4, 2}));
+    EXPECT_FALSE(host.engine().pointer.held()) << "the slider is let go as a drag is";
     EXPECT_FLOAT_EQ(slider->value, 0.25f);
     EXPECT_EQ(fired, (std::vector<std::string>{"released"}));
 }

@@ -33,3 +33,21 @@ TEST(PolishCheck, LooksOnlyAtEveryTwentyFifthTexel) {
 }
 
 }  // namespace
+
+namespace {
+
+// Written out, not built from the stride the check uses: a check that
+// strode otherwise would count these canvases differently.
+TEST(PolishCheck, TheSamplesAreTexelsZeroTwentyFiveFifty) {
+    std::vector<lq::Color> on_the_samples(2000, lq::Color{0, 0, 0, 0});
+    for (std::size_t i = 0; i < 2000; i += 25) on_the_samples[i] = kPink;
+    EXPECT_EQ(count_polish_samples(on_the_samples, kPink), 80);
+    std::vector<lq::Color> beside_them(2000, lq::Color{0, 0, 0, 0});
+    for (std::size_t i = 1; i < 2000; i += 25) beside_them[i] = kPink;
+    EXPECT_EQ(count_polish_samples(beside_them, kPink), 0);
+    std::vector<lq::Color> every_twenty_fourth(2000, lq::Color{0, 0, 0, 0});
+    for (std::size_t i = 0; i < 2000; i += 24) every_twenty_fourth[i] = kPink;
+    EXPECT_EQ(count_polish_samples(every_twenty_fourth, kPink), 4) << "0, 600, 1200, 1800";
+}
+
+}  // namespace

@@ -76,11 +76,14 @@ inline void hand_over_target(const std::string& level_name = "Level3",
 struct MatchScreen : studio_test::DesignScreen {
     lq::CpuOffscreen canvas;
 
+    // adjust, when given, changes the target before the screen opens.
     explicit MatchScreen(const std::string& level_name = "Level3",
-                         const std::string& shape = "nail-oval-thumb") {
+                         const std::string& shape = "nail-oval-thumb",
+                         void (*adjust)(GameManager&) = nullptr) {
         engine.provide<lq::Offscreen>(&canvas);
         engine.camera.set_screen(1280, 720);
         hand_over_target(level_name, shape);
+        if (adjust) adjust(GameManager::Instance());
         open("match.json", screen::kMatchPlay);
     }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/box_collider.h"
+#include "engine/ui/ui_image.h"
 #include "game/shell/GameKeys.h"
 #include "game/studio/FollowMouse.h"
 #include "game/studio/Pattern_Scaler_Script.h"
@@ -225,6 +226,34 @@ TEST(FreeModeLinks, MoreAndRateOpenTheConfiguredPages) {
     ASSERT_EQ(s.browser.opened().size(), 2u);
     EXPECT_NE(s.browser.opened()[0], "");
     EXPECT_NE(s.browser.opened()[0], s.browser.opened()[1]);
+}
+
+// Every colour but white, the pattern's own tint before any choice: a
+// choice that did nothing would still pass with white.
+TEST(FreeModePattern, APatternColourTintsThePatternAndThePatternChoices) {
+    FreeScreen s;
+    s.open_nail(1);
+    s.tap("Pattern_Forward");
+    s.seconds(0.8);
+    s.tap(*s.named("Pattern_Panel").child(2));
+    lq::Object& colours = *s.named("Pattern_Color_Panel").child(0);
+    for (std::size_t j : {0u, 3u, 7u}) {
+        s.tap(*colours.child(j));
+        const lq::Color chosen = colours.child(j)->child(1)->get<lq::UiImage>()->tint;
+        ASSERT_NE(chosen, (lq::Color{1, 1, 1, 1}));
+        EXPECT_EQ(s.sprite(s.layer(1, 3)).tint, chosen) << j;
+        EXPECT_EQ(s.named("Pattern_Panel").child(4)->child(0)->get<lq::UiImage>()->tint, chosen);
+    }
+}
+
+TEST(FreeModeNails, TheWayBackPutsTheBackButtonAway) {
+    FreeScreen s;
+    s.open_nail(2);
+    EXPECT_NEAR(s.local("Hand_Back_Button").x, -4.29f, 1e-3);
+    s.back_to_hand();
+    EXPECT_NEAR(s.local("Hand_Back_Button").x, -5.87f, 1e-3);
+    EXPECT_NEAR(s.local("Hand_Back_Button").y, 2.57f, 1e-3);
+    EXPECT_NEAR(s.local("Home").x, -4.29f, 1e-3) << "Home takes its place";
 }
 
 }  // namespace
