@@ -10,6 +10,7 @@
 //
 // Coordinates are the target's pixels: x to the right, y downward, (0, 0)
 // the top-left corner of texel (0, 0).
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -39,6 +40,11 @@ class Offscreen : public Trackable {
                       const Material& material, const Texture* main) = 0;
     // The target's RGBA8 pixels, rows from the top.
     virtual bool read(const Texture& target, Image& out) = 0;
+    // Puts `rgba` (a w x h block, rows from the top, as read) back at
+    // (x, y) exactly, no blending: an undone stroke's tiles. The block lies
+    // inside the target.
+    virtual void write(Texture& target, int x, int y, int w, int h,
+                       const std::vector<std::uint8_t>& rgba) = 0;
 };
 
 }  // namespace lq

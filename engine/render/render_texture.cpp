@@ -43,4 +43,9 @@ bool RenderTexture::read_pixels(std::vector<std::uint8_t>& rgba) const {
     return true;
 }
 
+void RenderTexture::write_pixels(int x, int y, int w, int h,
+                                 const std::vector<std::uint8_t>& rgba) {
+    if (Offscreen* b = backend()) b->write(texture_, x, y, w, h, rgba);
+}
+
 }  // namespace lq

@@ -37,6 +37,9 @@ class RenderTexture {
     void draw_triangles(const std::vector<Vertex>& pixels, const Material& material);
     // RGBA8, rows from the lower left (row 0 is the bottom of the canvas).
     bool read_pixels(std::vector<std::uint8_t>& rgba) const;
+    // Puts a w x h block of RGBA8 (rows from the top) back at (x, y), x
+    // right and y down from the top-left, exactly as given.
+    void write_pixels(int x, int y, int w, int h, const std::vector<std::uint8_t>& rgba);
 
   private:
     Offscreen* backend() const { return made_ ? backend_.get() : nullptr; }

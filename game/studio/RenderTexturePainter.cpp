@@ -62,7 +62,8 @@ LQ_REGISTER(RenderTexturePainter) {
         .field("isAutoDestroy", &RenderTexturePainter::isAutoDestroy)
         .field("isShowSource", &RenderTexturePainter::isShowSource)
         .op("ResetCanvas", &RenderTexturePainter::ResetCanvas)
-        .op("ClearCanvas", &RenderTexturePainter::ClearCanvas);
+        .op("ClearCanvas", &RenderTexturePainter::ClearCanvas)
+        .op("Undo", &RenderTexturePainter::Undo);
 }
 
 void RenderTexturePainter::start() {
@@ -229,6 +230,7 @@ void RenderTexturePainter::ClickDraw(const lq::PointerEvent& e, const lq::Textur
     if (!target) return;
     mode_hook(true);
     m_penMat.color = m_penColor;
+    if (target == m_rt.get()) open_step();
     target->draw_texture(stamp, *pen, *material);
 }
 
@@ -242,6 +244,7 @@ void RenderTexturePainter::Drawing(const lq::PointerEvent& e, bool drawOutside) 
     if (paintType == PaintType::DrawLine) m_penMat.color = m_penColor;
     if (paintType == PaintType::DrawColorfulLine) drift_colorful_pen();
     mode_hook(true);
+    open_step();
     draw_segment(m_prevMousePosition, t, drawOutside);
     m_prevMousePosition = t;
 }
@@ -305,7 +308,18 @@ void RenderTexturePainter::vector_band(lq::Vec2 from, lq::Vec2 to, bool drawOuts
     m_rt->draw_triangles(paint_stroke::rim(from, to, r, kRimTexels), under);
 }
 
+void RenderTexturePainter::open_step() {
+    if (m_rt) undo_.begin(*m_rt);
+}
+
+void RenderTexturePainter::Undo() {
+    if (!m_rt) return;
+    undo_.end(*m_rt);
+    undo_.undo(*m_rt);
+}
+
 void RenderTexturePainter::EndDraw() {
+    if (m_rt) undo_.end(*m_rt);
     m_isDrawing = false;
     m_prevMousePosition = {};
     mode_hook(false);
@@ -333,6 +347,7 @@ void RenderTexturePainter::mode_hook(bool show) {
 }
 
 void RenderTexturePainter::ResetCanvas() {
+    undo_.clear();
     if (!m_rt) return;
     if (line_kind(paintType))
         m_rt->clear({0, 0, 0, 0});
@@ -341,6 +356,7 @@ void RenderTexturePainter::ResetCanvas() {
 }
 
 void RenderTexturePainter::ClearCanvas() {
+    undo_.clear();
     if (m_rt) m_rt->clear({0, 0, 0, 0});
 }
 

@@ -17,7 +17,8 @@
 //
 // The canvas persists, with every stroke, for the life of the scene: a new
 // nail shape only changes the mask, so old paint shows through the new
-// outline.
+// outline. Each stroke (press to release) that changed the canvas is a step
+// that Undo takes back; resetting or clearing the canvas forgets them.
 //
 // The mode scripts give a surface its mask when the shape changes
 // (maskTexture; the quad's MeshRenderer shows canvasMat, whose "_MaskTex"
@@ -35,6 +36,7 @@
 #include "engine/render/render_texture.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/ref.h"
+#include "game/studio/CanvasUndo.h"
 
 class PaintHost;
 
@@ -90,6 +92,12 @@ class RenderTexturePainter : public lq::Behaviour, public RenderTexturePainterSe
     void EndDraw();
     void ResetCanvas();
     void ClearCanvas();
+    // Takes back the last stroke, if there is one. A stroke being drawn is
+    // ended there first and is the one taken back: a finger that slides
+    // from the nail onto the undo button takes back what it just painted.
+    void Undo();
+    bool can_undo() const { return undo_.steps() > 0 || undo_.open(); }
+    const CanvasUndo& undo_steps() const { return undo_; }
 
     void maskTexture(const lq::Texture* texture);
     void penColor(lq::Color color);
@@ -129,9 +137,12 @@ class RenderTexturePainter : public lq::Behaviour, public RenderTexturePainterSe
     // The mode script the stroke in progress serves, found once per stroke.
     PaintHost* stroke_host();
     lq::Rect canvas_rect() const;
+    // Before a stroke first paints: what its step takes back.
+    void open_step();
     void log_once(bool& said, const std::string& what);
 
     std::unique_ptr<lq::RenderTexture> m_rt;
+    CanvasUndo undo_;
     bool m_inited = false;
     lq::Material m_penMat;
     lq::Material m_canvasMat;

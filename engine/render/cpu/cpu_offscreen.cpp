@@ -204,4 +204,17 @@ bool CpuOffscreen::read(const Texture& target, Image& out) {
     return true;
 }
 
+void CpuOffscreen::write(Texture& target, int x, int y, int w, int h,
+                         const std::vector<std::uint8_t>& rgba) {
+    if (!is_target(target) || x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > target.width ||
+        y + h > target.height || rgba.size() != static_cast<std::size_t>(w) * h * 4)
+        return;
+    std::size_t row = static_cast<std::size_t>(w) * 4;
+    for (int r = 0; r < h; ++r)
+        std::copy_n(
+            rgba.data() + row * r, row,
+            target.pixels.data() + (static_cast<std::size_t>(y + r) * target.width + x) * 4);
+    ++target.version;
+}
+
 }  // namespace lq

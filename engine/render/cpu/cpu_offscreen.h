@@ -23,6 +23,8 @@ class CpuOffscreen : public Offscreen {
     void draw(Texture& target, const std::vector<Vertex>& triangles, const Material& material,
               const Texture* main) override;
     bool read(const Texture& target, Image& out) override;
+    void write(Texture& target, int x, int y, int w, int h,
+               const std::vector<std::uint8_t>& rgba) override;
 
   private:
     struct Sampler;

@@ -59,4 +59,25 @@ bool SdlOffscreen::read(const Texture& target, Image& out) {
                                 out.width * 4) == 0;
 }
 
+void SdlOffscreen::write(Texture& target, int x, int y, int w, int h,
+                         const std::vector<std::uint8_t>& rgba) {
+    SDL_Texture* t = target.render_target ? textures_.picture(target) : nullptr;
+    if (!t || x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > target.width || y + h > target.height ||
+        rgba.size() != static_cast<std::size_t>(w) * h * 4)
+        return;
+    // Through a streaming block drawn with no blending, which every
+    // renderer does for a target (updating a target's texture is not).
+    SDL_Texture* block =
+        SDL_CreateTexture(draw_.renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!block) return;
+    SDL_UpdateTexture(block, nullptr, rgba.data(), w * 4);
+    SDL_SetTextureBlendMode(block, SDL_BLENDMODE_NONE);
+    draw_.set_target(t);
+    SDL_Rect to{x, y, w, h};
+    SDL_RenderCopy(draw_.renderer(), block, nullptr, &to);
+    SDL_DestroyTexture(block);
+    target.damaged({{static_cast<float>(x), static_cast<float>(y)},
+                    {static_cast<float>(x + w), static_cast<float>(y + h)}});
+}
+
 }  // namespace lq

@@ -85,6 +85,35 @@ TEST(RenderOffscreen, ReadBackRowsRunFromTheLowerLeft) {
     }
 }
 
+// What an undone stroke puts back must be the bytes read, even a texel of
+// no alpha that still has a colour, and nothing around the block moves.
+TEST(RenderOffscreen, WrittenPixelsReadBackExactlyAndOnlyWhereWritten) {
+    Backends backends;
+    for (const Backend& b : backends.all()) {
+        SCOPED_TRACE(b.name);
+        RenderTexture canvas(*b.offscreen, 32, 16);
+        ASSERT_TRUE(canvas.valid());
+        canvas.clear({0, 0, 1, 1});
+        std::vector<std::uint8_t> block(5 * 3 * 4);
+        for (std::size_t i = 0; i < block.size(); ++i) block[i] = static_cast<std::uint8_t>(i * 17);
+        // 3 rows from the top at y 2..4, x 7..11; the first texel has alpha 0.
+        block[3] = 0;
+        canvas.write_pixels(7, 2, 5, 3, block);
+        canvas.write_pixels(30, 14, 5, 3, block);  // beyond the edge: nothing
+        std::vector<std::uint8_t> rgba;
+        ASSERT_TRUE(canvas.read_pixels(rgba));
+        for (int y = 0; y < 16; ++y) {
+            for (int x = 0; x < 32; ++x) {
+                bool inside = x >= 7 && x < 12 && y >= 2 && y < 5;
+                const std::uint8_t* w = block.data() + ((y - 2) * 5 + (x - 7)) * 4;
+                std::array<int, 4> want = inside ? std::array<int, 4>{w[0], w[1], w[2], w[3]}
+                                                 : std::array<int, 4>{0, 0, 255, 255};
+                ASSERT_EQ(pixel(rgba, 32, x, 15 - y), want) << x << ", " << y;
+            }
+        }
+    }
+}
+
 TEST(RenderOffscreen, TrianglesSharingAnEdgeBlendEachPixelOnce) {
     Backends backends;
     for (const Backend& b : backends.all()) {
