@@ -50,7 +50,7 @@ bool ScriptRunner::step() {
             play(input);
         } else if (held_ > 0) {
             --held_;
-            play({pointer_, pressed_, 0});
+            play({pointer_, pressed_, 0, {}});
         } else if (!awaited_.empty()) {
             if (host_.engine().log.contains(awaited_)) {
                 awaited_.clear();
@@ -60,7 +60,7 @@ bool ScriptRunner::step() {
             if (std::chrono::steady_clock::now() > give_up_)
                 return finish("expected a log line containing \"" + awaited_ +
                               "\" within 10 s, saw none");
-            play({pointer_, pressed_, 0});
+            play({pointer_, pressed_, 0, {}});
         } else {
             if (!next_command()) return false;
             continue;
@@ -107,7 +107,7 @@ void ScriptRunner::play(const FrameInput& input) {
 }
 
 void ScriptRunner::frame() {
-    queued_.push_back({pointer_, pressed_, wheel_});
+    queued_.push_back({pointer_, pressed_, wheel_, {}});
     wheel_ = 0;
 }
 
