@@ -43,8 +43,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (Mix_Chunk* chunk =
                     Mix_LoadWAV_RW(SDL_RWFromConstMem(data, static_cast<int>(size)), 1))
                 Mix_FreeChunk(chunk);
-        if (Mix_Music* music = Mix_LoadMUS_RW(SDL_RWFromConstMem(data, static_cast<int>(size)), 1))
-            Mix_FreeMusic(music);
+        // And music: only an Ogg Vorbis stream, whatever its name says.
+        if (audio.clip_length("Music") > 0)
+            if (Mix_Music* music =
+                    Mix_LoadMUS_RW(SDL_RWFromConstMem(data, static_cast<int>(size)), 1))
+                Mix_FreeMusic(music);
     }
     std::filesystem::remove_all(folder);
     return 0;

@@ -53,12 +53,14 @@ std::uint64_t little_endian(const unsigned char* p, int bytes) {
     return v;
 }
 
+}  // namespace
+
 // An Ogg Vorbis stream's length from its pages alone: the sample rate in
 // the first page's identification header, and the last page's granule
 // position (the samples played by its end). Nothing is decoded, so a
 // damaged file costs no more than its reading (a decoder opening one
 // found by fuzzing the sounds kept memory and wrote past it).
-double ogg_length(const std::string& path) {
+double ogg_seconds(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     const std::vector<unsigned char> file{std::istreambuf_iterator<char>(in),
                                           std::istreambuf_iterator<char>()};
@@ -73,7 +75,7 @@ double ogg_length(const std::string& path) {
         std::memcmp(&file[identification], "\x01vorbis", 7) != 0)
         return 0;
     const std::uint64_t rate = little_endian(&file[identification + 12], 4);
-    if (rate == 0) return 0;
+    if (rate < 1000 || rate > 384000) return 0;  // as for a WAV
     for (std::size_t at = file.size() - page_header; at > 0; --at) {
         if (!page_at(at)) continue;
         const std::uint64_t granule = little_endian(&file[at + 6], 8);
@@ -82,7 +84,6 @@ double ogg_length(const std::string& path) {
     }
     return 0;
 }
-}  // namespace
 
 std::string AudioBackend::path_of(const std::string& clip) const {
     return assets_ ? assets_->sound_path(clip) : std::string();
@@ -94,7 +95,7 @@ double AudioBackend::clip_length(const std::string& clip) {
     std::string path = path_of(clip);
     double seconds = 0;
     if (path.size() > 4 && path.substr(path.size() - 4) == ".ogg") {
-        seconds = ogg_length(path);
+        seconds = ogg_seconds(path);
     } else if (!path.empty()) {
         seconds = wav_seconds(path);
     }

@@ -49,6 +49,8 @@ class AudioBackend {
 // WAV, or when its sound runs past the end of the file (damaged or cut
 // short), which is then no sound to load.
 double wav_seconds(const std::string& path);
+// The same of an Ogg Vorbis file, from its pages; 0 when it is none.
+double ogg_seconds(const std::string& path);
 
 class SilentAudio final : public AudioBackend {
   public:

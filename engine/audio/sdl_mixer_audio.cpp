@@ -208,8 +208,13 @@ int SdlMixerAudio::play_now(const std::string& clip, bool loop, float volume) {
     if (is_music(path)) {
         auto it = music_.find(clip);
         if (it == music_.end()) {
-            Mix_Music* m = mix_->Mix_LoadMUS(path.c_str());
-            if (!m) log_.line("audio: cannot read " + path + ": " + Mix_GetError());
+            // The mixer takes any format it knows by its first bytes, and
+            // sizes its converter from what the header says.
+            Mix_Music* m = nullptr;
+            if (ogg_seconds(path) <= 0)
+                log_.line("audio: cannot read " + path + ": no Ogg Vorbis, or damaged");
+            else if (!(m = mix_->Mix_LoadMUS(path.c_str())))
+                log_.line("audio: cannot read " + path + ": " + Mix_GetError());
             it = music_.emplace(clip, m).first;
         }
         if (!it->second) return -1;

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <thread>
 
@@ -128,6 +129,28 @@ TEST_F(SdlMixerAudioTest, OpeningOnTheFirstSoundPlaysItAtOnce) {
     EXPECT_EQ(Mix_PlayingMusic(), 1);
     audio.stop(music);
     EXPECT_EQ(Mix_PlayingMusic(), 0);
+}
+
+// The mixer takes any format it knows by its first bytes and sized its
+// converter from a damaged header (found by fuzzing the sounds): music that
+// is no Ogg Vorbis, and an effect that is no whole WAV, are said and never
+// reach it.
+TEST_F(SdlMixerAudioTest, ASoundThatIsNotWhatItsNameSaysNeverReachesTheMixer) {
+    const std::string folder = testing::TempDir() + "/mixer-damaged";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder + "/sounds");
+    const std::string wav = LACQUER_TEST_DIR "/fixtures/sounds/Impossible_Rate.wav";
+    std::filesystem::copy_file(wav, folder + "/sounds/Music_Fake.ogg");
+    std::filesystem::copy_file(wav, folder + "/sounds/Effect_Fake.wav");
+    AssetLibrary damaged(folder, LACQUER_BUILT_ASSET_DIR, log);
+    SdlMixerAudio audio(&damaged, log);
+    EXPECT_EQ(audio.play("Music_Fake", false, 1.0f), -1);
+    EXPECT_EQ(audio.play("Effect_Fake", false, 1.0f), -1);
+    EXPECT_TRUE(log.contains("audio: cannot read " + folder +
+                             "/sounds/Music_Fake.ogg: no Ogg Vorbis, or damaged"));
+    EXPECT_TRUE(log.contains("audio: cannot read " + folder +
+                             "/sounds/Effect_Fake.wav: no WAV, or damaged or cut short"));
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
