@@ -32,7 +32,7 @@
 //   expect-log TEXT             a debug-log line containing TEXT was written
 //   await-log TEXT              play frames until such a line is written (work that
 //                               ends on another thread, such as a saved picture);
-//                               fails after 10 s of real time
+//                               fails after 60 s of real time
 //   log TEXT                    print a line
 //
 // The advertising networks are held in a known state for a whole run from

@@ -58,8 +58,8 @@ bool ScriptRunner::step() {
             }
             // Bounded in real time, as what it waits for is.
             if (std::chrono::steady_clock::now() > give_up_)
-                return finish("expected a log line containing \"" + awaited_ +
-                              "\" within 10 s, saw none");
+                return finish("expected a log line containing \"" + awaited_ + "\" within " +
+                              std::to_string(kAwaitLimit.count()) + " s, saw none");
             play({pointer_, pressed_, 0, {}});
         } else {
             if (!next_command()) return false;
@@ -207,7 +207,7 @@ void ScriptRunner::dump_store() {
 
 void ScriptRunner::await_log(const std::string& text) {
     awaited_ = text;
-    give_up_ = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    give_up_ = std::chrono::steady_clock::now() + kAwaitLimit;
 }
 
 std::string ScriptRunner::execute(const ScriptCommand& c) {

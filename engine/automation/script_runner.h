@@ -89,6 +89,9 @@ class ScriptRunner {
     std::deque<FrameInput> queued_;
     long long held_ = 0;
     std::string awaited_;
+    // Generous: a sanitizer build on a loaded two-core machine takes many
+    // times longer to write a picture than a player's build does.
+    static constexpr std::chrono::seconds kAwaitLimit{60};
     std::chrono::steady_clock::time_point give_up_;
 };
 
