@@ -56,14 +56,16 @@ struct Line {
 };
 
 // Lines no more than a few times the font's size high, and no wider than
-// a few times its size for each character.
-bool in_proportion(const std::vector<Line>& lines, const std::string& text, int skip, int size,
-                   int outline) {
+// a few times its size for each character, measured before any is drawn.
+bool in_proportion(TTF_Font* font, const std::vector<std::string>& lines, int size, int outline) {
     const int most = 4 * (size + 2 * outline) + 8;
-    if (skip > most) return false;
-    const auto characters = static_cast<long long>(decode_utf8(text).size()) + 1;
-    for (const Line& line : lines)
-        if (line.height() > most || line.width() > characters * most) return false;
+    if (TTF_FontLineSkip(font) > most || TTF_FontHeight(font) > most) return false;
+    for (const std::string& line : lines) {
+        int w = 0, h = 0;
+        if (TTF_SizeUTF8(font, line.c_str(), &w, &h) != 0) return false;
+        const auto characters = static_cast<long long>(decode_utf8(line).size()) + 1;
+        if (h > most || w > characters * most) return false;
+    }
     return true;
 }
 
@@ -146,8 +148,18 @@ bool SdlTextRasterizer::render(const std::string& text, const TextStyle& style, 
         TTF_SizeUTF8(font, s.c_str(), &w, &h);
         return w;
     };
+    // A damaged font can give glyphs many times its size (two words 6000
+    // by 1600 pixels, or a line SDL_ttf asked gigabytes for, found by
+    // fuzzing fonts): its text is drawn in the built-in font instead.
+    const std::vector<std::string> wrapped = wrap_lines(text, style.wrap_width, width_of);
+    if (font != fonts_->builtin_at(size) && !in_proportion(font, wrapped, size, style.outline)) {
+        fonts_->unreadable.insert(style.font_path);
+        log_.line("text: font " + style.font_path +
+                  " draws glyphs far larger than its size; its text is drawn in the built-in font");
+        return render(text, style, out, error);
+    }
     std::vector<Line> lines;
-    for (const std::string& s : wrap_lines(text, style.wrap_width, width_of))
+    for (const std::string& s : wrapped)
         lines.push_back({line_coverage(font, s, 0),
                          style.outline > 0 ? line_coverage(font, s, style.outline) : Coverage{}});
 
@@ -159,17 +171,6 @@ bool SdlTextRasterizer::render(const std::string& text, const TextStyle& style, 
             height = std::max(height, static_cast<int>(i) * skip + lines[i].height());
     }
     if (width == 0 || height == 0) return true;
-    // A damaged font can give glyphs or lines many times its size (two
-    // words 6000 by 1600 pixels, found by fuzzing fonts): its text is drawn
-    // in the built-in font instead, which never does.
-    if (font != fonts_->builtin_at(size) &&
-        !in_proportion(lines, text, skip, size, style.outline)) {
-        fonts_->unreadable.insert(style.font_path);
-        log_.line("text: font " + style.font_path +
-                  " draws glyphs far larger than its size; its text is drawn in the built-in font");
-        return render(text, style, out, error);
-    }
-
     out.width = width;
     out.height = height;
     out.pixels.assign(static_cast<std::size_t>(width) * height * 4, 0);

@@ -162,28 +162,35 @@ TEST_F(TextTest, AMissingOrUnreadableFontIsSaidOnceAndItsTextDrawnInTheBuiltInFo
     EXPECT_EQ(reports, 1);
 }
 
-// A damaged font (found by fuzzing fonts) opens but drew two words at 24
-// pixels 6082 by 1633 pixels large: seconds of painting and the memory of
-// a huge picture. It is said once and its text drawn in the built-in font.
-TEST_F(TextTest, AFontThatDrawsTextLargerThanAnyScreenGivesWayToTheBuiltInFont) {
-    TextStyle style;
-    style.font = "Huge_Lines";
-    style.font_path = LACQUER_TEST_DIR "/fixtures/fonts/Huge_Lines.ttf";
-    style.pixel_size = 24;
-    style.outline = 3;
-    style.wrap_width = 200;
-    for (int i = 0; i < 2; ++i) {
-        Texture out;
-        std::string error;
-        ASSERT_TRUE(rasterizer.render("Accept \xE2\x98\x85\nPrivacy Policy", style, out, error))
-            << error;
-        EXPECT_GT(out.width, 0);
-        EXPECT_LT(out.height, 200) << out.width;
+// Damaged fonts (found by fuzzing fonts) that open but draw far larger than
+// their size: two words at 24 pixels came out 6082 by 1633 pixels (seconds
+// of painting), and a line for which SDL_ttf asked 2.6 GB. Each is said once
+// and its text drawn in the built-in font.
+TEST_F(TextTest, AFontThatDrawsFarLargerThanItsSizeGivesWayToTheBuiltInFont) {
+    for (const char* damaged : {"Huge_Lines", "Huge_Glyphs"}) {
+        SCOPED_TRACE(damaged);
+        const std::size_t mark = engine.log.mark();
+        TextStyle style;
+        style.font = damaged;
+        style.font_path = std::string(LACQUER_TEST_DIR "/fixtures/fonts/") + damaged + ".ttf";
+        style.pixel_size = 24;
+        style.outline = 3;
+        style.wrap_width = 200;
+        for (int i = 0; i < 2; ++i) {
+            Texture out;
+            std::string error;
+            ASSERT_TRUE(rasterizer.render("Accept \xE2\x98\x85\nPrivacy Policy", style, out, error))
+                << error;
+            EXPECT_GT(out.width, 0);
+            EXPECT_LT(out.height, 200) << out.width;
+        }
+        EXPECT_TRUE(engine.log.contains_since(
+            mark, "text: font " + style.font_path + " draws glyphs far larger than its size"));
     }
     int reports = 0;
     for (const auto& line : engine.log.lines())
         reports += line.find("draws glyphs far larger than its size") != std::string::npos;
-    EXPECT_EQ(reports, 1);
+    EXPECT_EQ(reports, 2);
 }
 
 TEST(TextWithoutRasterizer, MeasuresNothingAndDrawsNothing) {
