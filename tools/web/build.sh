@@ -77,9 +77,17 @@ files, digest = [], hashlib.sha1()
 for folder, _, names in sorted(os.walk(site)):
     for name in sorted(names):
         path = os.path.join(folder, name)
+        if name.endswith('.gz'):
+            continue
         files.append(os.path.relpath(path, site))
         digest.update(files[-1].encode() + open(path, 'rb').read())
 code = open(template).read().replace('@VERSION@', digest.hexdigest()[:16])
 open(os.path.join(site, 'sw.js'), 'w').write(code.replace('@FILES@', json.dumps(sorted(files))))
 PY
+# Precompressed copies of the large files, for a server that sends them
+# (gzip_static, or the test's server); a phone's link is what start-up
+# waits for.
+for file in index.js index.wasm index.data sw.js; do
+    gzip -9 -k -f "$site/$file"
+done
 "$root/tools/web/sizes.sh" "$site"

@@ -1,5 +1,6 @@
 // A static file server on a free loopback port, enough for the web build:
-// the files of one folder with their types, nothing outside it.
+// the files of one folder with their types, nothing outside it, gzip
+// copies where the folder has them.
 import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
@@ -19,13 +20,18 @@ export function serve(root) {
             res.writeHead(403).end();
             return;
         }
-        fs.readFile(file, (error, body) => {
+        // A precompressed copy beside the file is sent to a browser that
+        // takes gzip, as a static server configured for them does.
+        const gzip = /\bgzip\b/.test(req.headers['accept-encoding'] ?? '') && fs.existsSync(file + '.gz');
+        fs.readFile(gzip ? file + '.gz' : file, (error, body) => {
             if (error) {
                 res.writeHead(404).end();
                 return;
             }
-            res.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] ?? 'application/octet-stream',
-                                 'Cache-Control': 'no-store' });
+            const headers = { 'Content-Type': TYPES[path.extname(file)] ?? 'application/octet-stream',
+                              'Cache-Control': 'no-store' };
+            if (gzip) headers['Content-Encoding'] = 'gzip';
+            res.writeHead(200, headers);
             res.end(body);
         });
     });
