@@ -33,6 +33,8 @@ ARROW_L = ('<path d="M142 96 L80 96" fill="none" stroke-width="20" stroke-lineca
 VIDEO = ('<rect x="52" y="62" width="96" height="68" rx="14" stroke="none"/>'
          '<path d="M90 80 L116 96 L90 112 Z" fill="{c}" stroke="{c}" stroke-width="6" stroke-linejoin="round"/>'
          '<path d="M82 140 L118 140" fill="none" stroke-width="9" stroke-linecap="round"/>')
+UNDO = ('<path d="M84 80 L110 80 C158 80 158 140 110 140 L90 140" fill="none" stroke-width="16" '
+        'stroke-linecap="round"/><path d="M94 54 L60 80 L94 106 Z" stroke-width="8" stroke-linejoin="round"/>')
 ENLARGE = ('<circle cx="92" cy="88" r="32" fill="none" stroke-width="13"/>'
            '<path d="M116 112 L142 138" fill="none" stroke-width="18" stroke-linecap="round"/>'
            '<path d="M92 72 L92 104 M76 88 L108 88" fill="none" stroke-width="9" stroke-linecap="round"/>')
@@ -56,6 +58,7 @@ BUTTONS = [
     ("Button_Backward", MINT, ARROW_L),
     ("Button_Video", GOLD, VIDEO),
     ("Button_Enlarge", PURPLE, ENLARGE),
+    ("Button_Undo", CORAL, UNDO),
 ]
 
 
