@@ -1,0 +1,56 @@
+#pragma once
+// One album picture full screen, over the album's grid: a swipe sideways
+// goes to the next picture (to the left, older) or the one before; the
+// buttons below delete it, after a confirmation, or share it: "show in
+// folder" opens the pictures' folder in the system's file manager, "copy"
+// puts the picture's path on the clipboard (the desktop's clipboard takes
+// text, so it is the path rather than the picture). The back key closes
+// the confirmation first, then the view.
+#include <memory>
+
+#include "engine/core/math.h"
+#include "engine/input/pointer_router.h"
+#include "engine/render/texture.h"
+#include "engine/scene/behaviour.h"
+#include "engine/scene/ref.h"
+
+class AlbumOverlay;
+
+class AlbumViewer : public lq::Behaviour, public lq::PointerListener {
+  public:
+    lq::Ref<lq::Object> photo;    // a RawImage, the picture fitted into `frame`
+    lq::Ref<lq::Object> counter;  // a Text: "3 / 12"
+    lq::Ref<lq::Object> note;     // a Text saying how sharing went
+    lq::Ref<lq::Object> confirm;  // the question before deleting; inactive
+    lq::Vec2 frame{1040, 585};    // canvas units the picture may fill
+    float swipe = 120;            // canvas units sideways that turn the page
+
+    void on_enable() override;
+    void on_disable() override;
+    void pointer_down(const lq::PointerEvent& e) override;
+    void pointer_held(const lq::PointerEvent& e) override;
+    void pointer_up(const lq::PointerEvent& e) override;
+
+    void show(AlbumOverlay& album, std::size_t index);
+    void close();
+    void ask_delete();
+    void delete_picture();
+    void keep();
+    void show_in_folder();
+    void copy_picture();
+
+  private:
+    lq::Vec2 local(const lq::PointerEvent& e) const;
+    void turn(int step);
+    void drop_photo();
+    void say(const std::string& what);
+    bool confirming() const;
+
+    AlbumOverlay* album_ = nullptr;  // the grid it was opened from
+    std::size_t index_ = 0;
+    std::shared_ptr<lq::Texture> full_;  // shared: components are copyable
+    bool pressed_ = false;
+    bool moved_ = false;
+    lq::Vec2 press_at_{};
+    int said_ = 0;  // the sequence that puts the note away
+};
