@@ -254,6 +254,18 @@ TEST_F(StickerStep, AFinishedNailIgnoresATapBeforeItsStarLights) {
     EXPECT_FALSE(s.named("Hint_Nail_View").active_in_hierarchy());
 }
 
+// Where the finger brings it decides, not where the box holds it: with the
+// box away from the guide, a sticker brought onto the guide is placed.
+TEST_F(StickerStep, TheFingersPlaceNotTheClampedOneMeetsTheGuide) {
+    choose_sticker(1);
+    lq::Vec3 guide_local = guide().transform().local_position();
+    s.script().sticker_rect_low[0] = {guide_local.x + 0.5f, guide_local.y + 0.5f};
+    s.script().sticker_rect_high[0] = {guide_local.x + 0.8f, guide_local.y + 0.8f};
+    lq::Vec3 centre = guide().transform().position();
+    drag_sticker_to({centre.x, centre.y});
+    EXPECT_EQ(sticker().get<Drag>(), nullptr) << "placed";
+}
+
 TEST_F(StickerStep, AWrongStickerMovesInItsBoxButNeverPlaces) {
     choose_sticker(0);  // sticker-gem
     EXPECT_EQ(wrong(), 1);
