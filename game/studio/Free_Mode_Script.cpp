@@ -30,6 +30,7 @@ constexpr rig::Places kFinalButtons[] = {
     {"Rate", {-4.22f, -2.128f}, {-5.5f, -2.128f}},
     {"Camera_btn", {3.84f, -0.89f}, {5.67f, -0.89f}},
     {"Replay", {3.84f, 0}, {5.67f, 0}},
+    {"Album_btn", {3.84f, -1.78f}, {5.67f, -1.78f}},
 };
 constexpr rig::HomeAnswers kHomeAnswers{{0, -0.506f}, {0.53f, 0}, {0, -0.01f}, {0, 0}};
 

@@ -181,8 +181,8 @@ TEST(FreeScene, TheNamedPartsOfTheFlowAreThere) {
     ASSERT_NE(camera, nullptr);
     std::vector<std::string> hidden;
     for (const auto& b : camera->buttons) hidden.push_back(b ? b->name() : "(none)");
-    EXPECT_EQ(hidden,
-              (std::vector<std::string>{"Back", "More", "Rate", "Camera_btn", "Replay", "Home"}));
+    EXPECT_EQ(hidden, (std::vector<std::string>{"Back", "More", "Rate", "Camera_btn", "Replay",
+                                                "Album_btn", "Home"}));
 }
 
 }  // namespace
