@@ -37,8 +37,10 @@ cp "$root/assets/fonts/LeckerliOne-Regular.ttf" "$out/corpus/font/"
 # Small sprites, from the build that made them: a picture's seed need not be
 # large to reach every chunk.
 sprites_from=$(sed -n 's/^LACQUER_SPRITES_FROM:PATH=//p' "$build/CMakeCache.txt")
-find "${sprites_from:-$build}/assets/sprites" -name '*.png' -size -3k | head -n 8 |
-    xargs -r cp -t "$out/corpus/picture/"
+# (Read whole before taking eight: head closing the pipe early would fail the
+# script under pipefail.)
+mapfile -t small_sprites < <(find "${sprites_from:-$build}/assets/sprites" -name '*.png' -size -3k | sort)
+cp -t "$out/corpus/picture/" "${small_sprites[@]:0:8}"
 # A store as the game writes it, one value of each kind, in WAL mode and
 # not; one with the -wal of a commit that was never folded in (as a killed
 # run leaves it). An input is the main file's length (4 bytes, little
