@@ -9,9 +9,7 @@
 #include <cmath>
 #include <memory>
 
-#include "engine/render/cpu/cpu_offscreen.h"
-#include "engine/render/sdl/sdl_headless_window.h"
-#include "engine/render/sdl/sdl_renderer.h"
+#include "bench/polish_canvas.h"
 #include "engine/runtime/engine.h"
 #include "game/studio/RenderTexturePainter.h"
 
@@ -20,49 +18,13 @@ namespace {
 constexpr int kCanvas = 512;
 constexpr int kSegments = 8;  // frames of the swipe
 
-// A hard round tip: full alpha inside, a rim of one texel.
-lq::Texture hard_tip(int size) {
-    lq::Texture t;
-    t.width = t.height = size;
-    t.pixels.resize(static_cast<std::size_t>(size) * size * 4);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            float r = size / 2.0f, dx = x + 0.5f - r, dy = y + 0.5f - r;
-            float a = std::clamp(r - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
-            std::uint8_t v = static_cast<std::uint8_t>(a * 255 + 0.5f);
-            std::uint8_t* p = t.pixels.data() + (static_cast<std::size_t>(y) * size + x) * 4;
-            p[0] = p[1] = p[2] = p[3] = v;
-        }
-    return t;
-}
-
-struct Surface {
-    lq::Engine engine;
-    lq::CpuOffscreen cpu;
-    std::unique_ptr<lq::SdlHeadlessWindow> window;
-    std::unique_ptr<lq::SdlRenderer> renderer;
-    lq::Texture tip = hard_tip(64);
+struct Surface : bench::PolishCanvas {
     RenderTexturePainter* painter = nullptr;
 
-    Surface(benchmark::State& state, bool vector) {
-        engine.log.set_echo(false);
-        engine.camera.set_screen(1280, 720);
-        lq::Offscreen* offscreen = &cpu;
-        if (state.range(0) == 0) {
-            std::string why;
-            window = lq::SdlHeadlessWindow::open(64, 64, why);
-            if (!window) {
-                state.SkipWithError(("no headless renderer: " + why).c_str());
-                return;
-            }
-            renderer = std::make_unique<lq::SdlRenderer>(window->renderer(), engine.log);
-            offscreen = &renderer->offscreen();
-        }
-        state.SetLabel(window ? window->driver() : "cpu");
-        engine.provide<lq::Offscreen>(offscreen);
-        engine.open_scene(std::make_unique<lq::Scene>("bench", 0));
+    Surface(benchmark::State& state, bool vector) : PolishCanvas(state, 64) {
+        if (!polish) return;
         // 512 texels over 1.2 units: the canvas fills most of the view's height.
-        lq::Object& o = engine.scene()->create("Polish");
+        lq::Object& o = *polish;
         o.transform().set_local_scale({1.2f * 100 / kCanvas, 1.2f * 100 / kCanvas, 1});
         painter = &o.add<RenderTexturePainter>();
         painter->m_canvasWidth = painter->m_canvasHeight = kCanvas;

@@ -11,9 +11,7 @@
 #include <cmath>
 #include <memory>
 
-#include "engine/render/cpu/cpu_offscreen.h"
-#include "engine/render/sdl/sdl_headless_window.h"
-#include "engine/render/sdl/sdl_renderer.h"
+#include "bench/polish_canvas.h"
 #include "engine/runtime/engine.h"
 #include "game/studio/RenderTexturePainter.h"
 
@@ -21,47 +19,12 @@ namespace {
 
 constexpr int kW = 151, kH = 292, kTip = 32, kSteps = 20;
 
-lq::Texture round_tip() {
-    lq::Texture t;
-    t.width = t.height = kTip;
-    t.pixels.resize(static_cast<std::size_t>(kTip) * kTip * 4);
-    for (int y = 0; y < kTip; ++y)
-        for (int x = 0; x < kTip; ++x) {
-            float r = kTip / 2.0f, dx = x + 0.5f - r, dy = y + 0.5f - r;
-            float a = std::clamp(r - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
-            std::uint8_t v = static_cast<std::uint8_t>(a * 255 + 0.5f);
-            std::uint8_t* p = t.pixels.data() + (static_cast<std::size_t>(y) * kTip + x) * 4;
-            p[0] = p[1] = p[2] = p[3] = v;
-        }
-    return t;
-}
-
-struct Nail {
-    lq::Engine engine;
-    lq::CpuOffscreen cpu;
-    std::unique_ptr<lq::SdlHeadlessWindow> window;
-    std::unique_ptr<lq::SdlRenderer> renderer;
-    lq::Texture tip = round_tip();
+struct Nail : bench::PolishCanvas {
     RenderTexturePainter* painter = nullptr;
 
-    explicit Nail(benchmark::State& state) {
-        engine.log.set_echo(false);
-        engine.camera.set_screen(1280, 720);
-        lq::Offscreen* offscreen = &cpu;
-        if (state.range(0) == 0) {
-            std::string why;
-            window = lq::SdlHeadlessWindow::open(64, 64, why);
-            if (!window) {
-                state.SkipWithError(("no headless renderer: " + why).c_str());
-                return;
-            }
-            renderer = std::make_unique<lq::SdlRenderer>(window->renderer(), engine.log);
-            offscreen = &renderer->offscreen();
-        }
-        state.SetLabel(window ? window->driver() : "cpu");
-        engine.provide<lq::Offscreen>(offscreen);
-        engine.open_scene(std::make_unique<lq::Scene>("bench", 0));
-        lq::Object& o = engine.scene()->create("Polish");
+    explicit Nail(benchmark::State& state) : PolishCanvas(state, kTip) {
+        if (!polish) return;
+        lq::Object& o = *polish;
         painter = &o.add<RenderTexturePainter>();
         painter->m_canvasWidth = kW;
         painter->m_canvasHeight = kH;
