@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/render/material.h"
 #include "engine/render/sprite_mask.h"
+#include "engine/render/uv_mapping.h"
 
 namespace lq {
 namespace {
@@ -104,23 +106,11 @@ const Texture* canvas_of(const DrawItem& item) {
 // turned or skewed).
 bool flat_mapping(const std::vector<Vertex>& vertices, const Affine2& to_pixels,
                   const Texture& canvas, Affine2& out) {
-    if (vertices.size() < 3 || canvas.width <= 0 || canvas.height <= 0) return false;
-    Vec2 p0 = to_pixels.apply(vertices[0].position), p1 = to_pixels.apply(vertices[1].position),
-         p2 = to_pixels.apply(vertices[2].position);
-    Vec2 t0 = vertices[0].uv, du = vertices[1].uv - t0, dv = vertices[2].uv - t0;
-    float det = du.x * dv.y - du.y * dv.x;
-    if (std::abs(det) < 1e-9f) return false;
-    Vec2 e1 = p1 - p0, e2 = p2 - p0;
-    // uv to pixels: M = [e1 e2] * [du dv]^-1
-    float a = (e1.x * dv.y - e2.x * du.y) / det, c = (e2.x * du.x - e1.x * dv.x) / det;
-    float b = (e1.y * dv.y - e2.y * du.y) / det, d = (e2.y * du.x - e1.y * dv.x) / det;
-    Affine2 uv_to_pixels{a, b, c, d, p0.x - (a * t0.x + c * t0.y), p0.y - (b * t0.x + d * t0.y)};
-    for (const Vertex& v : vertices) {
-        Vec2 want = to_pixels.apply(v.position), got = uv_to_pixels.apply(v.uv);
-        if (std::abs(want.x - got.x) > 0.5f || std::abs(want.y - got.y) > 0.5f) return false;
-    }
-    out = uv_to_pixels * Affine2::scale({1.0f / static_cast<float>(canvas.width),
-                                         1.0f / static_cast<float>(canvas.height)});
+    if (canvas.width <= 0 || canvas.height <= 0) return false;
+    const std::optional<Affine2> mapped = uv_to_pixels(vertices, to_pixels, 0.5f);
+    if (!mapped) return false;
+    out = *mapped * Affine2::scale({1.0f / static_cast<float>(canvas.width),
+                                    1.0f / static_cast<float>(canvas.height)});
     return true;
 }
 

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+
+#include "engine/render/uv_mapping.h"
 
 namespace lq {
 namespace {
@@ -73,19 +76,11 @@ Rect opaque_pixels(const std::vector<Vertex>& vertices, const Affine2& to_pixels
         if (v.color.a < 1) return kNone;
         uv = united(uv, Rect{v.uv, v.uv});
     }
-    // Texture coordinates to pixels, from three corners; every vertex must agree.
-    Vec2 p0 = to_pixels.apply(vertices[0].position), p1 = to_pixels.apply(vertices[1].position),
-         p2 = to_pixels.apply(vertices[2].position);
-    Vec2 t0 = vertices[0].uv, du = vertices[1].uv - t0, dv = vertices[2].uv - t0;
-    float det = du.x * dv.y - du.y * dv.x;
-    if (std::abs(det) < 1e-9f) return kNone;
-    Vec2 e1 = p1 - p0, e2 = p2 - p0;
-    float a = (e1.x * dv.y - e2.x * du.y) / det, c = (e2.x * du.x - e1.x * dv.x) / det;
-    float b = (e1.y * dv.y - e2.y * du.y) / det, d = (e2.y * du.x - e1.y * dv.x) / det;
-    Affine2 m{a, b, c, d, p0.x - (a * t0.x + c * t0.y), p0.y - (b * t0.x + d * t0.y)};
+    // Texture coordinates to pixels: every vertex must agree.
+    const std::optional<Affine2> mapped = uv_to_pixels(vertices, to_pixels, 0.01f);
+    if (!mapped) return kNone;
+    const Affine2& m = *mapped;
     for (const Vertex& v : vertices) {
-        Vec2 want = to_pixels.apply(v.position), got = m.apply(v.uv);
-        if (std::abs(want.x - got.x) > 0.01f || std::abs(want.y - got.y) > 0.01f) return kNone;
         // The quad's corners are its uv rectangle's: it shows no more than that.
         bool corner_u = v.uv.x == uv.min.x || v.uv.x == uv.max.x;
         bool corner_v = v.uv.y == uv.min.y || v.uv.y == uv.max.y;
