@@ -71,6 +71,21 @@ bool changed(const Work& before, const Work& after) {
            after.picture != before.picture;
 }
 
+// Whether the tool, picked up and held with its point `held` over the
+// mark for a few frames, works it, as a player holding it there would.
+bool works_when_held(SpaScreen& s, const Hold& hold, lq::Vec2 held, const std::string& mark) {
+    lay_out_every_mark(s);
+    if (!s.draggable(hold.tool)) s.named(hold.tool).add<Hand_Spa_Drag>();
+    s.pick_up(hold.tool);
+    const std::string worked = worked_by(hold.tool, mark);
+    const Work before = work_of(s, worked);
+    put_held_point_on(s, held, s.at(mark));
+    s.hold(3);
+    const bool worked_it = changed(before, work_of(s, worked));
+    s.release();
+    return worked_it;
+}
+
 TEST(SpaToolHeld, EachToolWorksAMarkWhereThePlayerSeesItTouch) {
     for (lq::Vec2 screen : {lq::Vec2{1280, 720}, lq::Vec2{2400, 1080}}) {
         for (const Hold& hold : holds()) {
@@ -80,15 +95,7 @@ TEST(SpaToolHeld, EachToolWorksAMarkWhereThePlayerSeesItTouch) {
                 SpaScreen s;
                 s.engine.camera.set_screen(static_cast<int>(screen.x), static_cast<int>(screen.y));
                 s.open();
-                lay_out_every_mark(s);
-                if (!s.draggable(hold.tool)) s.named(hold.tool).add<Hand_Spa_Drag>();
-                s.pick_up(hold.tool);
-                const std::string worked = worked_by(hold.tool, mark);
-                const Work before = work_of(s, worked);
-                put_held_point_on(s, hold.held, s.at(mark));
-                s.hold(3);
-                EXPECT_TRUE(changed(before, work_of(s, worked))) << "not worked";
-                s.release();
+                EXPECT_TRUE(works_when_held(s, hold, hold.held, mark)) << "not worked";
             }
         }
     }
@@ -102,15 +109,7 @@ TEST(SpaToolHeld, TheEndThatDoesNoWorkLeavesTheMarkAlone) {
         SCOPED_TRACE(std::string(hold.tool) + " on " + mark);
         SpaScreen s;
         s.open();
-        lay_out_every_mark(s);
-        if (!s.draggable(hold.tool)) s.named(hold.tool).add<Hand_Spa_Drag>();
-        s.pick_up(hold.tool);
-        const std::string worked = worked_by(hold.tool, mark);
-        const Work before = work_of(s, worked);
-        put_held_point_on(s, hold.wrong_end, s.at(mark));
-        s.hold(3);
-        EXPECT_FALSE(changed(before, work_of(s, worked)));
-        s.release();
+        EXPECT_FALSE(works_when_held(s, hold, hold.wrong_end, mark));
     }
 }
 
