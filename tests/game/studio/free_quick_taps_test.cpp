@@ -3,6 +3,9 @@
 // answers, so the design comes out as a player who waited would have it.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "engine/input/camera.h"
 #include "engine/ui/ui_image.h"
 #include "tests/game/studio/free_screen.h"
 
@@ -22,6 +25,17 @@ bool active(const FreeScreen& s, const char* name) {
 }
 float hand_scale(const FreeScreen& s) {
     return s.named("Main_Hand").transform().local_scale().x;
+}
+
+// Plays frames until the object's middle comes on screen, where a finger
+// first reaches it; false if it never does within two seconds.
+bool until_on_screen(FreeScreen& s, const std::string& name) {
+    const lq::Camera& camera = s.engine.camera;
+    for (int frame = 0; frame < 120; ++frame) {
+        if (camera.in_view(camera.world_to_screen(lq::press_point(s.named(name))))) return true;
+        s.frame();
+    }
+    return false;
 }
 
 // Nail i opened and taken to its sticker page by the arrows, a sticker on it.
@@ -71,7 +85,11 @@ TEST(FreeQuickTaps, APressOnAnotherNailDuringTheZoomDoesNotChangeTheNailOpened) 
 TEST(FreeQuickTaps, HandBackDuringTheOpeningWaitsForThePageAndLeavesNoArrowBehind) {
     FreeScreen s;
     s.tap(kNailNames[2]);
-    s.seconds(0.62);
+    const double opened = s.now();
+    // The back button slides in half a second before the page has opened:
+    // the tap comes as soon as a finger can reach it.
+    ASSERT_TRUE(until_on_screen(s, "Hand_Back_Button"));
+    ASSERT_LT(s.now() - opened, 0.9) << "the tap lands while the page opens";
     s.tap("Hand_Back_Button");
     s.seconds(1.0);
     EXPECT_TRUE(active(s, "Polish_Panel")) << "the tap came while the page opened";
@@ -85,15 +103,23 @@ TEST(FreeQuickTaps, HandBackDuringTheOpeningWaitsForThePageAndLeavesNoArrowBehin
     EXPECT_NEAR(s.local("Pattern_Backward").x, -6.5f, 1e-3);
 }
 
+// A late tap on the sticker page; then, as soon as the hand is whole, a
+// tap on the next nail, while the star of the nail just finished is due.
 TEST(FreeQuickTaps, AnArrowOrHandBackRightAfterAllDoneChangesNothing) {
-    for (const char* late : {"Pattern_Backward", "Hand_Back_Button"}) {
-        SCOPED_TRACE(late);
+    const struct {
+        const char* late;
+        int frames_after_all_done;
+    } cases[] = {{"Pattern_Backward", 18}, {"Pattern_Backward", 4}, {"Hand_Back_Button", 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.late) + " " + std::to_string(c.frames_after_all_done));
         FreeScreen s;
         to_sticker_page(s, 2);
         s.tap("All_Done");
-        s.frames(4);
-        s.tap(late);
-        s.seconds(3);
+        s.frames(c.frames_after_all_done);
+        s.tap(c.late);
+        s.seconds(0.6);
+        s.tap(kNailNames[0]);
+        s.seconds(2.4);
         EXPECT_NEAR(hand_scale(s), 0.55f, 1e-3);
         for (const char* panel : {"Pattern_Panel", "Pattern_Color_Panel", "Pattern_Slider"})
             EXPECT_FALSE(s.named(panel).active_in_hierarchy()) << panel;
