@@ -23,7 +23,7 @@
 //   expect-sprite NAME SPRITE   the sprite of its renderer or image ("" for none)
 //   expect-visible NAME true|false          renderer, image or text enabled, and active
 //   expect-pos NAME X Y [TOL] | expect-scale NAME X Y [TOL]   local values; * = any
-//   expect-text NAME TEXT       the text of its Text
+//   expect-text NAME TEXT       the text its Text shows, in the run's language
 //   expect-color NAME R G B A [TOL]   the colour of its renderer, image or text (TOL 0.01)
 //   expect-field CLASS.FIELD VALUE          a registered field of the one live CLASS
 //                               (numbers within 1e-4, vectors number by number)

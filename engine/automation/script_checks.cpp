@@ -217,9 +217,9 @@ std::string check_object(const ScriptCommand& c, const Object& o) {
             if (!text)
                 return "expected " + c.target.text() + " to read " + in_quotes(c.text) +
                        ", saw no Text";
-            if (text->text == c.text) return {};
+            if (text->shown() == c.text) return {};
             return "expected " + c.target.text() + " to read " + in_quotes(c.text) + ", saw " +
-                   in_quotes(text->text);
+                   in_quotes(text->shown());
         }
         default:
             return "not a check of an object";

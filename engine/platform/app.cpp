@@ -8,12 +8,14 @@
 #include "engine/assets/scene_file.h"
 #include "engine/core/freed_memory.h"
 #include "engine/core/startup_trace.h"
+#include "engine/platform/language_choice.h"
 #include "engine/platform/platform.h"
 #include "engine/render/renderer.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/scene.h"
 #include "engine/store/store.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/string_table.h"
 
 namespace lq {
 
@@ -115,6 +117,7 @@ bool App::start(bool pixels, std::string& error) {
     startup_mark("platform: built");
     e.set_store(platform_->open_store(paths_.store_file(), e.log));
     startup_mark("store: open");
+    if (!choose_words(error)) return false;
     platform_->provide_services(e);
     e.provide<Paths>(&paths_);
     events_ = std::make_unique<EventSystem>(e);
@@ -126,6 +129,23 @@ bool App::start(bool pixels, std::string& error) {
         if (!loaded.error.empty()) engine_->log.line("scenes: " + loaded.error);
         return std::move(loaded.scene);
     });
+    return true;
+}
+
+bool App::choose_words(std::string& error) {
+    Engine& e = *engine_;
+    strings_ = std::make_unique<StringTable>();
+    const std::string folder = asset_dirs_.source + "/strings";
+    std::string unread;
+    // A table that cannot be read leaves its language to English; the
+    // player still gets every screen.
+    if (!strings_->load(folder, unread)) e.log.line(unread);
+    std::string language;
+    error = choose_language(*strings_, options_.language, e.store().get_string(kLanguageKey),
+                            platform_->preferred_languages(), language);
+    if (!error.empty()) return false;
+    strings_->set_language(language);
+    e.provide<StringTable>(strings_.get());
     return true;
 }
 

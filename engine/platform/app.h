@@ -27,6 +27,7 @@ class Engine;
 class EventSystem;
 class Platform;
 class Scene;
+class StringTable;
 struct PlatformConfig;
 
 // Builds the run's platform (make_platform unless a test stands in for it).
@@ -78,6 +79,8 @@ class App final : public ScriptHost {
     void step_frame(double dt);
     void draw();
     void after_scene_change();
+    // Reads the string tables and sets the run's language.
+    bool choose_words(std::string& error);
     // The scene file the run opens first.
     std::string first_scene_file() const;
 
@@ -97,6 +100,7 @@ class App final : public ScriptHost {
     // the platform's services while they are destroyed, then the platform,
     // whose sound reads the asset library, then the library.
     std::unique_ptr<AssetLibrary> assets_;
+    std::unique_ptr<StringTable> strings_;
     std::unique_ptr<Platform> platform_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<EventSystem> events_;

@@ -34,6 +34,15 @@ bool is_scene_name(std::string_view text) {
     return true;
 }
 
+// Two or three lower-case letters; whether the game has its table is known
+// only once the assets are found.
+bool is_language_code(std::string_view text) {
+    if (text.size() < 2 || text.size() > 3) return false;
+    for (char c : text)
+        if (c < 'a' || c > 'z') return false;
+    return true;
+}
+
 }  // namespace
 
 ParsedOptions parse_options(const std::vector<std::string>& args) {
@@ -59,7 +68,7 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
         }
         bool takes_value = arg == "--script" || arg == "--data-dir" || arg == "--seed" ||
                            arg == "--scene" || arg == "--size" || arg == "--screenshot-dir" ||
-                           arg == "--ads";
+                           arg == "--ads" || arg == "--language";
         if (!takes_value) return fail("unknown option \"" + arg + "\"");
         if (i + 1 >= args.size()) return fail(arg + " needs a value");
         const std::string& value = args[++i];
@@ -69,6 +78,11 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
             if (value != "slow" && value != "ready" && value != "none")
                 return fail("--ads takes slow, ready or none, not \"" + value + "\"");
             o.ads = value;
+        } else if (arg == "--language") {
+            if (!is_language_code(value))
+                return fail("--language takes a language's code such as en, es or de, not \"" +
+                            value + "\"");
+            o.language = value;
         } else if (arg == "--data-dir") {
             if (value.empty()) return fail("--data-dir needs a folder");
             o.data_dir = value;
@@ -102,7 +116,7 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
 std::string usage_text() {
     return "usage: lacquer [--headless] [--script FILE] [--data-dir DIR] [--seed N]\n"
            "               [--scene N|NAME] [--size WxH] [--screenshot-dir DIR] [--offline]\n"
-           "               [--ads slow|ready|none]\n"
+           "               [--ads slow|ready|none] [--language en|es|de]\n"
            "\n"
            "  --headless            no window and no sound; a fixed 1/60 s step, as fast as it "
            "goes\n"
@@ -116,6 +130,8 @@ std::string usage_text() {
            "  --offline             the device reports no internet\n"
            "  --ads slow|ready|none the built-in advertisements fill as a real network would\n"
            "                        (default), at once, or never\n"
+           "  --language en|es|de   speak English, Spanish or German this run (default: the\n"
+           "                        language chosen in the menu, else the system's)\n"
            "  --help                this text\n"
            "\n"
            "In the window: mouse or touch to play, Esc as a phone's back key, F11 for full\n"

@@ -3,7 +3,7 @@
 //
 //   lacquer [--headless] [--script FILE] [--data-dir DIR] [--seed N]
 //           [--scene N|NAME] [--size WxH] [--screenshot-dir DIR] [--offline]
-//           [--ads slow|ready|none]
+//           [--ads slow|ready|none] [--language en|es|de]
 //
 // Parsing is a pure function of the arguments, so a table of cases tests it
 // and main() only decides what to print and which exit code to use.
@@ -29,6 +29,8 @@ struct Options {
     // How the built-in advertising networks fill: "slow" as a real one,
     // "ready" at once, "none" never (house_ads.h).
     std::string ads = "slow";
+    // The language of this run only; "" = the stored choice or the system's.
+    std::string language;
     bool help = false;
 };
 

@@ -19,6 +19,7 @@
 // its log, from its destructor.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/platform/options.h"
 #include "engine/platform/paths.h"
@@ -71,6 +72,10 @@ class Platform {
     virtual void draw_held() {}
     // Sleeps instead of drawing a frame nobody asked for; headless runs never wait.
     virtual void wait(double seconds) { (void)seconds; }
+
+    // The player's languages, most wanted first ("de_DE"), for a run that
+    // follows the system; headless runs follow nothing and speak English.
+    virtual std::vector<std::string> preferred_languages() const { return {}; }
 
     // Where drawn frames are read back (screenshots); null when this run
     // draws nothing, with the reason.

@@ -22,6 +22,7 @@ struct Text::Cache {
 Text::Text(const Text& other)
     : Component(other),
       text(other.text),
+      key(other.key),
       font(other.font),
       font_size(other.font_size),
       tint(other.tint),
@@ -52,8 +53,22 @@ TextStyle Text::style() const {
     return s;
 }
 
+const std::string& Text::shown() const {
+    if (key.empty()) return text;
+    const StringTable* table =
+        object().engine() ? object().engine()->service<StringTable>() : nullptr;
+    const std::string* worded = table ? table->wording(key) : nullptr;
+    return worded ? *worded : text;
+}
+
+void Text::say(const Wording& wording) {
+    key = wording.key;
+    text = wording.english;
+}
+
 const Texture* Text::rendered() const {
     Engine* engine = object().engine();
+    const std::string& text = shown();
     if (!engine || text.empty()) return nullptr;
     auto* rasterizer = engine->service<TextRasterizer>();
     auto* assets = engine->service<AssetLibrary>();
@@ -123,6 +138,7 @@ bool FieldCodec<TextAlign>::decode(const FieldValue& v, TextAlign& out, LoadCont
 
 LQ_REGISTER(Text) {
     r.field("text", &Text::text)
+        .field("key", &Text::key)
         .field("font", &Text::font)
         .field("font_size", &Text::font_size)
         .field("color", &Text::tint)

@@ -7,12 +7,18 @@
 // placed across it by `align`. The texture holds the colour's RGB and the
 // outline; the colour's alpha is applied when drawing, so fading a text
 // never rebuilds it.
+//
+// A text with a `key` shows that key's wording in the player's language
+// (string_table.h), following a change of language at once; `text` holds
+// the English, shown where the engine has no tables. While a key is set it
+// wins over `text`: code that words a keyed text gives both (say()).
 #include <memory>
 #include <string>
 
 #include "engine/render/draw_list.h"
 #include "engine/scene/component.h"
 #include "engine/scene/field_codec.h"
+#include "engine/ui/string_table.h"
 #include "engine/ui/text_rasterizer.h"
 
 namespace lq {
@@ -24,6 +30,7 @@ class Text : public Component, public Colored, public Drawable {
     ~Text() override;
 
     std::string text;
+    std::string key;                      // "" = `text` as it stands, in every language
     std::string font = "Quicksand-Bold";  // file stem under assets/fonts
     float font_size = 36;                 // canvas units
     Color tint{1, 1, 1, 1};
@@ -41,6 +48,10 @@ class Text : public Component, public Colored, public Drawable {
     const Texture* rendered() const;
     // Canvas units the drawn block covers; 0,0 when nothing is drawn.
     Vec2 rendered_size() const;
+    // What is drawn: the key's wording, or `text`.
+    const std::string& shown() const;
+    // Shows `wording`'s key from now on, in whatever language is chosen.
+    void say(const Wording& wording);
 
   private:
     struct Cache;

@@ -107,9 +107,12 @@ void HintColourNames::show_names() {
     std::string said;
     if (open && enlarged) {
         if (const ColourName* polish = shown_colour(hint::layer(open, hint::kPolish)))
-            said = std::string("Polish: ") + polish->name;
+            said = lq::tr(engine(), {"match.hint_polish", "Polish: {colour}"},
+                          {{"colour", lq::tr(engine(), polish->name)}});
         if (const ColourName* pattern = shown_colour(hint::layer(open, hint::kPattern)))
-            said += std::string(said.empty() ? "" : "\n") + "Pattern: " + pattern->name;
+            said += std::string(said.empty() ? "" : "\n") +
+                    lq::tr(engine(), {"match.hint_pattern", "Pattern: {colour}"},
+                           {{"colour", lq::tr(engine(), pattern->name)}});
     }
     text->text = said;
     text_object->set_active(!said.empty());

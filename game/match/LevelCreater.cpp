@@ -102,7 +102,7 @@ lq::Object* LevelCreater::make_tile(lq::Object& container, int level) {
     made->set_name(store_key::level(level));
     const SceneLookup scene(*this);
     if (auto* caption = scene.component<lq::Text>(scene.child(made, tile::kCaption), "Text"))
-        caption->text = tile::caption(level);
+        caption->text = tile::caption(engine(), level);
     return made;
 }
 

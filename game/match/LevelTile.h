@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/scene/object.h"
+#include "engine/ui/string_table.h"
 #include "game/shell/SceneObjects.h"
 
 namespace tile {
@@ -26,9 +27,10 @@ inline lq::Object* nail(const SceneLookup& scene, lq::Object* tile, int n) {
 inline lq::Object* layer(const SceneLookup& scene, lq::Object* tile, int n, Layer layer) {
     return scene.child(nail(scene, tile, n), layer);
 }
-// The caption of level i's tile, which match play shows as well.
-inline std::string caption(int level) {
-    return "Level " + std::to_string(level + 1);
+// The caption of level i's tile in the player's language, which match play
+// shows as well.
+inline std::string caption(const lq::World& world, int level) {
+    return lq::tr(world, {"level.caption", "Level {n}"}, {{"n", std::to_string(level + 1)}});
 }
 
 inline lq::Object* completion_mark(const SceneLookup& scene, lq::Object* tile) {

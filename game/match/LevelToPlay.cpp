@@ -35,7 +35,7 @@ const GameManager& level_to_play(NailRig& play) {
     }
     constexpr int kFirstLevel = 0;
     const LevelRecord level = LevelRecord::load(store, kFirstLevel);
-    game.current_level = tile::caption(kFirstLevel);
+    game.current_level = tile::caption(engine, kFirstLevel);
     game.current_level_name = store_key::level(kFirstLevel);
     game.hand_color = name_at(play.hands, level.hand);
     game.nail_design = name_at(play.thumb, level.nail_style);

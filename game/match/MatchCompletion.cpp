@@ -34,9 +34,9 @@ constexpr rig::HomeAnswers kHomeAnswers{{0, -0.52f}, {0.523f, 0}, {0, 0}, {0, 0}
 
 }  // namespace
 
-void Match_Mode_Script::show_step(const char* what) {
+void Match_Mode_Script::show_step(const lq::Wording& what) {
     if (lq::Object* line = part("Step_Text"))
-        if (auto* text = line->get<lq::Text>()) text->text = what;
+        if (auto* text = line->get<lq::Text>()) text->say(what);
 }
 
 void Match_Mode_Script::all_done() {

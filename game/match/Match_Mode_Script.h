@@ -21,6 +21,7 @@
 
 #include "engine/core/math.h"
 #include "engine/tween/ease.h"
+#include "engine/ui/string_table.h"
 #include "game/match/MatchTarget.h"
 #include "game/studio/NailRig.h"
 
@@ -94,7 +95,7 @@ class Match_Mode_Script : public NailRig {
     void judge(bool right, lq::Object* pressed);
 
     // The line under the level's name that tells what the open step asks.
-    void show_step(const char* what);
+    void show_step(const lq::Wording& what);
     void scale_hint(lq::Vec2 to, float seconds, lq::Ease ease);
     void set_nail_sparkle(int i, bool on);
     void play_particles(std::string_view name);

@@ -83,11 +83,11 @@ void AlbumCaptureScreen::shutter_feedback() {
     engine().tweens.add(lq::tween::fade(*white, 0).delay(kFlashIn).duration(kFlashOut));
 }
 
-void AlbumCaptureScreen::say(const char* what) {
+void AlbumCaptureScreen::say(const lq::Wording& what) {
     lq::Object* line = message.get();
     auto* text = line ? line->get<lq::Text>() : nullptr;
     if (!text) return;
-    text->text = what;
+    text->say(what);
     line->set_active(true);
     stop_sequence(said_);
     said_ = run(lq::Sequence{}.wait(kSaidSeconds).then([this] {
@@ -98,14 +98,14 @@ void AlbumCaptureScreen::say(const char* what) {
 void AlbumCaptureScreen::OnSuccess(const std::string& message) {
     log += "\n" + message;
     engine().log.line("Success : " + message);
-    say("Saved to your album");
+    say({"capture.saved", "Saved to your album"});
 }
 
 void AlbumCaptureScreen::OnError(const std::string& message) {
     log += "\n" + message;
     engine().log.line("Error : " + message);
     failed_ = true;
-    say("Could not save the photo");
+    say({"capture.failed", "Could not save the photo"});
 }
 
 LQ_REGISTER(AlbumCaptureScreen) {

@@ -18,6 +18,7 @@
 #include "engine/platform/photo_album.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/ref.h"
+#include "engine/ui/string_table.h"
 
 class AlbumCaptureScreen : public lq::Behaviour {
   public:
@@ -40,7 +41,7 @@ class AlbumCaptureScreen : public lq::Behaviour {
     void wait1();
     void show_buttons(bool shown);
     void shutter_feedback();
-    void say(const char* what);
+    void say(const lq::Wording& what);
 
     lq::PhotoAlbum::Outcome::Ticket success_ = 0, error_ = 0;
     bool failed_ = false;  // the capture under way was refused

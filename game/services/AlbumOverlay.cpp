@@ -91,8 +91,11 @@ void AlbumOverlay::say_when_empty() {
     auto* text = note.get() ? note->get<lq::Text>() : nullptr;
     if (!text) return;
     note->set_active(pictures_.empty());
-    text->text = kept_elsewhere_ ? "Your pictures are saved to your device's downloads."
-                                 : "No pictures yet. Tap the camera on a finished design!";
+    text->say(
+        kept_elsewhere_
+            ? lq::Wording{"album.in_downloads",
+                          "Your pictures are saved to your device's downloads."}
+            : lq::Wording{"album.empty", "No pictures yet. Tap the camera on a finished design!"});
 }
 
 void AlbumOverlay::update() {

@@ -135,7 +135,7 @@ void AlbumViewer::delete_picture() {
     std::string why;
     if (!lq::delete_album_picture(album_->pictures()[index_], why)) {
         scene.log(why);
-        say("Could not delete the picture");
+        say({"album.delete_failed", "Could not delete the picture"});
         return;
     }
     scene.log("deleted " + album_->pictures()[index_].path);
@@ -157,11 +157,11 @@ void AlbumViewer::show_in_folder() {
     auto* browser = engine().service<lq::Browser>();
     if (ec || !browser || !browser->open(lq::file_url(folder))) {
         scene.log("cannot show the folder " + folder);
-        say("Could not open the folder");
+        say({"album.folder_failed", "Could not open the folder"});
         return;
     }
     scene.log("showed the folder " + folder);
-    say("Folder opened");
+    say({"album.folder_opened", "Folder opened"});
 }
 
 void AlbumViewer::copy_picture() {
@@ -172,17 +172,17 @@ void AlbumViewer::copy_picture() {
     auto* album = engine().service<lq::PhotoAlbum>();
     if (!album || !album->copy_to_clipboard(path)) {
         scene.log("cannot copy " + path + " to the clipboard");
-        say("Could not copy the picture");
+        say({"album.copy_failed", "Could not copy the picture"});
         return;
     }
     scene.log("copied " + path + " to the clipboard");
-    say("Picture's place copied");
+    say({"album.copied", "Picture's place copied"});
 }
 
-void AlbumViewer::say(const std::string& what) {
+void AlbumViewer::say(const lq::Wording& what) {
     auto* text = note.get() ? note->get<lq::Text>() : nullptr;
     if (!text) return;
-    text->text = what;
+    text->say(what);
     note->set_active(true);
     if (said_) stop_sequence(said_);
     said_ = run(lq::Sequence{}.wait(kNoteSeconds).then([this] {

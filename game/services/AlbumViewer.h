@@ -13,6 +13,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/ref.h"
+#include "engine/ui/string_table.h"
 
 class AlbumOverlay;
 
@@ -43,7 +44,7 @@ class AlbumViewer : public lq::Behaviour, public lq::PointerListener {
     lq::Vec2 local(const lq::PointerEvent& e) const;
     void turn(int step);
     void drop_photo();
-    void say(const std::string& what);
+    void say(const lq::Wording& what);
     bool confirming() const;
 
     AlbumOverlay* album_ = nullptr;  // the grid it was opened from

@@ -24,7 +24,7 @@ void ColourNamesToggle::show_state() {
         if (auto* renderer = object().get<lq::SpriteRenderer>())
             renderer->sprite = assets->sprite(on ? kOnSprite : kOffSprite);
     if (lq::Text* text = label ? label->get<lq::Text>() : nullptr)
-        text->text = on ? kOnLabel : kOffLabel;
+        text->say(on ? kOnLabel : kOffLabel);
     else
         SceneLookup(*this).log("the colour-names switch has no label to say its state");
 }

@@ -4,6 +4,7 @@
 // and its label below saying which. A press switches it and remembers it.
 #include "engine/scene/behaviour.h"
 #include "engine/scene/ref.h"
+#include "engine/ui/string_table.h"
 
 class ColourNamesToggle : public lq::Behaviour {
   public:
@@ -15,8 +16,8 @@ class ColourNamesToggle : public lq::Behaviour {
 
     static constexpr const char* kOnSprite = "Button_Colour_Names_On";
     static constexpr const char* kOffSprite = "Button_Colour_Names_Off";
-    static constexpr const char* kOnLabel = "Colour names: on";
-    static constexpr const char* kOffLabel = "Colour names: off";
+    static constexpr lq::Wording kOnLabel{"menu.colour_names_on", "Colour names: on"};
+    static constexpr lq::Wording kOffLabel{"menu.colour_names_off", "Colour names: off"};
 
   private:
     void show_state();

@@ -53,9 +53,15 @@ void MainMenu_Script::tell_of_failed_load() {
     lq::Object* notice = scene.find("Load_Notice");
     auto* text = scene.component<lq::Text>(notice, "Text");
     if (!text) return;
-    const std::string which = failure->file.empty() ? "" : " (" + failure->file + ")";
-    text->text = "Sorry, that screen could not be opened" + which +
-                 ". Reinstalling the game should mend it.";
+    text->text = failure->file.empty()
+                     ? lq::tr(engine(), {"menu.screen_failed",
+                                         "Sorry, that screen could not be opened. "
+                                         "Reinstalling the game should mend it."})
+                     : lq::tr(engine(),
+                              {"menu.screen_failed_file",
+                               "Sorry, that screen could not be opened ({file}). "
+                               "Reinstalling the game should mend it."},
+                              {{"file", failure->file}});
     notice->set_active(true);
     run(lq::Sequence{}.wait(kNoticeSeconds).then([notice] { notice->set_active(false); }));
 }

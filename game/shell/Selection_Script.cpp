@@ -45,7 +45,11 @@ void Selection_Script::pick_banner_text() {
         SceneLookup(*this).log("nail_name is empty");
         return;
     }
-    text->text = nail_name[engine().random.below(static_cast<int>(nail_name.size()))];
+    const int pick = engine().random.below(static_cast<int>(nail_name.size()));
+    // The scene's list is the English; its words in other languages sit
+    // under the praise's place in it.
+    const std::string key = praise_key(pick);
+    text->say({key.c_str(), nail_name[static_cast<std::size_t>(pick)].c_str()});
 }
 
 void Selection_Script::move_banner(float y, lq::Ease ease) {

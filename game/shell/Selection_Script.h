@@ -12,6 +12,9 @@ class Selection_Script : public lq::Behaviour {
   public:
     std::vector<std::string> nail_name;  // praise for the banner, one picked per visit
 
+    // The string table's key of nail_name[i]: "selection.praise.1" for the first.
+    static std::string praise_key(int i) { return "selection.praise." + std::to_string(i + 1); }
+
     void start() override;
 
     void _match();

@@ -7,10 +7,11 @@
 #include <string>
 
 #include "engine/core/math.h"
+#include "engine/ui/string_table.h"
 
 struct ColourName {
     lq::Color colour;
-    const char* name;    // "Cherry red"
+    lq::Wording name;    // "Cherry red"
     const char* symbol;  // its sprite, "Colour_Symbol_Heart"
 };
 

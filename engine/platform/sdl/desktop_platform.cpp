@@ -16,6 +16,7 @@
 #include "engine/platform/ad_worker.h"
 #include "engine/platform/folder_album.h"
 #include "engine/platform/house_ads.h"
+#include "engine/platform/language_choice.h"
 #include "engine/platform/on_demand_renderer.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/pointer_sampler.h"
@@ -114,6 +115,7 @@ class DesktopPlatform final : public Platform {
         // once presented: a screenshot before the next frame draws it again.
         if (renderer_.frame_in_window()) readable_.invalidate();
     }
+    std::vector<std::string> preferred_languages() const override { return system_languages(); }
     double frame_seconds() override { return window_->frame_seconds(); }
     bool quit_requested() const override { return quit_; }
     bool in_background() const override { return paused_ || portrait_; }

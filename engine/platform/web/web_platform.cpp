@@ -17,6 +17,7 @@
 #include "engine/input/back_key.h"
 #include "engine/platform/frame_ad_delivery.h"
 #include "engine/platform/house_ads.h"
+#include "engine/platform/language_choice.h"
 #include "engine/platform/on_demand_renderer.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/pointer_sampler.h"
@@ -101,6 +102,7 @@ class WebPlatform final : public Platform {
         // An unchanged screen is left as it is: the canvas keeps its frame.
         if (renderer_.has_new_frame()) window_->present();
     }
+    std::vector<std::string> preferred_languages() const override { return system_languages(); }
     double frame_seconds() override { return window_->frame_seconds(); }
     // A page is closed by the browser, never by the game.
     bool quit_requested() const override { return false; }

@@ -19,9 +19,9 @@ TEST(Options, DefaultsAreAWindowedGameFromTheFirstScreen) {
 }
 
 TEST(Options, ReadsEveryOption) {
-    ParsedOptions p = parse_options({"--headless", "--script", "a.script", "--data-dir", "/tmp/d",
-                                     "--seed", "7", "--scene", "5", "--size", "390x844",
-                                     "--screenshot-dir", "/tmp/p", "--offline"});
+    ParsedOptions p = parse_options(
+        {"--headless", "--script", "a.script", "--data-dir", "/tmp/d", "--seed", "7", "--scene",
+         "5", "--size", "390x844", "--screenshot-dir", "/tmp/p", "--offline", "--language", "de"});
     ASSERT_EQ(p.error, "");
     const Options& o = p.options;
     EXPECT_TRUE(o.headless);
@@ -33,6 +33,7 @@ TEST(Options, ReadsEveryOption) {
     EXPECT_EQ(o.height, 844);
     EXPECT_EQ(o.screenshot_dir, "/tmp/p");
     EXPECT_TRUE(o.offline);
+    EXPECT_EQ(o.language, "de");
 }
 
 TEST(Options, ASceneIsABuildIndexOrAFileNameInTheScenesFolder) {
@@ -50,6 +51,7 @@ TEST(Options, HelpIsAskedForNotAnError) {
         EXPECT_TRUE(p.options.help);
     }
     EXPECT_NE(usage_text().find("--screenshot-dir DIR"), std::string::npos);
+    EXPECT_NE(usage_text().find("--language en|es|de"), std::string::npos);
     EXPECT_NE(usage_text().find("To quit, close the window or press Ctrl+Q."), std::string::npos)
         << "a player who asks for help learns how to leave";
 }
@@ -82,6 +84,12 @@ TEST(Options, RefusesBadArgumentsWithAReason) {
          "--size needs WIDTHxHEIGHT between 16 and 16384, not \"-640x480\""},
         {{"--data-dir", ""}, "--data-dir needs a folder"},
         {{"--screenshot-dir", ""}, "--screenshot-dir needs a folder"},
+        {{"--language"}, "--language needs a value"},
+        {{"--language", "German"},
+         "--language takes a language's code such as en, es or de, not \"German\""},
+        {{"--language", "d"}, "--language takes a language's code such as en, es or de, not \"d\""},
+        {{"--language", "../en"},
+         "--language takes a language's code such as en, es or de, not \"../en\""},
     };
     for (const Case& c : cases) EXPECT_EQ(parse_options(c.args).error, c.error) << c.args[0];
 }

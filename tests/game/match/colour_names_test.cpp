@@ -44,7 +44,8 @@ struct Opened {
 TEST(ColourNames, EveryPaletteColourHasItsOwnNameAndAShapeThatIsDrawn) {
     std::set<std::string> names, symbols;
     for (const ColourName& entry : colour_names()) {
-        EXPECT_TRUE(names.insert(entry.name).second) << entry.name << " is named twice";
+        EXPECT_TRUE(names.insert(entry.name.english).second)
+            << entry.name.english << " is named twice";
         EXPECT_TRUE(symbols.insert(entry.symbol).second) << entry.symbol << " serves two colours";
         EXPECT_TRUE(std::filesystem::exists(std::string(LACQUER_BUILT_ASSET_DIR "/sprites/") +
                                             entry.symbol + ".png"))

@@ -1,0 +1,159 @@
+#!/usr/bin/env python3
+"""Every word the game shows is in every language's string table.
+
+The tables are assets/strings/<code>.json, one flat object of key to text;
+en.json is the reference. The check fails, naming the file and the key, when:
+- a table is not such an object, or lacks a key of en.json, or holds one
+  en.json does not, or names other {fields} than its English;
+- a Text of a scene the game opens (or of a prefab file) shows letters
+  without a key, names a key en.json lacks, or its English differs from
+  en.json's (the scene keeps the English for engines without tables);
+- code words a text with {"key", "English"} that en.json lacks or says
+  otherwise;
+- a list of a script that is worded by place (the banner's praise) differs.
+
+Run by the build (a missing key fails it) and by the tests, with --root for
+the fixtures that prove it refuses.
+"""
+import argparse
+import json
+import pathlib
+import re
+import sys
+
+# Scene lists whose entries are worded by their place: (script, field) to
+# the key of entry i, counted from 1.
+LISTS_BY_PLACE = {("Selection_Script", "nail_name"): "selection.praise.{}"}
+
+WORDING = re.compile(r'\{\s*"([a-z_]+(?:\.[a-z0-9_]+)+)"\s*,\s*((?:"(?:[^"\\]|\\.)*"\s*)+)\}')
+LITERAL = re.compile(r'"((?:[^"\\]|\\.)*)"')
+FIELD = re.compile(r"\{([a-z_]+)\}")
+
+
+def read_json(path, problems):
+    try:
+        return json.loads(path.read_text(encoding="utf-8"))
+    except (OSError, ValueError) as e:
+        problems.append(f"{path}: {e}")
+        return None
+
+
+def check_tables(folder, problems):
+    tables = {}
+    for path in sorted(folder.glob("*.json")):
+        doc = read_json(path, problems)
+        if doc is None:
+            continue
+        if not isinstance(doc, dict) or not all(isinstance(v, str) for v in doc.values()):
+            problems.append(f"{path}: must be one object of keys to texts")
+            continue
+        tables[path.stem] = doc
+    english = tables.get("en")
+    if english is None:
+        problems.append(f"{folder}/en.json: the English table is missing")
+        return {}
+    for code, table in tables.items():
+        path = folder / f"{code}.json"
+        for key in sorted(english.keys() - table.keys()):
+            problems.append(f"{path}: lacks \"{key}\" (en.json: {english[key]!r})")
+        for key in sorted(table.keys() - english.keys()):
+            problems.append(f"{path}: \"{key}\" is not in en.json")
+        for key in sorted(english.keys() & table.keys()):
+            if set(FIELD.findall(table[key])) != set(FIELD.findall(english[key])):
+                problems.append(f"{path}: \"{key}\" must fill the fields of {english[key]!r}")
+    return english
+
+
+def scene_files(root):
+    scenes = root / "assets" / "scenes"
+    build = read_json(scenes / "build.json", []) or {}
+    names = [n for n in build.get("scenes", []) if isinstance(n, str)]
+    names += sorted(p.name for p in scenes.glob("*.prefabs.json"))
+    return [scenes / n for n in dict.fromkeys(names)]
+
+
+def walk(node, path, visit):
+    if isinstance(node, dict):
+        name = node.get("name")
+        here = f"{path}/{name}" if isinstance(name, str) else path
+        for component in node.get("components", []) or []:
+            if isinstance(component, dict):
+                visit(here, component)
+        for value in node.values():
+            if isinstance(value, (list, dict)):
+                walk(value, here, visit)
+    elif isinstance(node, list):
+        for item in node:
+            walk(item, path, visit)
+
+
+def check_scenes(root, english, problems):
+    for path in scene_files(root):
+        doc = read_json(path, problems)
+        if doc is None:
+            continue
+
+        def visit(where, component):
+            kind = component.get("type")
+            for (script, field), pattern in LISTS_BY_PLACE.items():
+                if kind == script and isinstance(component.get(field), list):
+                    for i, said in enumerate(component[field]):
+                        key = pattern.format(i + 1)
+                        if english.get(key) != said:
+                            problems.append(f"{path}: {where} {script}.{field}[{i}] {said!r} "
+                                            f"must be en.json's \"{key}\" ({english.get(key)!r})")
+            if kind != "Text":
+                return
+            text, key = component.get("text", ""), component.get("key", "")
+            if not key:
+                if re.search(r"[^\W\d_]", text):
+                    problems.append(f"{path}: {where} shows {text!r} without a \"key\" "
+                                    "of assets/strings")
+            elif key not in english:
+                problems.append(f"{path}: {where} names the key \"{key}\", which en.json lacks")
+            elif english[key] != text:
+                problems.append(f"{path}: {where} says {text!r}, en.json's \"{key}\" "
+                                f"says {english[key]!r}")
+
+        walk(doc, "", visit)
+
+
+def check_code(root, english, problems):
+    for path in sorted((root / "game").rglob("*")):
+        if path.suffix not in (".h", ".cpp"):
+            continue
+        source = path.read_text(encoding="utf-8")
+        for match in WORDING.finditer(source):
+            key = match.group(1)
+            said = "".join(LITERAL.findall(match.group(2)))
+            said = said.encode("utf-8").decode("unicode_escape").encode("latin-1").decode("utf-8")
+            line = source.count("\n", 0, match.start()) + 1
+            if key not in english:
+                problems.append(f"{path}:{line}: \"{key}\" is not in assets/strings/en.json")
+            elif english[key] != said:
+                problems.append(f"{path}:{line}: \"{key}\" says {said!r}, en.json says "
+                                f"{english[key]!r}")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--root", default=pathlib.Path(__file__).resolve().parent.parent,
+                        type=pathlib.Path)
+    parser.add_argument("--stamp", type=pathlib.Path, help="touched when all is well")
+    args = parser.parse_args()
+    problems = []
+    english = check_tables(args.root / "assets" / "strings", problems)
+    if english:
+        check_scenes(args.root, english, problems)
+        check_code(args.root, english, problems)
+    for problem in problems:
+        print(f"strings: {problem}", file=sys.stderr)
+    if problems:
+        return 1
+    if args.stamp:
+        args.stamp.touch()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
