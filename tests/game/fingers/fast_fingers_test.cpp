@@ -2,8 +2,10 @@
 // slides off and drags only what a player can see and reach (active,
 // pressable, its middle on screen), 40 to 400 ms apart, so that many of its
 // taps land while a screen is between pages. After every step it checks the
-// invariants of the screen it is on. The budget is small in `make test`;
-// `make fast-fingers` (FAST_FINGER_STEPS) plays it for as long as asked.
+// invariants of the screen it is on, and every so often a correct play
+// from wherever it left the screen must still come to the screen's end.
+// The budget is small in `make test`; `make fast-fingers`
+// (FAST_FINGER_STEPS) plays it for as long as asked.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -16,10 +18,8 @@
 #include <vector>
 
 #include "engine/automation/object_query.h"
-#include "engine/core/random.h"
 #include "engine/input/box_collider.h"
 #include "engine/input/drag_behaviour.h"
-#include "engine/platform/app.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/runtime/engine.h"
 #include "engine/ui/button.h"
@@ -33,7 +33,11 @@
 #include "game/shell/GameManager.h"
 #include "game/studio/Free_Mode_Script.h"
 #include "game/studio/RenderTexturePainter.h"
-#include "tests/engine/platform/run_game.h"
+#include "tests/game/fingers/free_design_play.h"
+#include "tests/game/fingers/game_in_process.h"
+#include "tests/game/fingers/level_list_play.h"
+#include "tests/game/fingers/match_level_play.h"
+#include "tests/game/fingers/spa_play.h"
 
 namespace {
 
@@ -54,57 +58,28 @@ bool inside(const Object* o, const Object* root) {
 }
 
 struct Tally {
-    long steps = 0, checks = 0, screens = 0;
+    long steps = 0, checks = 0, screens = 0, plays = 0;
 };
 
-// The game in process, headless, on one screen; the player's finger.
-class Player {
+// The fast finger on the game in process, and every so often a player who
+// plays the screen correctly to its end from wherever the finger left it.
+class Player : public fingers::GameInProcess {
   public:
-    Player(int screen, std::uint64_t seed) : screen_(screen) {
-        setenv("LACQUER_ASSETS", LACQUER_ASSET_DIR, 0);
-        setenv("LACQUER_BUILT_ASSETS", LACQUER_BUILT_ASSET_DIR, 0);
-        lq::Options o;
-        o.headless = true;
-        o.offline = true;
-        o.ads = "ready";
-        o.data_dir = data_.path();
-        o.screenshot_dir = data_.file("album");
-        o.seed = seed;
-        o.scene_index = screen;
-        rng_.seed(seed);
-        app_ = std::make_unique<lq::App>(o);
-        std::string error;
-        if (!app_->start(false, error) || !app_->open_first_scene(error)) ADD_FAILURE() << error;
-        engine().store().set_int(store_key::kConsent, 1);
-        frames(30);
-    }
+    Player(int screen, std::uint64_t seed, long play_every)
+        : GameInProcess(screen, seed), play_every_(play_every) {}
 
-    lq::Engine& engine() { return app_->engine(); }
     Tally tally;
     std::string failure;  // the first invariant that did not hold
 
-    void frame() {
-        engine().pointer.feed(engine().camera.world_to_screen(at_), down_);
-        app_->run_frame();
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) frame();
-    }
-
     // One step of the finger, then a human pause, then the checks.
     void step() {
-        if (engine().scenes.current_index() != screen_) {
-            GameManager::Instance() = GameManager{};
-            engine().scenes.load(screen_);
-            frames(2);
-            ++tally.screens;
-        }
+        if (engine().scenes.current_index() != screen()) reopen();
         std::vector<Object*> reach = reachable();
-        if (!reach.empty())
-            act(*reach[rng_.range_inclusive(0, static_cast<int>(reach.size()) - 1)]);
-        frames(rng_.range_inclusive(3, 24));
+        if (!reach.empty()) act(*reach[rng.range_inclusive(0, static_cast<int>(reach.size()) - 1)]);
+        frames(rng.range_inclusive(3, 24));
         ++tally.steps;
         check();
+        if (tally.steps % play_every_ == 0) play_to_the_end();
     }
 
     // What a player can press: active, pressable now, its middle on screen.
@@ -127,53 +102,69 @@ class Player {
     }
 
   private:
-    void press(Vec2 where) {
-        noted_press(where);
-        at_ = where;
-        down_ = true;
-        frame();
+    void reopen() {
+        GameManager::Instance() = GameManager{};
+        engine().scenes.load(screen());
+        frames(2);
+        starred_.clear();
+        ++tally.screens;
     }
-    void lift() {
-        down_ = false;
-        frame();
+
+    // From wherever the finger left the screen, a correct play still comes
+    // to the end of it; the next stretch of quick taps starts afresh.
+    void play_to_the_end() {
+        // A finger that left the screen left it at its start.
+        if (engine().scenes.current_index() != screen()) reopen();
+        std::string outcome;
+        switch (screen()) {
+            case screen::kHandSpa:
+                outcome = fingers::play_spa_to_done(*this);
+                break;
+            case screen::kFreeMode:
+                outcome = fingers::play_free_design_to_album(*this);
+                break;
+            case screen::kMatchPlay:
+                outcome = fingers::play_match_level(*this);
+                break;
+            case screen::kMatchSelection:
+                outcome = fingers::open_a_level(*this);
+                break;
+        }
+        expect(outcome.empty(), "a correct play did not come to the end: " + outcome);
+        ++tally.plays;
+        reopen();
     }
+
     Vec2 somewhere() {
-        return {static_cast<float>(rng_.range(-5.2f, 5.2f)),
-                static_cast<float>(rng_.range(-2.9f, 2.9f))};
+        return {static_cast<float>(rng.range(-5.2f, 5.2f)),
+                static_cast<float>(rng.range(-2.9f, 2.9f))};
     }
     void act(Object& target) {
         const Vec2 p = lq::press_point(target);
-        const int kind = rng_.range_inclusive(0, 99);
+        const int kind = rng.range_inclusive(0, 99);
         if (kind < 45) {  // a tap
             press(p);
             lift();
         } else if (kind < 60) {  // a double tap
             press(p);
             lift();
-            frames(rng_.range_inclusive(2, 8));
+            frames(rng.range_inclusive(2, 8));
             press(p);
             lift();
         } else if (kind < 75) {  // pressed, then slid off before the release
             press(p);
-            at_ = {p.x + static_cast<float>(rng_.range(-1.0f, 1.0f)), p.y + 0.9f};
-            frames(2);
+            slide_off({p.x + static_cast<float>(rng.range(-1.0f, 1.0f)), p.y + 0.9f});
             lift();
         } else {  // a drag to anywhere on the screen
             press(p);
-            const Vec2 to = somewhere();
-            const int n = rng_.range_inclusive(3, 15);
-            for (int k = 1; k <= n; ++k) {
-                const float t = static_cast<float>(k) / static_cast<float>(n);
-                at_ = {p.x + (to.x - p.x) * t, p.y + (to.y - p.y) * t};
-                frame();
-            }
+            move(somewhere(), rng.range_inclusive(3, 15));
             lift();
         }
     }
 
     // The nail open when All_Done takes a press: the only one whose star
     // may light.
-    void noted_press(Vec2 where) {
+    void on_press(Vec2 where) override {
         auto* events = engine().service<lq::EventSystem>();
         Object* target =
             events ? lq::EventSystem::press_target(events->element_at(where)) : nullptr;
@@ -181,19 +172,10 @@ class Player {
             if (auto* free = find<Free_Mode_Script>()) starred_.push_back(free->child_no2);
     }
 
-    template <class T>
-    T* find() {
-        T* found = nullptr;
-        engine().for_each_live_object([&](Object& o) {
-            if (!found && o.active_in_hierarchy()) found = o.get<T>();
-        });
-        return found;
-    }
-
     void expect(bool held, const std::string& what) {
         ++tally.checks;
         if (!held && failure.empty())
-            failure = what + " (screen " + std::to_string(screen_) + ", step " +
+            failure = what + " (screen " + std::to_string(screen()) + ", step " +
                       std::to_string(tally.steps) + ")";
     }
 
@@ -307,12 +289,7 @@ class Player {
                polish_covers(pixels, wanted);
     }
 
-    int screen_;
-    lq::testing::TempFolder data_;
-    std::unique_ptr<lq::App> app_;
-    lq::Random rng_;
-    Vec2 at_{0, 0};
-    bool down_ = false;
+    long play_every_;
     int settled_ = 0;
     std::vector<int> starred_;
     std::array<bool, 5> lit_{}, match_lit_{};
@@ -321,7 +298,8 @@ class Player {
 struct Screen {
     const char* name;
     int index;
-    long steps;  // per seed in make test
+    long steps;       // per seed in make test
+    long play_every;  // random steps between two correct plays
 };
 
 class FastFingers : public ::testing::TestWithParam<Screen> {};
@@ -330,23 +308,26 @@ TEST_P(FastFingers, NothingBreaksUnderQuickSloppyTaps) {
     const Screen screen = GetParam();
     Tally all;
     for (std::uint64_t seed : {1u, 2u}) {
-        Player player(screen.index, seed);
+        Player player(screen.index, seed, screen.play_every);
         for (long i = 0; i < steps_per_screen(screen.steps) && player.failure.empty(); ++i)
             player.step();
         EXPECT_EQ(player.failure, "") << screen.name << ", seed " << seed;
         all.steps += player.tally.steps;
         all.checks += player.tally.checks;
         all.screens += player.tally.screens + 1;
+        all.plays += player.tally.plays;
     }
-    std::printf("fast fingers on %s: %ld steps, %ld invariant checks, %ld screens opened\n",
-                screen.name, all.steps, all.checks, all.screens);
+    std::printf(
+        "fast fingers on %s: %ld steps, %ld invariant checks, %ld correct plays to the end, "
+        "%ld screens opened\n",
+        screen.name, all.steps, all.checks, all.plays, all.screens);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FastFingers,
-                         ::testing::Values(Screen{"spa", screen::kHandSpa, 250},
-                                           Screen{"free_mode", screen::kFreeMode, 250},
-                                           Screen{"match_play", screen::kMatchPlay, 250},
-                                           Screen{"level_list", screen::kMatchSelection, 40}),
+                         ::testing::Values(Screen{"spa", screen::kHandSpa, 250, 125},
+                                           Screen{"free_mode", screen::kFreeMode, 250, 125},
+                                           Screen{"match_play", screen::kMatchPlay, 250, 125},
+                                           Screen{"level_list", screen::kMatchSelection, 40, 20}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
