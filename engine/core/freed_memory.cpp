@@ -12,6 +12,7 @@ void give_back_large_blocks() {
     // The library's own starting size, half of a 256 px picture.
     constexpr int kOwnPagesFrom = 128 * 1024;
     mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom);
+    mallopt(M_TRIM_THRESHOLD, kHeapTopKept);
 #endif
 }
 

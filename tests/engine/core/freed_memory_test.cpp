@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <utility>
+#include <vector>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -46,6 +48,37 @@ TEST(FreedMemory, APictureFreedAfterOthersStillHasPagesOfItsOwn) {
     EXPECT_EQ(mallinfo2().hblkhd, own_pages_before);
 #else
     GTEST_SKIP() << "only the GNU C library raises the size by itself";
+#endif
+}
+
+// The fault this guards: a frame's small blocks, freed as it is shown, were
+// given back to the system at once and faulted in again by the next frame.
+// More than the top keeps still goes back.
+TEST(FreedMemory, AFramesSmallBlocksStayForTheNextFrameAndMoreGoesBack) {
+#if defined(__GLIBC__)
+    if (kOwnAllocator) GTEST_SKIP() << "blocks come from the sanitizer";
+    give_back_large_blocks();
+    constexpr std::size_t kBlock = 64u << 10;  // below the size with pages of its own
+    auto heap_after_churn = [](std::size_t bytes) {
+        std::vector<void*> blocks;
+        // Held below the blocks, or its growing would pin the top of the heap.
+        blocks.reserve(bytes / kBlock + 1);
+        for (std::size_t held = 0; held < bytes; held += kBlock) {
+            blocks.push_back(std::malloc(kBlock));
+            std::memset(blocks.back(), 1, kBlock);
+        }
+        std::size_t during = mallinfo2().arena;
+        // Freed last to first, as the top of the heap comes free.
+        for (auto it = blocks.rbegin(); it != blocks.rend(); ++it) std::free(*it);
+        return std::pair{during, mallinfo2().arena};
+    };
+    constexpr std::size_t kFrame = 2u << 20;
+    auto [during, after] = heap_after_churn(kFrame);
+    EXPECT_GE(after + kBlock, during) << "a frame's blocks went back to the system";
+    auto [during_more, after_more] = heap_after_churn(4 * kHeapTopKept);
+    EXPECT_LE(after_more + 2 * kHeapTopKept, during_more) << "the heap kept far more than its top";
+#else
+    GTEST_SKIP() << "only the GNU C library gives its heap back by itself";
 #endif
 }
 
