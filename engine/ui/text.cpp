@@ -111,19 +111,22 @@ Vec2 Text::rendered_size() const {
     return canvas_size_of(rendered());
 }
 
+Rect Text::drawn_rect() const {
+    const Vec2 size = rendered_size();
+    const float left = align == TextAlign::Left    ? -box.x / 2
+                       : align == TextAlign::Right ? box.x / 2 - size.x
+                                                   : -size.x / 2;
+    return {{left, -size.y / 2}, {left + size.x, size.y / 2}};
+}
+
 void Text::collect(DrawList& list) const {
     if (!enabled()) return;
     const Texture* texture = rendered();
     if (!texture) return;
-    Vec2 size = canvas_size_of(texture);
-    float left = align == TextAlign::Left    ? -box.x / 2
-                 : align == TextAlign::Right ? box.x / 2 - size.x
-                                             : -size.x / 2;
     DrawItem item;
     item.texture = texture;
     item.ui = true;
-    item.vertices = DrawList::quad(object().transform().world_matrix(),
-                                   {{left, -size.y / 2}, {left + size.x, size.y / 2}},
+    item.vertices = DrawList::quad(object().transform().world_matrix(), drawn_rect(),
                                    {{0, 0}, {1, 1}}, {1, 1, 1, tint.a});
     clip_to_viewport(item, object());
     if (!item.vertices.empty()) list.add(std::move(item));

@@ -48,6 +48,9 @@ class Text : public Component, public Colored, public Drawable {
     const Texture* rendered() const;
     // Canvas units the drawn block covers; 0,0 when nothing is drawn.
     Vec2 rendered_size() const;
+    // Where the drawn block lies in the object's space, placed in `box` by
+    // `align`; empty at the centre when nothing is drawn.
+    Rect drawn_rect() const;
     // What is drawn: the key's wording, or `text`.
     const std::string& shown() const;
     // Shows `wording`'s key from now on, in whatever language is chosen.
