@@ -56,8 +56,10 @@ def petals(seed, count, area, colour, dark):
     rng = random.Random(seed)
     x0, y0, x1, y1 = area
     out = []
-    for _ in range(count):
+    while len(out) < count:
         x, y = rng.uniform(x0, x1), rng.uniform(y0, y1)
+        if not clear_of_buttons(x, y, 30):
+            continue
         a = rng.uniform(0, 360)
         s = rng.uniform(0.7, 1.2)
         out.append(f'<path d="M0 -22 C16 -12 16 12 0 22 C-16 12 -16 -12 0 -22 Z" fill="{colour}" stroke="{dark}" '
@@ -72,6 +74,22 @@ def bottle_lying(name, x, y, turn, scale=0.75):
 # The controls of the design screens stand in both side columns, along the
 # top and (while a nail is open) along the bottom; the decorations keep to
 # the gaps between them, so nothing busy sits behind a button.
+# The round faces of the side buttons, wherever a page of free mode or match
+# play shows them, in picture coordinates: centre x, centre y, radius
+# (tests/game/studio/plain_behind_buttons_test.cpp holds the pictures to it).
+BUTTON_FACES = [
+    (188, 101, 100), (132, 367, 100), (235, 412, 100), (235, 652, 100), (235, 887, 100),
+    (330, 540, 100), (143, 540, 80), (143, 726, 80), (143, 923, 80),
+    (1645, 540, 100), (1738, 540, 100), (1712, 733, 100),
+    (1709, 540, 80), (1709, 700, 80), (1709, 860, 80), (1698, 765, 80),
+    (1590, 234, 50), (1460, 309, 71), (1372, 352, 80),  # the hint's magnifier
+]
+
+
+def clear_of_buttons(x, y, r):
+    """Whether a round decoration at (x, y) of radius r stays off every face."""
+    return all(math.hypot(x - bx, y - by) > r + br for bx, by, br in BUTTON_FACES)
+
 
 
 def studio_1():
@@ -96,7 +114,7 @@ def studio_1():
             + decor.bokeh(7, 22, W, H, 16, 50, keep_out=(960, 560, 520, 600), opacity=(0.3, 0.7))
             + towel("url(#towel)", PINK["light"], "#eab3ca")
             + bottle_lying("pink", 420, 860, -24, 0.6) + bottle_lying("purple", 430, 650, 14, 0.55)
-            + bottle_lying("coral", 1420, 190, 22, 0.6) + bottle_lying("mint", 1760, 880, -12, 0.6)
+            + bottle_lying("coral", 1660, 140, 20, 0.6) + bottle_lying("mint", 1812, 890, 6, 0.6)
             + cotton(580, 1030, 45) + cotton(1640, 1000, 45) + cotton(1480, 440, 40)
             + decor.twinkles([(420, 120, 30), (1420, 90, 34), (150, 560, 22), (1800, 960, 26), (1500, 420, 18)],
                              glow="twinkle-glow"))
@@ -121,14 +139,14 @@ def studio_2():
             + f'<rect x="552" y="122" width="816" height="1100" rx="270" fill="none" stroke="{GOLD["main"]}" '
               f'stroke-width="6" stroke-dasharray="4 14" stroke-linecap="round"/>'
             + decor.bokeh(13, 26, W, H, 14, 46, keep_out=(960, 600, 520, 600))
-            + bottle_lying("gold", 420, 860, -18, 0.6) + bottle_lying("pink", 1760, 880, 16, 0.6)
-            + decor.twinkles([(320, 300, 40), (1560, 380, 44), (240, 760, 26), (1720, 820, 30),
+            + bottle_lying("gold", 420, 860, -18, 0.6) + bottle_lying("pink", 1812, 890, 10, 0.6)
+            + decor.twinkles([(320, 300, 40), (1560, 380, 44), (330, 760, 26), (1880, 760, 30),
                               (420, 980, 22), (1480, 980, 20), (960, 50, 24)], glow="twinkle-glow"))
     write("bg-studio-2", body, defs)
 
 
 def studio_3():
-    """Mint tiles and palm leaves at the corners, a white waffle mat."""
+    """Mint tiles, a white waffle mat and palm leaves beside it."""
     defs = common_defs()
     defs += linear("tiles-base", [(0, "#e6fff7"), (0.6, MINT["light"]), (1, "#73d9bd")])
     defs += ('<pattern id="tiles" width="135" height="135" patternUnits="userSpaceOnUse">'
@@ -142,12 +160,14 @@ def studio_3():
             'stroke="#1f7a52" stroke-width="6" stroke-linejoin="round"/>'
             '<path d="M10 -4 C70 -40 130 -70 200 -104" fill="none" stroke="#c9f5d8" stroke-width="5" '
             'stroke-linecap="round" opacity="0.8"/>')
-    corner = lambda x, y, flip, angles: "".join(
-        f'<g transform="translate({x} {y}) scale({flip}) rotate({a}) scale({s})">{leaf}</g>' for a, s in angles)
-    leaves = (corner(1930, -10, "1 -1", [(-150, 1.3), (-125, 1.5), (-100, 1.2)])
-              + corner(-10, -10, "-1 -1", [(-150, 1.2), (-120, 1.4), (-96, 1.0)])
-              + corner(1930, 1090, "1 1", [(-140, 1.2), (-112, 1.3)])
-              + corner(-10, 1090, "-1 1", [(-140, 1.1), (-110, 1.2)]))
+    # A tuft of leaves rising from the bottom edge in each gap between the
+    # mat and a column of buttons; a leaf points along (220, -110) before
+    # it is turned, so a heading h (degrees, 0 = right, -90 = up) turns it
+    # by h + 27.
+    tuft = lambda x, leaves: "".join(
+        f'<g transform="translate({x} 1090) rotate({h + 27}) scale({size})">{leaf}</g>' for h, size in leaves)
+    leaves = (tuft(450, [(-104, 0.95), (-72, 1.0), (-88, 0.8)])
+              + tuft(1465, [(-108, 1.0), (-76, 0.95), (-92, 0.8)]))
     body = (f'<rect width="{W}" height="{H}" fill="url(#tiles-base)"/>'
             f'<rect width="{W}" height="{H}" fill="url(#tiles)"/>'
             + f'<ellipse cx="960" cy="400" rx="900" ry="560" fill="url(#centre-light)"/>'
@@ -156,8 +176,8 @@ def studio_3():
               f'stroke="{MINT["deep"]}" stroke-width="7"/></g>'
             + f'<rect x="560" y="170" width="800" height="26" fill="{MINT["main"]}" opacity="0.55"/>'
             + f'<g filter="url(#shadow)" opacity="0.95">{leaves}</g>'
-            + bottle_lying("mint", 1420, 190, 12, 0.6) + bottle_lying("coral", 430, 650, -10, 0.55)
-            + decor.twinkles([(400, 180, 30), (1520, 200, 34), (260, 820, 22), (1680, 860, 24)],
+            + bottle_lying("mint", 1660, 140, 14, 0.6) + bottle_lying("coral", 430, 650, -10, 0.55)
+            + decor.twinkles([(400, 180, 30), (1400, 60, 34), (40, 1040, 22), (1880, 1040, 24)],
                              glow="twinkle-glow"))
     write("bg-studio-3", body, defs)
 
@@ -172,8 +192,8 @@ def studio_4():
     defs += radial("rug", [(0, "#fffaf5"), (0.8, "#fff0e6"), (1, "#ffd9c8")])
     defs += radial("flower-mid", [(0, GOLD["hi"]), (1, GOLD["main"])])
     flowers = []
-    for x, y, s, hue in ((470, 980, 1.0, PINK), (1470, 300, 1.0, PURPLE), (470, 740, 0.9, PURPLE),
-                         (1790, 960, 1.1, PINK), (1650, 1010, 0.7, CORAL), (1480, 470, 0.7, CORAL)):
+    for x, y, s, hue in ((470, 980, 1.0, PINK), (1720, 200, 1.0, PURPLE), (470, 740, 0.9, PURPLE),
+                         (1850, 1010, 0.9, PINK), (1650, 1010, 0.7, CORAL), (1480, 470, 0.7, CORAL)):
         petal = (f'<ellipse cx="0" cy="-34" rx="24" ry="34" fill="{hue["light"]}" stroke="{hue["dark"]}" '
                  f'stroke-width="5"/>')
         flowers.append(f'<g transform="translate({x} {y}) scale({s})" filter="url(#shadow)">'
