@@ -68,6 +68,10 @@ void CanvasUndo::clear() {
     open_ = false;
 }
 
+void CanvasUndo::keep_newest(std::size_t steps) {
+    while (steps_.size() > steps) steps_.pop_front();
+}
+
 std::size_t CanvasUndo::bytes() const {
     std::size_t total = 0;
     for (const Step& s : steps_) {

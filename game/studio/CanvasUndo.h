@@ -27,6 +27,8 @@ class CanvasUndo {
     // Puts the last step's tiles back; false when there is none.
     bool undo(lq::RenderTexture& canvas);
     void clear();
+    // Lets go of the oldest steps until at most `steps` are left.
+    void keep_newest(std::size_t steps);
 
     std::size_t steps() const { return steps_.size(); }
     // What the kept steps hold, in bytes of pixels and tile records.

@@ -12,6 +12,7 @@
 #include "game/shell/GameManager.h"
 #include "game/shell/GetName.h"
 #include "game/studio/Color_Manager.h"
+#include "game/studio/DesignHistory.h"
 #include "game/studio/Drag1.h"
 #include "game/studio/Pattern_Scaler_Script.h"
 #include "game/studio/RigFields.h"
@@ -81,6 +82,10 @@ void Free_Mode_Script::start() {
 
 std::string_view Free_Mode_Script::paint_mode() const {
     return design_mode::kFree;
+}
+
+void Free_Mode_Script::stroke_kept(RenderTexturePainter& surface) {
+    if (auto* history = object().get<DesignHistory>()) history->stroke_kept(surface);
 }
 
 void Free_Mode_Script::update() {

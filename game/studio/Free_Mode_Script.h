@@ -55,6 +55,8 @@ class Free_Mode_Script : public NailRig {
     void tick_btn();
 
     std::string_view paint_mode() const override;
+    // Its DesignHistory keeps the order of the nails' strokes.
+    void stroke_kept(RenderTexturePainter& surface) override;
 
     // The pages of an open nail, in the order the arrows step through them.
     enum class Page { Polish, Pattern, Sticker };

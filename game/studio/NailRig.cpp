@@ -117,13 +117,22 @@ void NailRig::change_hand() {
 }
 
 void NailRig::change_nail_shape(bool sparkle) {
-    const auto s = static_cast<std::size_t>(nail);
+    show_shape(nail);
+    nail = nail < rig::kShapes - 1 ? nail + 1 : 0;
+    if (!sparkle) return;
+    for (int i = 0; i < rig::kNails; ++i)
+        if (lq::Object* sparkle = layer(i, rig::kHighlight))
+            if (auto* particles = sparkle->get<lq::ParticleSystem>()) particles->play();
+}
+
+void NailRig::show_shape(int shape) {
+    const auto s = static_cast<std::size_t>(shape);
     for (int i = 0; i < rig::kNails; ++i) {
-        lq::Object* shape = layer(i, rig::kShape);
+        lq::Object* layer_shape = layer(i, rig::kShape);
         if (s < shape_sprites(i).size()) {
             const lq::Sprite* sprite = shape_sprites(i)[s];
-            set_sprite(shape, sprite);
-            if (lq::Object* mask = shape ? shape->child(rig::kShapeMask) : nullptr)
+            set_sprite(layer_shape, sprite);
+            if (lq::Object* mask = layer_shape ? layer_shape->child(rig::kShapeMask) : nullptr)
                 if (auto* m = mask->get<lq::SpriteMask>()) m->sprite = sprite;
         }
         if (s < shape_overlays(i).size()) set_sprite(layer(i, rig::kOverlay), shape_overlays(i)[s]);
@@ -134,11 +143,15 @@ void NailRig::change_nail_shape(bool sparkle) {
                     "RenderTexturePainter"))
                 surface->maskTexture(shape_textures(i)[s]);
     }
-    nail = nail < rig::kShapes - 1 ? nail + 1 : 0;
-    if (!sparkle) return;
-    for (int i = 0; i < rig::kNails; ++i)
-        if (lq::Object* sparkle = layer(i, rig::kHighlight))
-            if (auto* particles = sparkle->get<lq::ParticleSystem>()) particles->play();
+}
+
+int NailRig::shown_shape() {
+    lq::Object* shape = layer(0, rig::kShape);
+    auto* renderer = shape ? shape->get<lq::SpriteRenderer>() : nullptr;
+    const Sprites& table = shape_sprites(0);
+    for (std::size_t s = 0; renderer && s < table.size(); ++s)
+        if (table[s] == renderer->sprite) return static_cast<int>(s);
+    return -1;
 }
 
 void NailRig::change_background() {
@@ -252,13 +265,18 @@ void NailRig::set_polish_colour() {
             break;
         }
     }
+    show_polish_colour(polish_select);
+}
+
+void NailRig::show_polish_colour(lq::Color colour) {
+    polish_select = colour;
     lq::Object* b = brush.get();
     lq::Object* plate = part("Plate");
     lq::Object* plate_face = plate ? plate->child(0) : nullptr;
     for (lq::Object* holder : {b, plate_face})
         if (holder) {
-            tint(holder->child(0), polish_select);
-            tint(holder->child(2), polish_select);
+            tint(holder->child(0), colour);
+            tint(holder->child(2), colour);
         }
 }
 
@@ -287,7 +305,11 @@ void NailRig::set_pattern_colour() {
     if (!image) return;
     const lq::Color colour = image->tint;
     tint(layer(child_no2, rig::kPattern), colour);
-    // The pattern choices preview the colour they would be drawn in.
+    preview_pattern_colour(colour);
+}
+
+// The pattern choices preview the colour they would be drawn in.
+void NailRig::preview_pattern_colour(lq::Color colour) {
     if (lq::Object* panel = pattern_panel.get())
         for (std::size_t j = 0; j < panel->child_count(); ++j) {
             lq::Object* button = panel->child(j);

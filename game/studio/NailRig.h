@@ -171,6 +171,18 @@ class NailRig : public lq::Behaviour, public PaintHost {
     // The sizing logic's verdict at a pointer release.
     virtual void pattern_size_judged(bool right) { pattern_design = right; }
 
+    // What the operations show, for taking a change back: a polish colour
+    // on the brush and the plate (as polish_select), a pattern colour on
+    // the pattern choices, shape s on all five nails, and which polish
+    // button is marked as chosen (none for null).
+    void show_polish_colour(lq::Color colour);
+    void preview_pattern_colour(lq::Color colour);
+    void show_shape(int shape);
+    // The shape the nails show, by its index in the shape tables; -1 for a
+    // picture the tables do not hold.
+    int shown_shape();
+    void mark_polish_buttons(const lq::Object* selected);
+
     const Sprites& shape_sprites(int i) const;
     const Textures& shape_textures(int i) const;
     const Sprites& shape_overlays(int i) const;
@@ -241,8 +253,6 @@ class NailRig : public lq::Behaviour, public PaintHost {
     void set_painting(int i, bool on);
     // Polish button j and pattern-colour button j show palette colour j.
     void colour_panels_from_palette(const Color_Manager* palette);
-    // Every polish button shows its cover but the selected one.
-    void mark_polish_buttons(const lq::Object* selected);
 
     // Where this mode places the two answers to "Home".
     virtual rig::HomeAnswers home_answers() const = 0;

@@ -11,11 +11,15 @@ class Engine;
 class Object;
 }  // namespace lq
 
+class RenderTexturePainter;
+
 class PaintHost {
   public:
     virtual std::string_view paint_mode() const = 0;
     virtual lq::Object* paint_brush() const = 0;
     virtual void set_paint_helper(bool painted) = 0;
+    // A stroke on `surface` ended and became a step its Undo takes back.
+    virtual void stroke_kept(RenderTexturePainter& surface) { (void)surface; }
 
     // The active, enabled component of the running scene that is a PaintHost
     // for `mode`; null when there is none.

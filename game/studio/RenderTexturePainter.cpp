@@ -319,7 +319,8 @@ void RenderTexturePainter::Undo() {
 }
 
 void RenderTexturePainter::EndDraw() {
-    if (m_rt) undo_.end(*m_rt);
+    if (m_rt && undo_.end(*m_rt))
+        if (PaintHost* host = stroke_host()) host->stroke_kept(*this);
     m_isDrawing = false;
     m_prevMousePosition = {};
     mode_hook(false);

@@ -18,7 +18,8 @@
 // The canvas persists, with every stroke, for the life of the scene: a new
 // nail shape only changes the mask, so old paint shows through the new
 // outline. Each stroke (press to release) that changed the canvas is a step
-// that Undo takes back; resetting or clearing the canvas forgets them.
+// that Undo takes back, and the stroke's PaintHost hears of it; resetting or
+// clearing the canvas forgets them.
 //
 // The mode scripts give a surface its mask when the shape changes
 // (maskTexture; the quad's MeshRenderer shows canvasMat, whose "_MaskTex"
@@ -98,6 +99,9 @@ class RenderTexturePainter : public lq::Behaviour, public RenderTexturePainterSe
     void Undo();
     bool can_undo() const { return undo_.steps() > 0 || undo_.open(); }
     const CanvasUndo& undo_steps() const { return undo_; }
+    // Keeps only the newest strokes, for a history that can no longer
+    // reach the older ones.
+    void keep_strokes(std::size_t strokes) { undo_.keep_newest(strokes); }
 
     void maskTexture(const lq::Texture* texture);
     void penColor(lq::Color color);

@@ -7,12 +7,20 @@
 #include "engine/ui/button.h"
 #include "game/shell/SceneObjects.h"
 #include "game/shell/ShellSounds.h"
+#include "game/studio/DesignHistory.h"
 #include "game/studio/GameViewController.h"
 #include "game/studio/NailRig.h"
 #include "game/studio/RenderTexturePainter.h"
 
 LQ_REGISTER(UndoButton) {
-    r.field("hand", &UndoButton::hand).op("undo", &UndoButton::undo);
+    r.field("hand", &UndoButton::hand)
+        .field("history", &UndoButton::history)
+        .op("undo", &UndoButton::undo);
+}
+
+DesignHistory* UndoButton::design_history() const {
+    lq::Object* o = history.get();
+    return o ? o->get<DesignHistory>() : nullptr;
 }
 
 RenderTexturePainter* UndoButton::open_nail() {
@@ -29,6 +37,10 @@ RenderTexturePainter* UndoButton::open_nail() {
 }
 
 void UndoButton::update() {
+    if (DesignHistory* steps = design_history()) {
+        show(steps->open_nail() >= 0, steps->can_undo());
+        return;
+    }
     RenderTexturePainter* painter = open_nail();
     show(painter && !engine().router.holding(), painter && painter->can_undo());
 }
@@ -46,6 +58,12 @@ void UndoButton::show(bool shown, bool can_undo) {
 }
 
 void UndoButton::undo() {
+    if (DesignHistory* steps = design_history()) {
+        if (!steps->can_undo()) return;
+        steps->undo();
+        play_button_sound(SceneLookup(*this));
+        return;
+    }
     RenderTexturePainter* painter = open_nail();
     if (!painter || !painter->can_undo() || engine().router.holding()) return;
     painter->Undo();

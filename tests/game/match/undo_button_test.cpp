@@ -1,6 +1,7 @@
 // "Undo_Button" on the polish pages, held as a player holds it: it shows
-// only while a nail's polish page is open and the screen is not between
-// pages, faded and deaf while there is nothing to take back; a tap takes
+// while a nail's polish page is open (in free mode its other pages too)
+// and the screen is not between pages, faded and deaf while there is
+// nothing to take back; a tap takes
 // back one stroke with the button sound; it covers no nail; and in match
 // play the polish is judged on the canvas as the undo left it.
 #include <gtest/gtest.h>
@@ -83,7 +84,8 @@ TEST(UndoButton, FreeModeTakesBackEachStrokeInTurnAndFadesWhenNoneIsLeft) {
     s.frame();
     EXPECT_FALSE(undo_shown(s)) << "on the way to the pattern page";
     s.seconds(1);
-    EXPECT_FALSE(undo_shown(s)) << "the pattern page";
+    EXPECT_TRUE(undo_shown(s)) << "free mode's pattern page has it too";
+    EXPECT_FALSE(undo_live(s)) << "with nothing left to take back";
 }
 
 TEST(UndoButton, MatchPlayJudgesThePolishAsTheUndoLeftIt) {
