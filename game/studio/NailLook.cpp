@@ -4,7 +4,9 @@
 #include "engine/scene/object.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/ui_image.h"
+#include "game/shell/SceneObjects.h"
 #include "game/studio/NailRig.h"
+#include "game/studio/Pattern_Scaler_Script.h"
 #include "game/studio/RenderTexturePainter.h"
 
 namespace {
@@ -54,7 +56,8 @@ NailLook NailLook::of(NailRig& rig, int i) {
         look.sticker_on = sticker->enabled();
         look.sticker_at = sticker->object().transform().local_position();
     }
-    if (lq::SpriteRenderer* guide = renderer(rig, i, rig::kStickerGuide)) look.guide = guide->sprite;
+    if (lq::SpriteRenderer* guide = renderer(rig, i, rig::kStickerGuide))
+        look.guide = guide->sprite;
     return look;
 }
 
@@ -77,8 +80,8 @@ void take_back(NailRig& rig, int i, const NailLook& before, const NailLook& afte
         }
         if (before.pattern_size != after.pattern_size) {
             pattern->object().transform().set_local_scale(before.pattern_size);
-            lq::Object* bar = rig.pattern_scaler.get();
-            if (auto* slider = bar ? bar->get<lq::Slider>() : nullptr)
+            auto* sizing = SceneLookup(rig).only<Pattern_Scaler_Script>();
+            if (lq::Slider* slider = sizing ? sizing->slider() : nullptr)
                 slider->set_value(before.pattern_size.x);
         }
     }

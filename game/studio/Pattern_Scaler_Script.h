@@ -27,9 +27,10 @@ class Pattern_Scaler_Script : public lq::Behaviour, public lq::PointerListener {
     void pointer_up(const lq::PointerEvent& e) override;
 
     static bool right_size(float v) { return v >= kRightLow && v <= kRightHigh; }
+    // The slider whose value the size is; null without one.
+    lq::Slider* slider() const;
 
   private:
-    lq::Slider* slider() const;
     NailRig* rig();
 
     // The mode script is looked up on the first frame, once: the mode does
