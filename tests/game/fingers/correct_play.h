@@ -68,9 +68,11 @@ inline std::string slide_to(GameInProcess& g, const std::string& name, float wan
     if (!g.on_screen(handle ? *handle : *o)) return name + "'s handle is out of reach";
     g.press(grip);
     const float before = slider->value;
-    constexpr float kProbe = 0.2f;
-    g.move({grip.x + kProbe, grip.y}, 3);
-    const float per_unit = (slider->value - before) / kProbe;
+    // The probe goes the way the handle has room: one left at its top end
+    // cannot move further up.
+    const float probe = before < slider->max_value ? 0.2f : -0.2f;
+    g.move({grip.x + probe, grip.y}, 3);
+    const float per_unit = (slider->value - before) / probe;
     if (per_unit <= 0) {
         g.lift();
         return name + " does not follow the finger";

@@ -31,6 +31,7 @@
 #include "game/match/PolishCheck.h"
 #include "game/shell/GameKeys.h"
 #include "game/shell/GameManager.h"
+#include "game/studio/DesignHistory.h"
 #include "game/studio/Free_Mode_Script.h"
 #include "game/studio/RenderTexturePainter.h"
 #include "tests/game/fingers/free_design_play.h"
@@ -76,6 +77,7 @@ class Player : public fingers::GameInProcess {
         if (engine().scenes.current_index() != screen()) reopen();
         std::vector<Object*> reach = reachable();
         if (!reach.empty()) act(*reach[rng.range_inclusive(0, static_cast<int>(reach.size()) - 1)]);
+        tap_undo_soon();
         frames(rng.range_inclusive(3, 24));
         ++tally.steps;
         check();
@@ -162,6 +164,19 @@ class Player : public fingers::GameInProcess {
         }
     }
 
+    // A player who changed their mind reaches for Undo at once, often
+    // while the page their last tap started still moves and the button is
+    // away: it must take nothing back then, and never stall the flow.
+    void tap_undo_soon() {
+        if (screen() != screen::kFreeMode && screen() != screen::kMatchPlay) return;
+        Object* undo = engine().find("Undo_Button");
+        if (!undo || rng.range_inclusive(0, 99) >= 30) return;
+        frames(rng.range_inclusive(1, 8));
+        const Vec2 p = lq::press_point(*undo);
+        press(p);
+        lift();
+    }
+
     // The nail open when All_Done takes a press: the only one whose star
     // may light.
     void on_press(Vec2 where) override {
@@ -235,7 +250,23 @@ class Player : public fingers::GameInProcess {
             }
             lit_[static_cast<std::size_t>(i)] = lit;
         }
+        check_undo(on(s.main_panel));
+        if (auto* history = find<DesignHistory>())
+            for (int i = 0; i < rig::kNails; ++i)
+                expect(history->steps(i) <= DesignHistory::kSteps,
+                       "free mode: nail " + std::to_string(i) +
+                           " keeps more undo steps than its limit");
         check_hand(s);
+    }
+
+    // Undo shows only on a page of the open nail, and never while the
+    // screen is between pages.
+    void check_undo(bool on_its_page) {
+        Object* face = engine().find("Undo_Button_Face");
+        auto* r = face ? face->get<lq::SpriteRenderer>() : nullptr;
+        if (!r || !r->enabled() || !face->active_in_hierarchy()) return;
+        expect(on_its_page && !engine().router.holding(),
+               "the undo button shows off a nail's page or while the page moves");
     }
 
     // Once every move has ended, the hand is whole or zoomed on the open nail.
@@ -273,6 +304,7 @@ class Player : public fingers::GameInProcess {
                        "match play: nail " + std::to_string(i) + "'s star lit without its polish");
             match_lit_[static_cast<std::size_t>(i)] = lit;
         }
+        check_undo(on(s.polish_panel));
         check_hand(s);
     }
 
