@@ -51,7 +51,9 @@ def match_nail(i, shots):
     s += shots.get("opening", "") + "wait 1.2\n" + shots.get("polish", "")
     s += f"tap Polish_{i}\n" + paint() + "tap Done\nwait 1.2\n" + shots.get("pattern hint", "")
     s += f"wait 2.0\ntap Pattern_{i}\ntap Pattern_Color_{i + 5}\n" + shots.get("pattern", "")
-    s += "slider Pattern_Slider 0.25\ndown 0 2.9\nup\nwait 1.2\n" + shots.get("sticker hint", "")
+    # The handle dragged to 0.25 (canvas x -476 of the track's -570 .. -320).
+    s += "down-on Pattern_Slider_Handle\nmove -3.97 -0.33 8\n" + shots.get("pattern sized", "")
+    s += "up\nwait 1.2\n" + shots.get("sticker hint", "")
     s += f"wait 2.0\ntap Sticker_{i + 1}\n" + shots.get("sticker", "")
     s += f"down-on {NAILS[i]}/4\nmove-to {NAILS[i]}/5 10\nup\nwait 3\n"
     return s
@@ -107,6 +109,7 @@ tap Hand_Button
         "polish": "shot 24-match-polish\n",
         "pattern hint": "shot 25-match-pattern-hint\n",
         "pattern": "shot 26-match-pattern\n",
+        "pattern sized": "shot 26-match-pattern-right-size\n",
         "sticker hint": "shot 27-match-sticker-hint\n",
         "sticker": "shot 28-match-sticker\n",
     })

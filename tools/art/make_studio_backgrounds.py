@@ -113,7 +113,7 @@ def studio_1():
             + f'<ellipse cx="960" cy="520" rx="700" ry="520" fill="url(#centre-light)"/>'
             + decor.bokeh(7, 22, W, H, 16, 50, keep_out=(960, 560, 520, 600), opacity=(0.3, 0.7))
             + towel("url(#towel)", PINK["light"], "#eab3ca")
-            + bottle_lying("pink", 420, 860, -24, 0.6) + bottle_lying("purple", 430, 650, 14, 0.55)
+            + bottle_lying("pink", 420, 880, -24, 0.6) + bottle_lying("purple", 440, 700, 14, 0.55)
             + bottle_lying("coral", 1660, 140, 20, 0.6) + bottle_lying("mint", 1812, 890, 6, 0.6)
             + cotton(580, 1030, 45) + cotton(1640, 1000, 45) + cotton(1480, 440, 40)
             + decor.twinkles([(420, 120, 30), (1420, 90, 34), (150, 560, 22), (1800, 960, 26), (1500, 420, 18)],
@@ -176,7 +176,7 @@ def studio_3():
               f'stroke="{MINT["deep"]}" stroke-width="7"/></g>'
             + f'<rect x="560" y="170" width="800" height="26" fill="{MINT["main"]}" opacity="0.55"/>'
             + f'<g filter="url(#shadow)" opacity="0.95">{leaves}</g>'
-            + bottle_lying("mint", 1660, 140, 14, 0.6) + bottle_lying("coral", 430, 650, -10, 0.55)
+            + bottle_lying("mint", 1660, 140, 14, 0.6) + bottle_lying("coral", 440, 700, -10, 0.55)
             + decor.twinkles([(400, 180, 30), (1400, 60, 34), (40, 1040, 22), (1880, 1040, 24)],
                              glow="twinkle-glow"))
     write("bg-studio-3", body, defs)
@@ -192,7 +192,7 @@ def studio_4():
     defs += radial("rug", [(0, "#fffaf5"), (0.8, "#fff0e6"), (1, "#ffd9c8")])
     defs += radial("flower-mid", [(0, GOLD["hi"]), (1, GOLD["main"])])
     flowers = []
-    for x, y, s, hue in ((470, 980, 1.0, PINK), (1720, 200, 1.0, PURPLE), (470, 740, 0.9, PURPLE),
+    for x, y, s, hue in ((470, 980, 1.0, PINK), (1720, 200, 1.0, PURPLE), (480, 775, 0.9, PURPLE),
                          (1850, 1010, 0.9, PINK), (1650, 1010, 0.7, CORAL), (1480, 470, 0.7, CORAL)):
         petal = (f'<ellipse cx="0" cy="-34" rx="24" ry="34" fill="{hue["light"]}" stroke="{hue["dark"]}" '
                  f'stroke-width="5"/>')
