@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """A picture of every screen and page of the game, at the screens players
 have: `make screens` plays a few short automation scripts headless at each
-size and writes build/screens/<W>x<H>/<NN>-<what>.png, then lists them.
-Look at every one before calling a screen done.
+size and writes build/screens/<W>x<H>/<NN>-<what>.png, then lists them;
+in every language the game speaks, Spanish and German in <W>x<H>-es/ and
+<W>x<H>-de/ (SCREEN_LANGUAGES=de picks some). Look at every one before
+calling a screen done.
 
 Usage: tools/screens.py [GAME] [OUTDIR] [WxH ...]"""
 import os
@@ -11,6 +13,7 @@ import sys
 import tempfile
 
 SIZES = ["1280x720", "2400x1080", "800x600"]
+LANGUAGES = os.environ.get("SCREEN_LANGUAGES", "en es de").split()
 
 # A stored level with a known design (the first level), so that the match
 # pages below can be played to their end by the same taps on every run.
@@ -170,8 +173,8 @@ def main():
     if not os.access(game, os.X_OK):
         sys.exit(f"no game at {game}: build first")
     failed = False
-    for size in sizes:
-        folder = os.path.abspath(os.path.join(out, size))
+    for size, language in [(s, l) for s in sizes for l in LANGUAGES]:
+        folder = os.path.abspath(os.path.join(out, size if language == "en" else f"{size}-{language}"))
         os.makedirs(folder, exist_ok=True)
         for name, args, text in scripts():
             body = "".join(f"screenshot {folder}/{line[5:]}.png\n" if line.startswith("shot ") else line + "\n"
@@ -182,13 +185,14 @@ def main():
                     f.write(body)
                 run = subprocess.run([game, "--headless", "--size", size, "--data-dir", data,
                                       "--screenshot-dir", os.path.join(data, "album"), "--seed", "7",
-                                      "--ads", "ready", *args, "--script", script],
+                                      "--ads", "ready", "--language", language, *args,
+                                      "--script", script],
                                      capture_output=True, text=True)
             if run.returncode != 0:
                 failed = True
-                print(f"{size} {name}: failed: {(run.stdout + run.stderr).strip().splitlines()[-3:]}")
+                print(f"{size} {language} {name}: failed: {(run.stdout + run.stderr).strip().splitlines()[-3:]}")
         pictures = sorted(p for p in os.listdir(folder) if p.endswith(".png"))
-        print(f"{size}: {len(pictures)} pictures in {folder}")
+        print(f"{size} {language}: {len(pictures)} pictures in {folder}")
     print("Open every picture and look at it as a player would.")
     sys.exit(1 if failed else 0)
 
