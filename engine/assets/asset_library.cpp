@@ -130,8 +130,35 @@ AssetLibrary::Layout AssetLibrary::layout_of(const std::string& name) const {
     return it == layouts_.end() ? Layout{} : it->second;
 }
 
+bool AssetLibrary::has_words_in(const std::string& name, const std::string& language) const {
+    return !language.empty() && language != "en" &&
+           is_file(built_dir_ + "/sprites/" + name + "@" + language + ".png");
+}
+
 std::string AssetLibrary::sprite_path(const std::string& name) const {
+    if (has_words_in(name, language_))
+        return built_dir_ + "/sprites/" + name + "@" + language_ + ".png";
     return built_dir_ + "/sprites/" + name + ".png";
+}
+
+void AssetLibrary::set_language(const std::string& code) {
+    if (code == language_) return;
+    const std::string before = language_;
+    language_ = code;
+    for (auto& [name, sprite] : sprites_) {
+        if (!has_words_in(name, before) && !has_words_in(name, code)) continue;
+        const std::string path = sprite_path(name);
+        auto texture = open_png(path, name, log_, read_ahead_);
+        const Vec2 size = sprite->region.max - sprite->region.min;
+        if (!texture || texture->width != static_cast<int>(size.x) ||
+            texture->height != static_cast<int>(size.y)) {
+            log_.once("assets: " + path + " is not " + name +
+                      "'s size; the sprite keeps its words");
+            continue;
+        }
+        sprite->texture = texture.get();
+        textures_[name] = std::move(texture);
+    }
 }
 
 const Sprite& AssetLibrary::placeholder() {

@@ -17,6 +17,10 @@
 // The pictures a first frame needs can be read ahead on threads of their
 // own (`read_ahead`) while the window opens; the first frame then takes
 // them as they are. What the first scene change finds untaken is let go.
+//
+// A sprite with a word drawn in it has a picture per language the game
+// speaks, NAME@CODE (Button_Next@de), shown in its stead, under its name,
+// while the game speaks that language; each is the English one's size.
 #include <map>
 #include <memory>
 #include <set>
@@ -43,6 +47,8 @@ class AssetLibrary {
     const Sprite* sprite(const std::string& name, const std::string& scene = "");
     bool has_sprite(const std::string& name) const;
     const Sprite& placeholder();
+    // The PNG a sprite's picture is read from, in the language spoken.
+    std::string picture_path(const std::string& name) const { return sprite_path(name); }
     // Path of a sound's file (WAV or OGG), "" when there is none.
     std::string sound_path(const std::string& name) const;
     // Path of a font's TTF file, "" when there is none.
@@ -58,6 +64,9 @@ class AssetLibrary {
     // backend that takes one (Texture::take_smaller).
     void read_ahead(const std::vector<std::string>& names, int threads,
                     PictureReadAhead::Shrinker shrink = nullptr);
+    // Shows each worded sprite's picture for `code` ("" or "en": the
+    // English), at once where the sprite is already shown.
+    void set_language(const std::string& code);
     // Lets go of what was read ahead and not yet taken.
     void end_read_ahead() { read_ahead_.reset(); }
     // Every texture loaded so far, for the drawing backend to upload.
@@ -74,7 +83,10 @@ class AssetLibrary {
     Layout layout_of(const std::string& name) const;
     std::string sprite_path(const std::string& name) const;
 
+    bool has_words_in(const std::string& name, const std::string& language) const;
+
     std::string source_dir_, built_dir_;
+    std::string language_;
     Log& log_;
     std::string layouts_error_;
     std::map<std::string, std::unique_ptr<Texture>> textures_;

@@ -144,8 +144,8 @@ bool App::choose_words(std::string& error) {
     error = choose_language(*strings_, options_.language, e.store().get_string(kLanguageKey),
                             platform_->preferred_languages(), language);
     if (!error.empty()) return false;
-    strings_->set_language(language);
     e.provide<StringTable>(strings_.get());
+    speak(e, language);
     return true;
 }
 

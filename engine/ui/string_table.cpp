@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/assets/asset_library.h"
 #include "engine/core/json_syntax.h"
 #include "engine/scene/world.h"
 
@@ -102,6 +103,13 @@ std::string tr(const World& world, const Wording& wording, const TextFields& fie
     const StringTable* table = world.service<StringTable>();
     return fill(table ? table->text(wording.key, wording.english) : std::string(wording.english),
                 fields);
+}
+
+bool speak(World& world, const std::string& code) {
+    StringTable* table = world.service<StringTable>();
+    if (!table || !table->set_language(code)) return false;
+    if (auto* assets = world.service<AssetLibrary>()) assets->set_language(code);
+    return true;
 }
 
 }  // namespace lq

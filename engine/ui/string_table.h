@@ -72,4 +72,9 @@ std::string fill(std::string text, const TextFields& fields);
 // no table), with `fields` filled in.
 std::string tr(const World& world, const Wording& wording, const TextFields& fields = {});
 
+// The engine speaks `code` from now on: its tables' words and its worded
+// pictures (asset_library.h). False, changing nothing, for a language
+// without a table.
+bool speak(World& world, const std::string& code);
+
 }  // namespace lq

@@ -25,8 +25,7 @@ std::string next_language(const lq::Engine& engine) {
 }
 
 bool set_language(lq::Engine& engine, const std::string& code) {
-    auto* tables = engine.service<lq::StringTable>();
-    if (!tables || !tables->set_language(code)) return false;
+    if (!lq::speak(engine, code)) return false;
     engine.store().set_string(store_key::kLanguage, code);
     return true;
 }

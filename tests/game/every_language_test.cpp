@@ -7,6 +7,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/asset_library.h"
 #include "engine/core/log.h"
 #include "engine/render/texture.h"
 #include "engine/ui/sdl_text_rasterizer.h"
@@ -57,6 +58,32 @@ TEST(EveryLanguage, EveryFontDrawsEveryLetterOfEveryTable) {
         ASSERT_TRUE(rasterizer.render(words, style, out, error)) << style.font << ": " << error;
     }
     for (const std::string& line : log.lines()) ADD_FAILURE() << line;
+}
+
+// Button_Next@de stands in for Button_Next: a language the game speaks, a
+// picture of the English one's size.
+TEST(EveryLanguage, EveryWordedPictureIsOfALanguageSpokenAndTheEnglishOnesSize) {
+    StringTable tables;
+    std::string error;
+    ASSERT_TRUE(tables.load(kStrings, error)) << error;
+    int worded = 0;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::string(LACQUER_BUILT_ASSET_DIR) + "/sprites")) {
+        const std::string stem = entry.path().stem().string();
+        const std::size_t at = stem.find('@');
+        if (at == std::string::npos) continue;
+        ++worded;
+        const std::string name = stem.substr(0, at), code = stem.substr(at + 1);
+        EXPECT_TRUE(tables.has(code)) << stem << ": the game does not speak " << code;
+        Log log;
+        log.set_echo(false);
+        AssetLibrary assets(LACQUER_ASSET_DIR, LACQUER_BUILT_ASSET_DIR, log);
+        ASSERT_TRUE(assets.has_sprite(name)) << stem << " has no English " << name;
+        assets.sprite(name);
+        assets.set_language(code);
+        for (const std::string& line : log.lines()) ADD_FAILURE() << line;
+    }
+    EXPECT_GE(worded, 4) << "the spa's Next and Skip, in Spanish and German";
 }
 
 }  // namespace

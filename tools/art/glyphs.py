@@ -17,13 +17,26 @@ def _pair_kerning(font):
             continue
         for index in record.Feature.LookupListIndex:
             for sub in table.LookupList.Lookup[index].SubTable:
-                if getattr(sub, "Format", None) != 1:
-                    raise ValueError("only pair-by-glyph kerning is read; extend _pair_kerning for class pairs")
-                for first, pair_set in zip(sub.Coverage.glyphs, sub.PairSet):
-                    for rec in pair_set.PairValueRecord:
-                        value = getattr(rec.Value1, "XAdvance", 0) if rec.Value1 else 0
-                        if value:
-                            pairs[(first, rec.SecondGlyph)] = value
+                sub = getattr(sub, "ExtSubTable", sub)
+                if getattr(sub, "Format", None) == 1:
+                    for first, pair_set in zip(sub.Coverage.glyphs, sub.PairSet):
+                        for rec in pair_set.PairValueRecord:
+                            value = getattr(rec.Value1, "XAdvance", 0) if rec.Value1 else 0
+                            if value:
+                                pairs.setdefault((first, rec.SecondGlyph), value)
+                elif getattr(sub, "Format", None) == 2:
+                    # Class pairs; the second glyph's class 0 (every glyph the
+                    # table leaves out) carries no kerning in the game's fonts.
+                    firsts = sub.ClassDef1.classDefs if sub.ClassDef1 else {}
+                    seconds = sub.ClassDef2.classDefs
+                    for first in sub.Coverage.glyphs:
+                        row = sub.Class1Record[firsts.get(first, 0)].Class2Record
+                        for second, c2 in seconds.items():
+                            value = getattr(row[c2].Value1, "XAdvance", 0) if row[c2].Value1 else 0
+                            if value:
+                                pairs.setdefault((first, second), value)
+                else:
+                    raise ValueError("only pair kerning (by glyph or by class) is read")
     return pairs
 
 

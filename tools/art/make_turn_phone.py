@@ -1,7 +1,9 @@
 #!/usr/bin/python3
 """The card a window taller than wide shows instead of the game: a phone
 turning on its side along a curved arrow, over the menu's soft backdrop,
-and "Turn your phone" in the logo's lettering (set as paths)."""
+and "Turn your phone" in the logo's lettering (set as paths), in every
+language the game speaks: Turn_Phone@es and Turn_Phone@de beside the
+English one."""
 import os
 
 import glyphs
@@ -24,9 +26,17 @@ def phone(cx, cy, w, h, turn, opacity, fill):
             f'opacity="0.55"/></g>')
 
 
-def card():
-    title, advance = glyphs.word_path(FONT, "Turn your phone", 74)
-    hint, hint_advance = glyphs.word_path(FONT, "the salon opens sideways", 38)
+# The card's two lines, by the name of the sprite that shows them.
+WORDS = {
+    "Turn_Phone": ("Turn your phone", "the salon opens sideways"),
+    "Turn_Phone@es": ("Gira tu móvil", "el salón se abre en horizontal"),
+    "Turn_Phone@de": ("Dreh dein Handy", "der Salon öffnet sich quer"),
+}
+
+
+def card(name, heading, under):
+    title, advance = glyphs.word_path(FONT, heading, 74)
+    hint, hint_advance = glyphs.word_path(FONT, under, 38)
     defs = (linear("backdrop", [(0, PURPLE["hi"]), (0.55, PINK["hi"]), (1, "#ffc2dc")])
             + radial("glow", [(0, "#ffffff", 0.85), (1, "#ffffff", 0)])
             + linear("screen", [(0, MINT["hi"]), (1, MINT["light"])])
@@ -56,8 +66,9 @@ def card():
         + "".join(f'<path d="{twinkle_path(x, y, r)}" fill="url(#twinkle)" stroke="{GOLD["dark"]}" '
                   f'stroke-width="3" stroke-linejoin="round"/>' for x, y, r in stars)
     )
-    write("shell", "Turn_Phone", W, H, body, defs, MAKER)
+    write("shell", name, W, H, body, defs, MAKER)
 
 
 if __name__ == "__main__":
-    card()
+    for sprite, (heading, under) in WORDS.items():
+        card(sprite, heading, under)

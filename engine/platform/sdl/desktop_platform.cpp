@@ -58,7 +58,7 @@ class DesktopPlatform final : public Platform {
           ads_(engine, assets, reachability_, house_fill(config.options.ads),
                std::make_unique<AdWorker>()),
           album_(config.paths.album_dir, &renderer_, engine.main_thread_handle()),
-          card_(config.asset_dirs.built + "/sprites/Turn_Phone.png"),
+          card_([&assets] { return assets.picture_path("Turn_Phone"); }),
           readable_(renderer_, engine) {
         renderer_.draw_first_frame_into_window();
         album_.set_clipboard(

@@ -26,10 +26,14 @@ PortraitCard::~PortraitCard() {
 }
 
 void PortraitCard::draw(SDL_Renderer* renderer) {
-    if (!loaded_) {
+    const std::string png = png_();
+    if (!loaded_ || png != loaded_from_) {
         loaded_ = true;
+        loaded_from_ = png;
+        if (texture_) SDL_DestroyTexture(texture_);
+        texture_ = nullptr;
         Image image;
-        if (read_png(png_, image)) {
+        if (read_png(png, image)) {
             texture_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                          image.width, image.height);
             if (texture_) {

@@ -3,7 +3,10 @@
 // laid out for a phone held on its side, and a 16:9 strip in an upright
 // window leaves two thirds of it black. The card is a picture the game
 // ships (a sprite), shown whole and centred on the letterbox colour; the
-// game stands still behind it and goes on when the window turns.
+// game stands still behind it and goes on when the window turns. The
+// picture is asked for at each showing, so a card with words follows the
+// language the game speaks.
+#include <functional>
 #include <string>
 
 struct SDL_Renderer;
@@ -23,7 +26,8 @@ inline bool is_portrait(int window_w, int window_h) {
 
 class PortraitCard {
   public:
-    explicit PortraitCard(std::string png) : png_(std::move(png)) {}
+    // `png`: the picture's file as of now.
+    explicit PortraitCard(std::function<std::string()> png) : png_(std::move(png)) {}
     ~PortraitCard();
     PortraitCard(const PortraitCard&) = delete;
     PortraitCard& operator=(const PortraitCard&) = delete;
@@ -33,7 +37,8 @@ class PortraitCard {
     void draw(SDL_Renderer* renderer);
 
   private:
-    std::string png_;
+    std::function<std::string()> png_;
+    std::string loaded_from_;
     SDL_Texture* texture_ = nullptr;
     int width_ = 0, height_ = 0;
     bool loaded_ = false;

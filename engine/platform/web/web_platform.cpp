@@ -48,7 +48,7 @@ class WebPlatform final : public Platform {
           ads_(engine, assets, reachability_, house_fill(config.options.ads),
                std::make_unique<FrameAdDelivery>(engine.main_thread_handle())),
           store_flush_(config.paths.store_file()),
-          card_(config.asset_dirs.built + "/sprites/Turn_Phone.png"),
+          card_([&assets] { return assets.picture_path("Turn_Phone"); }),
           readable_(renderer_, engine),
           album_([this, &engine](Image& out) { return view_picture(engine, out); },
                  engine.main_thread_handle()),

@@ -106,6 +106,38 @@ TEST_F(AssetFolders, APictureIsLetGoWhenTheOpenSceneDoesNotNameItAndReadAgainWhe
     EXPECT_EQ(log_.lines().size(), 0u);
 }
 
+TEST_F(AssetFolders, AWordedSpriteShowsThePictureOfTheLanguageSpokenUnderItsOwnName) {
+    const Image english{1, 1, {200, 0, 0, 255}}, german{1, 1, {0, 200, 0, 255}};
+    write_sprite("Skip", english);
+    write_sprite("Skip@de", german);
+    write_sprite("Next", english);
+    write_sprite("Next@de", Image{2, 1, std::vector<std::uint8_t>(8, 255)});
+    write_sprite("Plain", english);
+    AssetLibrary library(source(), built(), log_);
+    const Sprite* skip = library.sprite("Skip");
+    const Sprite* next = library.sprite("Next");
+    auto pixels_of = [](const Sprite* sprite) {
+        EXPECT_TRUE(sprite->texture->pixels_ready());
+        return sprite->texture->pixels;
+    };
+    EXPECT_EQ(pixels_of(skip), english.rgba);
+
+    library.set_language("de");
+    EXPECT_EQ(library.sprite("Skip"), skip) << "the same sprite, already shown, changes its words";
+    EXPECT_EQ(skip->name, "Skip");
+    EXPECT_EQ(pixels_of(skip), german.rgba);
+    EXPECT_EQ(pixels_of(library.sprite("Plain")), english.rgba) << "no words, one picture";
+    EXPECT_EQ(pixels_of(next), english.rgba) << "a picture of another size is refused";
+    EXPECT_EQ(log_lines_with("Next@de.png is not Next's size"), 1);
+
+    library.set_language("es");
+    EXPECT_EQ(pixels_of(skip), english.rgba) << "a language without its picture shows English";
+    library.set_language("de");
+    AssetLibrary later(source(), built(), log_);
+    later.set_language("de");
+    EXPECT_EQ(pixels_of(later.sprite("Skip")), german.rgba) << "loaded after the choice too";
+}
+
 TEST_F(AssetFolders, SpritesWithoutALayoutAreCentredAtTheDrawnSize) {
     write_sprite("Plain", Image{4, 2, std::vector<std::uint8_t>(32, 255)});
     AssetLibrary library(source(), built(), log_);
