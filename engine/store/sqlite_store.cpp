@@ -280,7 +280,15 @@ SqliteStore::Opened SqliteStore::prepare_schema(std::string& reason) {
     int tables = 0;
     rc = each_row(db_, "SELECT count(*) FROM sqlite_master", reason,
                   [&](sqlite3_stmt* s) { tables = sqlite3_column_int(s, 0); });
-    if (rc == SQLITE_OK && tables == 0) rc = run(db_, create_kv, reason);
+    // A file without tables holds nothing a crash could lose: it is made
+    // and put in WAL mode without waiting on the disk (six syncs, 4 to 60 ms
+    // of a first start on a busy disk). Cut short by a power cut, it is
+    // judged at the next start as any damaged file is. The synchronous
+    // level set below holds from the first value saved on.
+    if (rc == SQLITE_OK && tables == 0) {
+        rc = run(db_, "PRAGMA synchronous=OFF", reason);
+        if (rc == SQLITE_OK) rc = run(db_, create_kv, reason);
+    }
     if (rc != SQLITE_OK) return failure(rc);
 
     std::string shape;

@@ -3,6 +3,7 @@
 // of these lives it is SQLite's default file system, passing everything to
 // the real one, except that while it is full every write, growth of a file
 // and new shared-memory index fails with SQLITE_FULL, as on a full disk.
+// It counts the waits for the disk (syncs) asked of it, full or not.
 #include <sqlite3.h>
 
 namespace lq {
@@ -24,6 +25,7 @@ class FullDisk {
 
     void fill() { full_ = true; }
     void empty() { full_ = false; }
+    int syncs() const { return syncs_; }
 
   private:
     // The real file follows this header in the memory SQLite gives.
@@ -75,7 +77,10 @@ class FullDisk {
     static int truncate(sqlite3_file* f, sqlite3_int64 size) {
         return real(f)->pMethods->xTruncate(real(f), size);
     }
-    static int sync(sqlite3_file* f, int flags) { return real(f)->pMethods->xSync(real(f), flags); }
+    static int sync(sqlite3_file* f, int flags) {
+        ++of(f)->disk->syncs_;
+        return real(f)->pMethods->xSync(real(f), flags);
+    }
     static int file_size(sqlite3_file* f, sqlite3_int64* size) {
         return real(f)->pMethods->xFileSize(real(f), size);
     }
@@ -109,6 +114,7 @@ class FullDisk {
     sqlite3_vfs vfs_{};
     sqlite3_io_methods methods_{};
     bool full_ = false;
+    int syncs_ = 0;
 };
 
 }  // namespace lq

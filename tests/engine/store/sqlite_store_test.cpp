@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/engine/store/full_disk.h"
 #include "tests/engine/store/store_folder.h"
 
 namespace lq {
@@ -121,6 +122,20 @@ TEST_F(SqliteStoreTest, NanDoesNotStopTheRestOfItsFrame) {
     auto store = open();
     EXPECT_EQ(store->get_int("stars"), 3);
     EXPECT_EQ(store->get_float("broken"), 0.0f);
+}
+
+// A first start made the empty file waiting on the disk six times; what
+// the player saves afterwards is still synced when it is folded in.
+TEST_F(SqliteStoreTest, ANewStoreWaitsOnTheDiskForNothingAndSavedValuesStillDo) {
+    FullDisk disk;
+    auto store = open();
+    ASSERT_TRUE(store->on_disk());
+    EXPECT_EQ(disk.syncs(), 0);
+    store->set_int("stars", 3);
+    store->commit();
+    store.reset();
+    EXPECT_GT(disk.syncs(), 0);
+    EXPECT_EQ(open()->get_int("stars"), 3);
 }
 
 }  // namespace
