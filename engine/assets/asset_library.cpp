@@ -234,7 +234,15 @@ bool AssetLibrary::has_sprite(const std::string& name) const {
 std::string AssetLibrary::sound_path(const std::string& name) const {
     for (const char* ext : {".wav", ".ogg"}) {
         std::string path = source_dir_ + "/sounds/" + name + ext;
-        if (is_file(path)) return path;
+        if (!coming(path) && is_file(path)) return path;
+    }
+    return "";
+}
+
+std::string AssetLibrary::coming_sound_path(const std::string& name) const {
+    for (const char* ext : {".wav", ".ogg"}) {
+        std::string path = source_dir_ + "/sounds/" + name + ext;
+        if (coming(path)) return path;
     }
     return "";
 }

@@ -14,6 +14,11 @@
 // and in the backends); one drawn again later (by an object kept across
 // loads) is read again then.
 //
+// A platform that fetches files while the game runs (a web page, most of
+// whose files follow its first frame) says which are still on their way
+// (`set_arrival`): a scene waits for its file (SceneManager::arrived), and
+// music asked for before its file waits for it.
+//
 // The pictures a first frame needs can be read ahead on threads of their
 // own (`read_ahead`) while the window opens; the first frame then takes
 // them as they are. What the first scene change finds untaken is let go.
@@ -21,6 +26,7 @@
 // A sprite with a word drawn in it has a picture per language the game
 // speaks, NAME@CODE (Button_Next@de), shown in its stead, under its name,
 // while the game speaks that language; each is the English one's size.
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -51,6 +57,13 @@ class AssetLibrary {
     std::string picture_path(const std::string& name) const { return sprite_path(name); }
     // Path of a sound's file (WAV or OGG), "" when there is none.
     std::string sound_path(const std::string& name) const;
+    // Whether a file is on its way: `coming` answers for the platform that
+    // fetches files; without one every file is here or never will be.
+    using Arrival = std::function<bool(const std::string& path)>;
+    void set_arrival(Arrival coming) { coming_ = std::move(coming); }
+    bool coming(const std::string& path) const { return coming_ && coming_(path); }
+    // Path of a sound's file that is still on its way, "" when none is.
+    std::string coming_sound_path(const std::string& name) const;
     // Path of a font's TTF file, "" when there is none.
     std::string font_path(const std::string& name) const;
     const std::string& source_dir() const { return source_dir_; }
@@ -96,6 +109,7 @@ class AssetLibrary {
     std::map<std::string, Layout> layouts_;
     std::map<std::string, std::set<std::string>> named_by_;  // scene name -> sprite names
     std::shared_ptr<PictureReadAhead> read_ahead_;
+    Arrival coming_;
 };
 
 }  // namespace lq

@@ -89,6 +89,10 @@ std::string AudioBackend::path_of(const std::string& clip) const {
     return assets_ ? assets_->sound_path(clip) : std::string();
 }
 
+std::string AudioBackend::coming_path_of(const std::string& clip) const {
+    return assets_ ? assets_->coming_sound_path(clip) : std::string();
+}
+
 double AudioBackend::clip_length(const std::string& clip) {
     auto it = lengths_.find(clip);
     if (it != lengths_.end()) return it->second;
@@ -99,6 +103,8 @@ double AudioBackend::clip_length(const std::string& clip) {
     } else if (!path.empty()) {
         seconds = wav_seconds(path);
     }
+    // Asked again once a file on its way has arrived.
+    if (path.empty() && !coming_path_of(clip).empty()) return 0;
     lengths_[clip] = seconds;
     return seconds;
 }

@@ -15,7 +15,7 @@ class AudioBackend {
     explicit AudioBackend(const AssetLibrary* assets) : assets_(assets) {}
     virtual ~AudioBackend() = default;
 
-    // Seconds; 0 when the clip has no readable file.
+    // Seconds; 0 when the clip has no readable file (yet).
     double clip_length(const std::string& clip);
     // A channel id for stop(), or -1 when nothing could be played.
     virtual int play(const std::string& clip, bool loop, float volume) = 0;
@@ -36,6 +36,8 @@ class AudioBackend {
 
   protected:
     std::string path_of(const std::string& clip) const;
+    // The path of a clip's file still on its way (asset_library.h), "" when none is.
+    std::string coming_path_of(const std::string& clip) const;
     virtual void apply_muted(bool) {}
 
   private:

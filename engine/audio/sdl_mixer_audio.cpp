@@ -135,6 +135,10 @@ void SdlMixerAudio::update() {
         state_ = opener_opened_ ? Device::open : Device::failed;
         if (state_ == Device::open) apply_muted(muted());
     }
+    const bool music_arrived = waiting_music_ && coming_path_of(waiting_music_->clip).empty();
+    // Music that waited for its file opens the device as any first sound does.
+    if (state_ == Device::unopened && opening_ == Opening::on_first_sound && music_arrived)
+        open_device();
     if (state_ == Device::failed) {
         waiting_.clear();
         waiting_music_.reset();
@@ -146,7 +150,7 @@ void SdlMixerAudio::update() {
         if (channel >= 0) channel_of_waited_[w.id] = channel;
     }
     waiting_.clear();
-    if (waiting_music_) {
+    if (waiting_music_ && music_arrived) {
         play_now(waiting_music_->clip, waiting_music_->loop, waiting_music_->volume);
         waiting_music_.reset();
     }
@@ -177,6 +181,11 @@ SdlMixerAudio::~SdlMixerAudio() {
 
 int SdlMixerAudio::play(const std::string& clip, bool loop, float volume) {
     if (state_ == Device::failed) return -1;
+    // Music whose file is still on its way starts when it arrives.
+    if (is_music(coming_path_of(clip))) {
+        waiting_music_ = std::make_unique<Waiting>(Waiting{kMusicChannel, clip, loop, volume});
+        return kMusicChannel;
+    }
     if (state_ == Device::open) return play_now(clip, loop, volume);
     if (opening_ == Opening::on_first_sound)
         return open_device() ? play_now(clip, loop, volume) : -1;

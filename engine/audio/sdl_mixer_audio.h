@@ -10,6 +10,8 @@
 // before `first_frame_shown()` wait, the device then opens on a thread of
 // its own while the frames go on, and `update()` (once a frame) plays what
 // waited as soon as it is up. A run that ends before that never opens it.
+// Music whose file is still on its way (a web page fetching it) waits for
+// it the same way.
 #include <atomic>
 #include <map>
 #include <memory>
@@ -41,7 +43,7 @@ class SdlMixerAudio final : public AudioBackend {
     // The window shows its first frame: the device may open now.
     void first_frame_shown();
     // Main thread, once a frame: takes the device the thread opened and
-    // plays the sounds that waited for it.
+    // plays the sounds that waited for it, and music whose file arrived.
     void update();
     bool device_open() const { return state_ == Device::open; }
 

@@ -129,6 +129,7 @@ bool App::start(bool pixels, std::string& error) {
         if (!loaded.error.empty()) engine_->log.line("scenes: " + loaded.error);
         return std::move(loaded.scene);
     });
+    e.scenes.set_arrived([this](const std::string& path) { return !assets_->coming(path); });
     return true;
 }
 
@@ -177,6 +178,8 @@ bool App::open_first_scene(std::string& error) {
         startup_mark("scene: open");
         return true;
     }
+    // One whose files are on their way opens when they arrive.
+    if (e.scenes.pending()) return true;
     error = "cannot open build index " + std::to_string(options_.scene_index) +
             " (the log above says why)";
     return false;

@@ -1,6 +1,9 @@
 #pragma once
 // The build table (which scene file holds which build index) and the one
-// pending load: a load asked for during a frame happens at its end.
+// pending load: a load asked for during a frame happens at its end, or,
+// while the scene's file is still on its way (a web page fetches most of
+// its files after its first frame), at the end of the frame it arrives by;
+// the screen that asked stays up meanwhile.
 //
 // A load that fails (a file missing or damaged) opens the table's fallback
 // screen instead, when it names one, so that the player lands where they
@@ -29,6 +32,10 @@ class SceneManager {
     const std::vector<std::string>& build_table() const { return paths_; }
     void set_loader(Loader loader) { loader_ = std::move(loader); }
     const Loader& loader() const { return loader_; }
+    // Whether a scene file has arrived; none: every file is here already.
+    using Arrived = std::function<bool(const std::string& path)>;
+    void set_arrived(Arrived arrived) { arrived_ = std::move(arrived); }
+    bool arrived(int index) const { return !arrived_ || arrived_(path_of(index)); }
 
     void load(int index) { pending_ = index; }
     int current_index() const { return current_; }
@@ -64,6 +71,7 @@ class SceneManager {
   private:
     std::vector<std::string> paths_;
     Loader loader_;
+    Arrived arrived_;
     std::optional<int> pending_;
     std::optional<int> fallback_;
     std::optional<Failure> failure_;

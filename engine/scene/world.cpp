@@ -40,8 +40,9 @@ void World::open_scene(std::unique_ptr<Scene> scene) {
         Lifecycle::wake_subtree(*scene_->roots_[i]);
 }
 bool World::apply_pending_load() {
-    auto index = scenes.take_pending();
-    if (!index) return true;
+    auto index = scenes.pending();
+    if (!index || !scenes.arrived(*index)) return true;
+    scenes.take_pending();
     if (auto next = build_scene(*index)) {
         open_scene(std::move(next));
         return true;

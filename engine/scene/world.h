@@ -62,8 +62,9 @@ class World {
     Scene& persistent() { return *persistent_; }
     // Makes scene the running one at once (tests, and the loader's result).
     void open_scene(std::unique_ptr<Scene> scene);
-    // Carries out a pending load now; false when the index has no scene or
-    // its file cannot be built, after opening the build table's fallback
+    // Carries out a pending load now, unless its scene file is still on
+    // its way (it stays pending); false when the index has no scene or its
+    // file cannot be built, after opening the build table's fallback
     // screen where there is one (scene_manager.h), the first screen of a
     // run included.
     bool apply_pending_load();

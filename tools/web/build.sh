@@ -4,7 +4,8 @@
 #
 #   1. the libraries, from Debian's source packages (build-libs.sh; kept)
 #   2. the sprites, by the native build's art target (in $BUILD)
-#   3. the data to pack, staged in build-web/stage/
+#   3. the data to pack, staged in build-web/stage/ and split into the
+#      packages tools/web/packages.json describes (packages.py)
 #   4. the game, with emscripten, in build-web/game/
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -43,17 +44,24 @@ mkdir -p "$stage/assets"
 # when a file goes as well as when one changes (web.cmake).
 listing="$(cd "$stage" && find assets sprites -type f -printf '%p %s %T@\n' | sort)"
 [ "$listing" = "$(cat "$stage/listing.txt" 2>/dev/null)" ] || printf '%s\n' "$listing" >"$stage/listing.txt"
+python3 "$root/tools/web/packages.py" "$root/tools/web/packages.json" "$stage" "$stage/packages"
 
 echo "web: the game"
 emcmake cmake -S "$root" -B "$out/game" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
-    -DLACQUER_WEB_PREFIX="$out/prefix" -DLACQUER_WEB_ASSETS="$stage/assets" \
-    -DLACQUER_WEB_SPRITES="$stage/sprites" -DLACQUER_WEB_LISTING="$stage/listing.txt" >/dev/null
+    -DLACQUER_WEB_PREFIX="$out/prefix" -DLACQUER_WEB_FIRST="$stage/packages/first" \
+    -DLACQUER_WEB_LATER="$stage/packages/later" -DLACQUER_WEB_LISTING="$stage/listing.txt" >/dev/null
 cmake --build "$out/game" -j "$jobs"
 
 site="$out/site"
 rm -rf "$site"
 mkdir -p "$site"
 cp "$root/engine/platform/web/index.html" "$out/game/index.js" "$out/game/index.wasm" "$out/game/index.data" "$site/"
+later=()
+for data in $(python3 -c 'import json, sys; print(*(p["name"] for p in json.load(open(sys.argv[1]))["packages"][1:]))' \
+    "$root/tools/web/packages.json"); do
+    cp "$stage/packages/later/$data.data" "$site/"
+    later+=("$data.data")
+done
 cp "$native/assets/sprites/Icon.png" "$site/icon.png"
 cp -r "$root/assets/web" "$site/web"
 # The pages show the game's art and fonts from its assets (../art/...,
@@ -87,7 +95,7 @@ PY
 # Precompressed copies of the large files, for a server that sends them
 # (gzip_static, or the test's server); a phone's link is what start-up
 # waits for.
-for file in index.js index.wasm index.data sw.js; do
+for file in index.js index.wasm index.data sw.js "${later[@]}"; do
     gzip -9 -k -f "$site/$file"
 done
 "$root/tools/web/sizes.sh" "$site"

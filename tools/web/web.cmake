@@ -1,11 +1,13 @@
 # The web build (make web, tools/web/build.sh): the same engine and game
 # for emscripten, with the web platform instead of the desktop's, linked
 # against the libraries tools/web/build-libs.sh built into LACQUER_WEB_PREFIX.
-# The sprites come from a native build (LACQUER_WEB_SPRITES); everything the
-# game reads is packed into one data file beside the code.
+# The sprites come from a native build; what the title needs is packed into
+# the data file beside the code (LACQUER_WEB_FIRST, its assets/ and
+# sprites/), and the code carries the listing of the packages the page
+# fetches after the first frame (LACQUER_WEB_LATER, tools/web/packages.py).
 set(LACQUER_WEB_PREFIX "" CACHE PATH "where build-libs.sh installed the libraries")
-set(LACQUER_WEB_SPRITES "" CACHE PATH "the sprites folder the native build made")
-set(LACQUER_WEB_ASSETS "" CACHE PATH "the game's sources to pack (all but the art's)")
+set(LACQUER_WEB_FIRST "" CACHE PATH "the first package's staged assets/ and sprites/")
+set(LACQUER_WEB_LATER "" CACHE PATH "the later packages and their packages.js")
 
 file(GLOB_RECURSE WEB_SOURCES CONFIGURE_DEPENDS engine/*.cpp game/*.cpp examples/*.cpp)
 # Not on a page: the desktop's and headless platforms, the desktop album's
@@ -36,15 +38,17 @@ target_link_libraries(lacquer PRIVATE
 target_link_options(lacquer PRIVATE -Os
   -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sFORCE_FILESYSTEM=1 -lidbfs.js
   -sEXPORTED_FUNCTIONS=_main,_malloc,_free -sEXPORTED_RUNTIME_METHODS=ccall,FS
+  "SHELL:--pre-js ${LACQUER_WEB_LATER}/packages.js"
   "SHELL:--pre-js ${web_dir}/page.js"
   "SHELL:--js-library ${web_dir}/library.js"
-  "SHELL:--preload-file ${LACQUER_WEB_ASSETS}@/assets"
-  "SHELL:--preload-file ${LACQUER_WEB_SPRITES}@/built/sprites")
-set_property(TARGET lacquer APPEND PROPERTY LINK_DEPENDS ${web_dir}/page.js ${web_dir}/library.js)
-# A changed asset packs the data again (the copies keep their sources'
-# times), and so does one added or removed, which changes the listing.
+  "SHELL:--preload-file ${LACQUER_WEB_FIRST}/assets@/assets"
+  "SHELL:--preload-file ${LACQUER_WEB_FIRST}/sprites@/built/sprites")
+set_property(TARGET lacquer APPEND PROPERTY LINK_DEPENDS ${web_dir}/page.js ${web_dir}/library.js
+  ${LACQUER_WEB_LATER}/packages.js)
+# A changed asset packs the data again, and so does one added or removed,
+# which changes the listing.
 set(LACQUER_WEB_LISTING "" CACHE FILEPATH "build.sh's listing of the staged files")
-file(GLOB_RECURSE WEB_DATA CONFIGURE_DEPENDS ${LACQUER_WEB_ASSETS}/* ${LACQUER_WEB_SPRITES}/*)
+file(GLOB_RECURSE WEB_DATA CONFIGURE_DEPENDS ${LACQUER_WEB_FIRST}/*)
 set_property(TARGET lacquer APPEND PROPERTY LINK_DEPENDS ${WEB_DATA} ${LACQUER_WEB_LISTING})
 
 # The bare SDL2 page the start-up figure is measured against (make

@@ -75,7 +75,11 @@ mergeInto(LibraryManager.library, {
     lacquer_first_frame_shown__deps: ['$autoResumeAudioContext', '$dynCall'],
     lacquer_first_frame_shown: function () {
         Module.lacquerFirstFrame = performance.now();
-        Module.lacquerKeepOffline();
+        Module.lacquerFetchLater();
+    },
+    // web_platform.cpp: whether a file is in a package still on its way (page.js).
+    lacquer_file_coming: function (path) {
+        return Module.lacquerFileComing(UTF8ToString(path)) ? 1 : 0;
     },
     lacquer_start_failed: function (why) {
         Module.lacquerFailed(UTF8ToString(why));

@@ -1,7 +1,7 @@
 // The page around the game (given to emscripten as --pre-js): the store's
-// folder in the browser's lasting storage, the loading card, and what a
-// phone's browser allows only after the player's first touch (full screen,
-// sound).
+// folder in the browser's lasting storage, the loading card, the game's
+// files that follow the first frame, and what a phone's browser allows
+// only after the player's first touch (full screen, sound).
 
 // The store's folder is filled from IndexedDB before main() runs, so the
 // game opens the store the last visit left.
@@ -22,13 +22,95 @@ Module.preRun.push(function () {
     if (scene) Module.arguments = ['--scene', scene];
 })();
 
+// The title's files come with the code (index.data); the rest follow in
+// the packages tools/web/packages.py listed (Module.lacquerLaterPackages),
+// fetched one after another once the first frame is up, so that the one
+// needed next arrives first. Each goes into the file system whole and in
+// their order, so a file there means every earlier package is there too;
+// a screen whose scene file is still on its way waits for it (the game
+// asks lacquerFileComing). A failed fetch is tried again a few times, then
+// the page says which file failed and why, and tries again on a touch or
+// when the network comes back. Once all are in, the site is kept for
+// offline play.
+var lacquerLater = { packages: Module.lacquerLaterPackages || [], coming: Object.create(null),
+                     next: 0, tries: 0, started: false, done: function () {} };
+lacquerLater.packages.forEach(function (pkg) {
+    pkg.files.forEach(function (file) { lacquerLater.coming[file.filename] = true; });
+});
+Module.lacquerFileComing = function (path) { return path in lacquerLater.coming; };
+
+function lacquerMountPackage(pkg, bytes) {
+    pkg.files.forEach(function (file) {
+        FS.mkdirTree(file.filename.slice(0, file.filename.lastIndexOf('/')));
+        FS.writeFile(file.filename, bytes.subarray(file.start, file.end), { canOwn: true });
+    });
+    pkg.files.forEach(function (file) { delete lacquerLater.coming[file.filename]; });
+    Module.lacquerArrived.push({ name: pkg.name, ms: performance.now() });
+}
+// When each package was in, for the page's figures.
+Module.lacquerArrived = [];
+
+var LACQUER_TRIES = 4;
+function lacquerFetchLater() {
+    var later = lacquerLater;
+    if (later.next === later.packages.length) {
+        later.done();
+        return;
+    }
+    var pkg = later.packages[later.next];
+    fetch(pkg.data).then(function (response) {
+        if (!response.ok) throw new Error('HTTP ' + response.status + ' ' + response.statusText);
+        return response.arrayBuffer();
+    }).then(function (buffer) {
+        if (buffer.byteLength !== pkg.size)
+            throw new Error('cut short: ' + buffer.byteLength + ' of ' + pkg.size + ' bytes');
+        lacquerMountPackage(pkg, new Uint8Array(buffer));
+        later.next++;
+        later.tries = 0;
+        document.getElementById('unfetched').style.display = 'none';
+        lacquerFetchLater();
+    }).catch(function (e) {
+        var why = 'cannot download ' + pkg.data + ' (' + ((e && e.message) || e) + ')';
+        if (++later.tries < LACQUER_TRIES) {
+            console.warn('the game\'s files: ' + why + '; trying again');
+            setTimeout(lacquerFetchLater, 1000 * later.tries);
+            return;
+        }
+        console.error('the game\'s files: ' + why);
+        var card = document.getElementById('unfetched');
+        card.textContent = 'Part of the game is missing: ' + why +
+                           '. Touch to try again once the phone is online.';
+        card.onclick = lacquerFetchAgain;
+        card.style.display = 'flex';
+    });
+}
+function lacquerFetchAgain() {
+    var card = document.getElementById('unfetched');
+    if (!card || card.style.display !== 'flex') return;
+    card.style.display = 'none';
+    lacquerLater.tries = 0;
+    lacquerFetchLater();
+}
+window.addEventListener('online', lacquerFetchAgain);
+Module.lacquerFetchLater = function () {
+    if (lacquerLater.started) return;
+    lacquerLater.started = true;
+    lacquerLater.done = function () { Module.lacquerKeepOffline(); };
+    lacquerFetchLater();
+};
+
 // A test hands the page an automation script before it loads
 // (window.lacquerScript = { text: ..., arguments: [...] }): the game plays
 // it as a headless run would, with the page's own screen and services, and
 // leaves its screenshots in the page's file system (FS).
+// A scripted run has every file before it starts, as a desktop run has.
 if (window.lacquerScript) {
     Module.preRun.push(function () {
         FS.writeFile('/run.script', window.lacquerScript.text);
+        lacquerLater.started = true;
+        addRunDependency('lacquer-later');
+        lacquerLater.done = function () { removeRunDependency('lacquer-later'); };
+        lacquerFetchLater();
     });
     Module.arguments = (window.lacquerScript.arguments || []).concat(['--script', '/run.script']);
 }
@@ -44,8 +126,8 @@ Module.onRuntimeInitialized = function () {
 };
 
 // Playable offline after the first visit (sw.js keeps the site). Asked for
-// once the first frame is up: on a slow network the worker's copy of the
-// site must not compete with the game's own first download.
+// once every package is in: on a slow network the worker's copy of the
+// site must not compete with the game's own downloads.
 Module.lacquerKeepOffline = function () {
     if (!('serviceWorker' in navigator) || location.protocol === 'file:') return;
     navigator.serviceWorker.register('sw.js').catch(function (e) {

@@ -3,8 +3,10 @@
 // browser's lasting storage, pictures handed to the player as PNG files,
 // links in new tabs, the desktop's card when the phone is upright, and the
 // house advertising, whose networks answer through the frames (the page
-// has one thread). The browser calls App::frame() once per animation
-// frame (web_main.cpp), so nothing here waits.
+// has one thread). Most files arrive after the first frame (page.js); the
+// asset library learns here which are still on their way. The browser
+// calls App::frame() once per animation frame (web_main.cpp), so nothing
+// here waits.
 //
 // The canvas's drawing buffer is cleared once the browser has shown it, so
 // frames are kept in a frame target and only what changed is drawn again.
@@ -32,6 +34,9 @@
 #include "engine/store/sqlite_store.h"
 #include "engine/ui/sdl_text_rasterizer.h"
 
+// library.js: whether the page is still fetching the file.
+extern "C" int lacquer_file_coming(const char* path);
+
 namespace lq {
 namespace {
 
@@ -54,6 +59,9 @@ class WebPlatform final : public Platform {
                  engine.main_thread_handle()),
           scripted_(!config.options.script.empty()) {
         renderer_.set_window_keeps(SdlRenderer::WindowKeeps::No);
+        // Most of the files follow the first frame, fetched by the page.
+        assets.set_arrival(
+            [](const std::string& path) { return lacquer_file_coming(path.c_str()) != 0; });
         // The canvas's size from the start, not the command line's: what a
         // script presses before the first frame is placed on this screen.
         int w = 0, h = 0;
@@ -72,6 +80,7 @@ class WebPlatform final : public Platform {
     void poll(Engine& engine, bool player_input) override {
         // The previous frame ended with the store's commit.
         store_flush_.after_commit();
+        audio_.update();
         WebWindowEvents events = window_->poll(pointer_);
         int w = 0, h = 0;
         window_->drawable_size(w, h);

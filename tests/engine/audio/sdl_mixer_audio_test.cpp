@@ -131,6 +131,38 @@ TEST_F(SdlMixerAudioTest, OpeningOnTheFirstSoundPlaysItAtOnce) {
     EXPECT_EQ(Mix_PlayingMusic(), 0);
 }
 
+// A page fetches its music after the first frame: music asked for before
+// its file arrived waits for it (and opens the device then, as the first
+// sound does), its length is measured once it is there, and music stopped
+// meanwhile never starts.
+TEST_F(SdlMixerAudioTest, MusicWhoseFileIsOnItsWayStartsWhenItArrives) {
+    bool coming = true;
+    assets.set_arrival([&](const std::string& path) {
+        return coming && path.ends_with("/sounds/Music_Salon.ogg");
+    });
+    SdlMixerAudio audio(&assets, log);
+    EXPECT_EQ(audio.clip_length("Music_Salon"), 0);
+    const int music = audio.play("Music_Salon", true, 1.0f);
+    EXPECT_GE(music, 0);
+    for (int frame = 0; frame < 3; ++frame) audio.update();
+    EXPECT_FALSE(audio.device_open()) << "nothing to play yet";
+    EXPECT_FALSE(log.contains("no sound file"));
+
+    coming = false;
+    audio.update();
+    EXPECT_TRUE(audio.device_open());
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    EXPECT_GT(audio.clip_length("Music_Salon"), 1);
+    audio.stop(music);
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+
+    coming = true;
+    audio.stop(audio.play("Music_Salon", true, 1.0f));
+    coming = false;
+    audio.update();
+    EXPECT_EQ(Mix_PlayingMusic(), 0) << "stopped while it waited";
+}
+
 // The mixer takes any format it knows by its first bytes and sized its
 // converter from a damaged header (found by fuzzing the sounds): music that
 // is no Ogg Vorbis, and an effect that is no whole WAV, are said and never

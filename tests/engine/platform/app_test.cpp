@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "engine/assets/asset_library.h"
 #include "engine/audio/audio_backend.h"
 #include "engine/platform/ad_service.h"
 #include "engine/platform/browser.h"
@@ -84,6 +85,28 @@ TEST_F(AppTest, FramesRunAtTheFixedStepOnTheFirstScreen) {
     EXPECT_NEAR(app.engine().clock.time(), 0.5, 1e-9);
     EXPECT_NE(app.engine().find("Play"), nullptr);
     EXPECT_EQ(app.engine().router.pressed_object(), nullptr);
+}
+
+// A page fetching its files after the first frame: frames run, drawn
+// with no screen, until the first screen's file has arrived; it opens then.
+TEST_F(AppTest, AFirstScreenWhoseFileIsOnItsWayOpensWhenItArrives) {
+    bool coming = true;
+    App app(headless(true),
+            [&](const PlatformConfig& config, Engine& e, AssetLibrary& assets, std::string&) {
+                assets.set_arrival([&](const std::string& path) {
+                    return coming && path.ends_with("/scenes/first.json");
+                });
+                return make_headless_platform(config, e, assets);
+            });
+    std::string error;
+    ASSERT_TRUE(app.start(true, error)) << error;
+    ASSERT_TRUE(app.open_first_scene(error)) << error;
+    for (int i = 0; i < 3; ++i) app.run_frame();
+    EXPECT_EQ(app.engine().scene(), nullptr);
+    coming = false;
+    app.run_frame();
+    ASSERT_NE(app.engine().scene(), nullptr);
+    EXPECT_NE(app.engine().find("Play"), nullptr);
 }
 
 TEST_F(AppTest, ScreenshotsNeedARendererAndSayWhyThereIsNone) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -142,6 +143,38 @@ TEST(World, ALoadAskedForDuringAFrameHappensAtItsEnd) {
     EXPECT_EQ(f.engine.scene()->name(), "s1") << "an index with no scene keeps the current one";
     EXPECT_TRUE(f.engine.log.contains("scenes: build index 7 has no scene"));
     EXPECT_TRUE(f.engine.log.contains("scenes: staying on 1"));
+}
+
+// A page fetches most of its files after its first frame: a load whose
+// scene file is still on its way waits, the screen that asked running on,
+// and happens at the end of the frame it arrives by; a load asked for
+// meanwhile takes its place.
+TEST(World, ALoadWhoseSceneFileIsOnItsWayWaitsForIt) {
+    testing::EngineFixture f;
+    f.engine.scenes.set_build_table({"zero.json", "one.json", "two.json"});
+    std::set<std::string> coming = {"one.json", "two.json"};
+    f.engine.scenes.set_arrived([&](const std::string& path) { return !coming.count(path); });
+    std::vector<std::string> asked;
+    f.engine.scenes.set_loader([&](int index, const std::string& path) {
+        asked.push_back(path);
+        return std::make_unique<Scene>("s" + std::to_string(index), index);
+    });
+    auto& script = f.scene->create("S").add<OnlyScript>();
+    f.engine.scenes.load(1);
+    for (int i = 0; i < 3; ++i) f.frame();
+    EXPECT_EQ(script.updates, 3) << "the screen that asked runs on";
+    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(f.engine.scenes.pending(), 1);
+
+    f.engine.scenes.load(2);
+    coming.erase("one.json");
+    f.frame();
+    EXPECT_TRUE(asked.empty()) << "the later load took the place of the first";
+    coming.erase("two.json");
+    f.frame();
+    EXPECT_EQ(asked, (std::vector<std::string>{"two.json"}));
+    EXPECT_EQ(f.engine.scene()->name(), "s2");
+    EXPECT_FALSE(f.engine.scenes.pending().has_value());
 }
 
 // A screen that cannot be built opens the fallback, which learns once what
