@@ -12,7 +12,16 @@
 #include <memory>
 
 #include "bench/polish_canvas.h"
+#include "engine/assets/asset_library.h"
+#include "engine/assets/scene_file.h"
 #include "engine/runtime/engine.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/slider.h"
+#include "game/shell/GameKeys.h"
+#include "game/shell/GameManager.h"
+#include "game/shell/GetName.h"
+#include "game/studio/DesignHistory.h"
+#include "game/studio/Free_Mode_Script.h"
 #include "game/studio/RenderTexturePainter.h"
 
 namespace {
@@ -80,6 +89,123 @@ BENCHMARK(BM_TwentyStrokesTakenBack)
     ->ArgsProduct({{0, 1}, {0, 1, 2}})
     ->ArgNames({"gpu0_cpu1", "stroke"})
     ->Unit(benchmark::kMillisecond);
+
+// Free mode's undo on the shipped scene (CPU canvases): twenty changes of
+// the open nail in turn of every kind (a swipe of polish, a polish colour,
+// a pattern, its colour, its size, a sticker, the sticker dragged), each
+// seen by the history when the finger is up, then all twenty taken back.
+// The counters give what the history holds: the strokes' tiles and the
+// records of the other steps.
+struct FreeNail {
+    lq::Engine engine;
+    lq::CpuOffscreen cpu;
+    lq::AssetLibrary assets{LACQUER_ASSET_DIR, LACQUER_BUILT_ASSET_DIR, engine.log};
+    lq::EventSystem events{engine};
+    Free_Mode_Script* script = nullptr;
+    DesignHistory* history = nullptr;
+
+    explicit FreeNail(benchmark::State& state) {
+        engine.log.set_echo(false);
+        engine.camera.set_screen(1280, 720);
+        engine.provide<lq::AssetLibrary>(&assets);
+        engine.provide<lq::Offscreen>(&cpu);
+        engine.provide<lq::EventSystem>(&events);
+        engine.router.add_layer(&events);
+        GameManager::Instance().mode = design_mode::kFree;
+        lq::SceneLoadResult loaded =
+            lq::load_scene_file(LACQUER_ASSET_DIR "/scenes/free.json", screen::kFreeMode, engine);
+        if (!loaded.scene) {
+            state.SkipWithError(loaded.error.c_str());
+            return;
+        }
+        engine.open_scene(std::move(loaded.scene));
+        frames(2);
+        GetName::clickedCardName = "Main_Finger2";
+        script = engine.find_only<Free_Mode_Script>("bench");
+        history = engine.find_only<DesignHistory>("bench");
+        if (!script || !history) {
+            history = nullptr;
+            state.SkipWithError("free mode has no undo history");
+            return;
+        }
+        script->fingers_btn();
+        frames(90);
+    }
+    ~FreeNail() { engine.router.remove_layer(&events); }
+
+    void frames(int n, lq::Vec2 at = {0, -2.8f}, bool pressed = false) {
+        for (int i = 0; i < n; ++i) {
+            engine.pointer.feed(engine.camera.world_to_screen(at), pressed);
+            engine.step(1.0 / 60);
+            engine.end_frame();
+        }
+    }
+    void press(const std::string& panel, std::size_t j, void (Free_Mode_Script::*op)()) {
+        lq::Object* button = engine.find(panel);
+        if (panel == "Pattern_Color_Panel") button = button->child(0);
+        button = button->child(j);
+        // A sticker's slot holds the button that shows it.
+        if (panel == "Sticker_Panel") button = button->child(0);
+        events.set_selected(button);
+        (script->*op)();
+    }
+    void change(int i) {
+        lq::Object& sticker = *script->layer(script->child_no2, rig::kSticker);
+        const auto j = static_cast<std::size_t>(i % 10);
+        switch (i % 7) {
+            case 0:
+                frames(1, {-1.3f, -0.8f + 0.1f * static_cast<float>(i % 16)}, true);
+                frames(12, {1.3f, -0.8f + 0.1f * static_cast<float>(i % 16)}, true);
+                break;
+            case 1:
+                press("Polish_Panel", j, &Free_Mode_Script::polish_color);
+                break;
+            case 2:
+                press("Pattern_Panel", j, &Free_Mode_Script::pattern_btn);
+                break;
+            case 3:
+                press("Pattern_Color_Panel", j, &Free_Mode_Script::pattern_color_btn);
+                break;
+            case 4:
+                engine.find("Pattern_Slider")
+                    ->get<lq::Slider>()
+                    ->set_value(0.3f + 0.01f * static_cast<float>(i));
+                break;
+            case 5:
+                press("Sticker_Panel", j, &Free_Mode_Script::sticker_btn);
+                break;
+            case 6:
+                sticker.transform().set_local_position({0.05f * static_cast<float>(i % 3), 0, 0});
+        }
+        frames(2);
+    }
+};
+
+void BM_TwentyDesignStepsTakenBack(benchmark::State& state) {
+    FreeNail nail(state);
+    if (!nail.history) return;
+    const int open = nail.script->child_no2;
+    std::size_t held = 0, tiles = 0, kept = 0, canvas = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < kSteps; ++i) nail.change(i);
+        kept = nail.history->steps(open);
+        held = nail.history->bytes();
+        auto* surface = nail.script->layer(open, rig::kPolishHolder)
+                            ->child(rig::kPolishSurface)
+                            ->get<RenderTexturePainter>();
+        tiles = surface->undo_steps().bytes();
+        if (const lq::RenderTexture* t = surface->renderTexture())
+            canvas = static_cast<std::size_t>(t->width()) * t->height() * 4;
+        for (int i = 0; i < kSteps; ++i) nail.history->undo();
+    }
+    state.counters["steps"] = static_cast<double>(kept);
+    state.counters["held_KiB"] = static_cast<double>(held) / 1024;
+    state.counters["stroke_tiles_KiB"] = static_cast<double>(tiles) / 1024;
+    state.counters["other_steps_KiB"] = static_cast<double>(held - tiles) / 1024;
+    state.counters["canvas_copies_KiB"] = static_cast<double>(canvas) * kSteps / 1024;
+}
+
+BENCHMARK(BM_TwentyDesignStepsTakenBack)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
