@@ -32,13 +32,25 @@ bool all_opaque(const std::uint8_t* pixels, std::size_t size) {
 // A copy a little coarser than asked for looks the same.
 constexpr float kSlack = 1.05f;
 constexpr float kSteps = 8;
+// A zoom passes a copy's detail a step at a time: a frame asks for a few
+// hundredths more than the last, a few tenths when a loaded machine draws
+// one frame in three. Asked for more than this at once, the picture was
+// shown somewhere larger (the studio's hand back beside the hint's little
+// one), not zoomed.
+constexpr float kZoomStep = 1.5f;
 
-// The share of its size a copy is made at for `detail`. Once more detail is
-// needed than a copy has (`grown`), the whole texture, so that one that
+// The share of its size a copy is made at for `detail`. Once a zoom needs
+// more detail than a copy has (`grown`), the whole texture, so that one that
 // grows on screen is not read again at every step.
 float share_for(float detail, bool grown) {
     if (grown || detail <= 0) return 1;
     return std::min(1.0f, std::ceil(detail * kSteps) / kSteps);
+}
+
+// Whether a copy held as `held`, asked for `detail` it does not have, is
+// passed by a zoom rather than shown larger.
+bool zoomed(float held_share, float detail) {
+    return detail <= held_share * kZoomStep;
 }
 
 // Pixels of w x h at `share` of that size: halved while at least twice as
@@ -130,10 +142,10 @@ void SdlTextures::next_frame() {
     }
 }
 
-SdlTextures::Held SdlTextures::held_at(const Held& was, float share, bool grown) const {
+SdlTextures::Held SdlTextures::held_at(const Held& was, float share) const {
     Held now;
     now.share = share;
-    now.rest = grown ? std::min(was.rest, was.share) : share;
+    now.rest = share > was.share ? std::min(was.rest, was.share) : share;
     now.drawn = frame_;
     return now;
 }
@@ -227,7 +239,7 @@ SDL_Texture* SdlTextures::picture(const Texture& texture, float detail) {
         SDL_Texture* t = upload(c.picture, c.picture_version, texture, ahead.pixels.data(),
                                 ahead.width, ahead.height);
         note_opacity(c, ahead.pixels.data(), ahead.width, ahead.height, ahead.opaque);
-        c.picture_held = held_at(c.picture_held, ahead.share, false);
+        c.picture_held = held_at(c.picture_held, ahead.share);
         startup_mark("picture: uploaded smaller", texture.name.c_str());
         return t;
     }
@@ -239,7 +251,8 @@ SDL_Texture* SdlTextures::picture(const Texture& texture, float detail) {
     Copies& c = copies_of(texture);
     bool opaque = all_opaque(texture.pixels.data(), texture.pixels.size());
     if (current) c.picture_version = 0;
-    float share = fall ? share_for(c.picture_held.most, false) : share_for(detail, current);
+    bool grown = current && !fall && zoomed(c.picture_held.share, detail);
+    float share = fall ? share_for(c.picture_held.most, false) : share_for(detail, grown);
     int w = texture.width, h = texture.height;
     std::vector<std::uint8_t> px;
     if (share < 1) px = shrunk(texture.pixels, w, h, share);
@@ -247,7 +260,7 @@ SDL_Texture* SdlTextures::picture(const Texture& texture, float detail) {
     note_opacity(c, px.empty() ? texture.pixels.data() : px.data(), w, h, opaque);
     SDL_Texture* t = upload(c.picture, c.picture_version, texture,
                             px.empty() ? texture.pixels.data() : px.data(), w, h);
-    c.picture_held = held_at(c.picture_held, share, current && !fall);
+    c.picture_held = held_at(c.picture_held, share);
     falls_ += fall ? 1 : 0;
     startup_mark("picture: uploaded", texture.name.c_str());
     texture.release_pixels();
@@ -301,7 +314,8 @@ SDL_Texture* SdlTextures::mask(const Texture& texture, float cutoff, float detai
     Copies& c = copies_of(texture);
     std::vector<std::uint8_t> px = mask_pixels(texture, cutoff);
     texture.release_pixels();
-    float share = fall ? share_for(c.mask_held.most, false) : share_for(detail, current);
+    bool grown = current && !fall && zoomed(c.mask_held.share, detail);
+    float share = fall ? share_for(c.mask_held.most, false) : share_for(detail, grown);
     int w = texture.width, h = texture.height;
     if (share < 1) {
         std::vector<std::uint8_t> smaller = shrunk(px, w, h, share);
@@ -312,7 +326,7 @@ SDL_Texture* SdlTextures::mask(const Texture& texture, float cutoff, float detai
     }
     c.mask_version = 0;  // the cutoff changed even if the pixels did not
     c.mask_cutoff = cutoff;
-    c.mask_held = held_at(c.mask_held, share, current && !fall);
+    c.mask_held = held_at(c.mask_held, share);
     falls_ += fall ? 1 : 0;
     return upload(c.mask, c.mask_version, texture, px.data(), w, h);
 }

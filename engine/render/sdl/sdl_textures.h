@@ -38,8 +38,10 @@ class SdlTextures {
     // The same, with only as many texels as `detail` (the most screen pixels
     // per texel it is drawn at) needs, rounded up to an eighth of its own:
     // a picture drawn smaller than its pixels is held smaller. Drawn later
-    // with more detail than its copy has, it is uploaded again whole; drawn
-    // with less for kSettleFrames, again at what those frames needed.
+    // with a little more detail than its copy has (a zoom passing it), it is
+    // uploaded again whole; with far more at once (shown again somewhere
+    // larger), at what it is drawn at; with less for kSettleFrames, again at
+    // what those frames needed.
     SDL_Texture* picture(const Texture& texture, float detail);
     // The copy picture(texture, detail) would upload, made on any thread
     // from the picture's pixels: none (`out` empty) when it is the picture whole.
@@ -99,7 +101,7 @@ class SdlTextures {
     // whether the frames lately would do with less.
     struct Held {
         float share = 1;
-        // What it was held at before a drawing larger made it whole: not
+        // What it was held at before a drawing larger made it larger: not
         // drawn at all for a while (the nails the zoom hides), it is let go
         // and read again at the size it is next drawn at.
         float rest = 1;
@@ -123,8 +125,8 @@ class SdlTextures {
     // Notes `detail` asked of a copy held as `held`; true when the copy is
     // due to be made again smaller.
     bool due_to_fall(Held& held, float detail);
-    // How a copy made at `share` is held; `grown`: made for more detail than `was` had.
-    Held held_at(const Held& was, float share, bool grown) const;
+    // How a copy made at `share` is held, after one held as `was`.
+    Held held_at(const Held& was, float share) const;
     // Lets go of a copy made whole for a zoom and not drawn since kSettleFrames.
     void drop_if_unseen(SDL_Texture*& copy, const Held& held);
     // Lets go of the copies not drawn for kUnseenFrames, once a frame.

@@ -77,8 +77,9 @@ int width_of(SDL_Texture* t) {
 }
 
 // A picture drawn at a third of its pixels is held at the next eighth of its
-// size; drawn with more detail than that later, it is read again and held
-// whole, and within the same frame not smaller again.
+// size; drawn with a little more detail than that later (a zoom passing its
+// copy), it is read again and held whole, and within the same frame not
+// smaller again.
 TEST(RenderSdlTextures, APictureDrawnSmallIsHeldSmallUntilItIsDrawnLarger) {
     LQ_NEED_GPU(window);
     SdlTextures textures(window->renderer());
@@ -93,13 +94,49 @@ TEST(RenderSdlTextures, APictureDrawnSmallIsHeldSmallUntilItIsDrawnLarger) {
     EXPECT_EQ(textures.picture(picture), small) << "any copy serves what asks for none";
     EXPECT_EQ(reads, 0);
 
-    SDL_Texture* whole = textures.picture(picture, 0.6f);
+    SDL_Texture* whole = textures.picture(picture, 0.45f);
     ASSERT_NE(whole, nullptr);
     EXPECT_EQ(width_of(whole), 64);
     EXPECT_EQ(reads, 1);
     EXPECT_EQ(width_of(textures.picture(picture, 0.1f)), 64)
         << "not smaller again in the same frame";
     EXPECT_EQ(reads, 1);
+}
+
+// A copy asked at once for far more detail than it has was not passed by a
+// zoom but shown again somewhere larger (the studio's hand coming back
+// beside the hint's little one, which drew the same nails first): it is
+// made at what is asked, not whole. A step of a zoom makes it whole.
+TEST(RenderSdlTextures, APictureShownAgainLargerIsHeldAtWhatItIsDrawnAt) {
+    LQ_NEED_GPU(window);
+    struct Case {
+        float first, then;
+        int width;
+    };
+    const Case cases[] = {
+        {0.12f, 0.33f, 24},  // the hint's nail, then the rig's at rest
+        {0.33f, 0.6f, 40},   // a jump of more than half again
+        {0.33f, 0.5f, 64},   // a zoom's step on a loaded machine
+        {0.12f, 0.18f, 64},  // a zoom's step from the smallest copy
+        {0.6f, 1.5f, 64},    // larger than its pixels
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.first) + " then " + std::to_string(c.then));
+        SdlTextures textures(window->renderer());
+        Texture picture = testing::quadrants_texture(64);
+        int reads = 0;
+        testing::reread_from_its_file(picture, &reads);
+        textures.next_frame();
+        ASSERT_NE(textures.picture(picture, c.first), nullptr);
+        textures.next_frame();
+        EXPECT_EQ(width_of(textures.picture(picture, c.then)), c.width);
+        EXPECT_EQ(reads, 1);
+        Texture mask_of = testing::quadrants_texture(64);
+        textures.next_frame();
+        ASSERT_NE(textures.mask(mask_of, 0.5f, c.first), nullptr);
+        textures.next_frame();
+        EXPECT_EQ(width_of(textures.mask(mask_of, 0.5f, c.then)), c.width) << "mask coverage";
+    }
 }
 
 // Zoomed out again: a copy held whole goes back down to the most the frames
