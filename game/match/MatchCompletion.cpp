@@ -31,6 +31,9 @@ constexpr lq::Vec2 kDoneOnHand{-5.45f, 0.96f};
 constexpr lq::Vec2 kPopUpShown{5.75f, 0.9499969f};
 constexpr lq::Vec2 kPopUpHidden{5.75f, 573.05f};
 constexpr rig::HomeAnswers kHomeAnswers{{0, -0.52f}, {0.523f, 0}, {0, 0}, {0, 0}};
+// Once the level is won its mark and stars are stored: leaving loses only
+// the design on the hand, which the question must not make sound worse.
+constexpr lq::Wording kLeaveWon{"match.leave_question_won", "Leave? Your stars are kept"};
 
 }  // namespace
 
@@ -124,6 +127,8 @@ void Match_Mode_Script::check_level_complete() {
     play("Win_Sound5");
     play_particles("ConfettiExplosionMix");
     show_step(match_step::kComplete);
+    if (lq::Object* question = part("Home_Question_Text"))
+        if (auto* text = question->get<lq::Text>()) text->say(kLeaveWon);
 }
 
 void Match_Mode_Script::next() {

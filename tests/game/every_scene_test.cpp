@@ -12,6 +12,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/runtime/engine.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_image.h"
 
 namespace lq {
 namespace {
@@ -65,6 +66,28 @@ TEST(EveryScene, LoadsWithEveryAssetItNames) {
                         << o.path() << ": font " << text->font;
                 }
             }
+        });
+    }
+}
+
+// A dim behind a popup or a camera's flash spreads over the whole view: on a
+// 20:9 or 4:3 screen it darkens (or lights) the letterbox bars too, or the
+// bars stay bright beside a dimmed screen.
+TEST(EveryScene, AnImageOverTheWholeViewReachesIntoTheBars) {
+    for (const std::string& file : scene_files()) {
+        SCOPED_TRACE(file);
+        Engine engine;
+        engine.log.set_echo(false);
+        AssetLibrary assets(LACQUER_ASSET_DIR, LACQUER_BUILT_ASSET_DIR, engine.log);
+        engine.provide<AssetLibrary>(&assets);
+        auto result = load_scene_file(file, 0, engine);
+        ASSERT_EQ(result.error, "");
+        result.scene->for_each([&](Object& o) {
+            const auto* image = o.get<UiImage>();
+            if (!image || image->size.x < Camera::kCanvasWidth ||
+                image->size.y < Camera::kCanvasHeight)
+                return;
+            EXPECT_TRUE(image->into_bars) << o.path();
         });
     }
 }

@@ -300,6 +300,18 @@ TEST(MatchCompletion, MarksTheLevelAndPaysItsStarsOnce) {
     }
 }
 
+// Before the win leaving loses the level; after it the level and its stars
+// are stored, and the question says so.
+TEST(MatchCompletion, TheHomeQuestionNoLongerSaysTheLevelIsLostOnceItIsWon) {
+    MatchScreen s;
+    const lq::Text& question = *s.named("Home_Question_Text").get<lq::Text>();
+    EXPECT_EQ(question.key, "match.leave_question");
+    light_every_star(s);
+    s.seconds(0.5);
+    EXPECT_EQ(question.key, "match.leave_question_won");
+    EXPECT_EQ(question.shown(), "Leave? Your stars are kept");
+}
+
 TEST(MatchCompletion, NextLeavesForTheModeSelectionWithTheBanner) {
     MatchScreen s;
     light_every_star(s);
