@@ -8,8 +8,10 @@ en.json is the reference. The check fails, naming the file and the key, when:
 - a Text of a scene the game opens (or of a prefab file) shows letters
   without a key, names a key en.json lacks, or its English differs from
   en.json's (the scene keeps the English for engines without tables);
-- code words a text with {"key", "English"} that en.json lacks or says
-  otherwise;
+- code (the game's or the engine's) words a text with {"key", "English"}
+  that en.json lacks or says otherwise;
+- the house advertisements (assets/ads/house.json) say otherwise than
+  en.json under the keys of their places;
 - a list of a script that is worded by place (the banner's praise) differs.
 
 Run by the build (a missing key fails it) and by the tests, with --root for
@@ -28,6 +30,17 @@ LISTS_BY_PLACE = {("Selection_Script", "nail_name"): "selection.praise.{}"}
 WORDING = re.compile(r'\{\s*"([a-z_]+(?:\.[a-z0-9_]+)+)"\s*,\s*((?:"(?:[^"\\]|\\.)*"\s*)+)\}')
 LITERAL = re.compile(r'"((?:[^"\\]|\\.)*)"')
 FIELD = re.compile(r"\{([a-z_]+)\}")
+ESCAPE = re.compile(r"\\(u[0-9a-fA-F]{4}|.)")
+
+
+def unescape(literal):
+    """The text of a C++ string literal's inside."""
+    def one(match):
+        code = match.group(1)
+        if code.startswith("u") and len(code) == 5:
+            return chr(int(code[1:], 16))
+        return {"n": "\n", "t": "\t"}.get(code, code)
+    return ESCAPE.sub(one, literal)
 
 
 def read_json(path, problems):
@@ -119,20 +132,40 @@ def check_scenes(root, english, problems):
 
 
 def check_code(root, english, problems):
-    for path in sorted((root / "game").rglob("*")):
+    sources = [p for folder in ("engine", "game") for p in (root / folder).rglob("*")]
+    for path in sorted(sources):
         if path.suffix not in (".h", ".cpp"):
             continue
         source = path.read_text(encoding="utf-8")
         for match in WORDING.finditer(source):
             key = match.group(1)
-            said = "".join(LITERAL.findall(match.group(2)))
-            said = said.encode("utf-8").decode("unicode_escape").encode("latin-1").decode("utf-8")
+            said = "".join(unescape(part) for part in LITERAL.findall(match.group(2)))
             line = source.count("\n", 0, match.start()) + 1
             if key not in english:
                 problems.append(f"{path}:{line}: \"{key}\" is not in assets/strings/en.json")
             elif english[key] != said:
                 problems.append(f"{path}:{line}: \"{key}\" says {said!r}, en.json says "
                                 f"{english[key]!r}")
+
+
+def check_house_ads(root, english, problems):
+    path = root / "assets" / "ads" / "house.json"
+    if not path.exists():
+        return
+    doc = read_json(path, problems) or {}
+    said = []
+    for i, ad in enumerate(doc.get("native", [])):
+        for field in ("headline", "call_to_action"):
+            said.append((f"native[{i}].{field}", f"ads.native.{i + 1}.{field}", ad.get(field)))
+    for i, video in enumerate(doc.get("videos", [])):
+        said.append((f"videos[{i}].title", f"ads.video.{i + 1}.title", video.get("title")))
+        for j, slide in enumerate(video.get("slides", [])):
+            said.append((f"videos[{i}].slides[{j}].caption", f"ads.video.{i + 1}.slide.{j + 1}",
+                         slide.get("caption")))
+    for where, key, text in said:
+        if english.get(key) != text:
+            problems.append(f"{path}: {where} {text!r} must be en.json's \"{key}\" "
+                            f"({english.get(key)!r})")
 
 
 def main():
@@ -146,6 +179,7 @@ def main():
     if english:
         check_scenes(args.root, english, problems)
         check_code(args.root, english, problems)
+        check_house_ads(args.root, english, problems)
     for problem in problems:
         print(f"strings: {problem}", file=sys.stderr)
     if problems:

@@ -10,6 +10,7 @@
 #include "engine/platform/reachability.h"
 #include "engine/runtime/engine.h"
 #include "engine/ui/button.h"
+#include "engine/ui/string_table.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 
@@ -87,7 +88,7 @@ AdFill house_fill(const std::string& option) {
 // showing. The load finishes on the worker, which tells the frame.
 class HouseAds::Network final : public RewardedVideo {
   public:
-    Network(HouseAds& ads, std::string name) : ads_(ads), name_(std::move(name)) {}
+    Network(HouseAds& ads, Wording name) : ads_(ads), name_(name) {}
 
     bool ready() const override { return state_->loaded; }
     bool showing() const override { return state_->showing; }
@@ -122,7 +123,8 @@ class HouseAds::Network final : public RewardedVideo {
             ads_.engine_.random.below(static_cast<int>(catalogue.videos.size())))];
         std::weak_ptr<State> state = state_;
         Network* self = this;
-        play_house_video(ads_.engine_, ads_.assets_, video, catalogue.video_art, name_,
+        play_house_video(ads_.engine_, ads_.assets_, video, catalogue.video_art,
+                         tr(ads_.engine_, name_),
                          [state, self, on_reward = std::move(on_reward)](bool watched) {
                              auto s = state.lock();
                              if (!s) return;
@@ -137,7 +139,7 @@ class HouseAds::Network final : public RewardedVideo {
         bool loaded = false, loading = false, showing = false;
     };
     HouseAds& ads_;
-    std::string name_;
+    Wording name_;
     std::shared_ptr<State> state_ = std::make_shared<State>();
 };
 
@@ -148,8 +150,10 @@ HouseAds::HouseAds(Engine& engine, AssetLibrary& assets, const Reachability& rea
       reach_(reach),
       fill_(fill),
       main_thread_(engine.main_thread_handle()),
-      native_network_(std::make_unique<Network>(*this, "Native-ad network")),
-      video_network_(std::make_unique<Network>(*this, "Video network")),
+      native_network_(
+          std::make_unique<Network>(*this, Wording{"ads.network.native", "Native-ad network"})),
+      video_network_(
+          std::make_unique<Network>(*this, Wording{"ads.network.video", "Video network"})),
       delivery_(std::move(delivery)) {}
 
 HouseAds::~HouseAds() = default;
@@ -194,7 +198,11 @@ void HouseAds::load_native(const std::string& unit_id, const AdRequest& request,
     (void)request;
     const HouseCatalogue& list = catalogue();
     if (!can_fill() || list.natives.empty() || !on_loaded) return;
-    const HouseNative& creative = list.natives[next_native_++ % list.natives.size()];
+    HouseNative creative = list.natives[next_native_++ % list.natives.size()];
+    creative.headline =
+        tr(engine_, {(creative.key + ".headline").c_str(), creative.headline.c_str()});
+    creative.call_to_action =
+        tr(engine_, {(creative.key + ".call_to_action").c_str(), creative.call_to_action.c_str()});
     auto ad = std::make_shared<HouseNativeAd>(creative, image_of(assets_, creative.icon),
                                               image_of(assets_, creative.adchoices));
     delivery_->after(delay(0.6, 1.6),

@@ -95,12 +95,14 @@ HouseSlide::Picture read_picture(Reader& r, const json& p, const std::string& wh
     return picture;
 }
 
-HouseVideo read_video(Reader& r, const json& v, const std::string& where) {
+HouseVideo read_video(Reader& r, const json& v, const std::string& where, std::string key) {
     HouseVideo video;
+    video.key = std::move(key);
     video.title = r.text(v, where, "title", true);
     video.seconds = r.number(v, where, "seconds", 10);
     r.objects(v, where, "slides", [&](const json& s, const std::string& place) {
         HouseSlide slide;
+        slide.key = video.key + ".slide." + std::to_string(video.slides.size() + 1);
         slide.caption = r.text(s, place, "caption", true);
         r.objects(s, place, "pictures", [&](const json& p, const std::string& at) {
             slide.pictures.push_back(read_picture(r, p, at));
@@ -135,6 +137,7 @@ HouseCatalogue parse_house_catalogue(const std::string& text, const std::string&
     }
     r.objects(doc, "", "native", [&](const json& n, const std::string& where) {
         HouseNative ad;
+        ad.key = "ads.native." + std::to_string(out.natives.size() + 1);
         ad.headline = r.text(n, where, "headline", true);
         ad.call_to_action = r.text(n, where, "call_to_action", true);
         ad.advertiser = r.text(n, where, "advertiser", true);
@@ -145,7 +148,8 @@ HouseCatalogue parse_house_catalogue(const std::string& text, const std::string&
         out.natives.push_back(std::move(ad));
     });
     r.objects(doc, "", "videos", [&](const json& v, const std::string& where) {
-        out.videos.push_back(read_video(r, v, where));
+        out.videos.push_back(
+            read_video(r, v, where, "ads.video." + std::to_string(out.videos.size() + 1)));
     });
     return r.failed() ? HouseCatalogue{} : out;
 }

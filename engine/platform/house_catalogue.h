@@ -1,7 +1,10 @@
 #pragma once
 // What the built-in advertising backend advertises, as read from the
 // catalogue in the assets (ads/house.json): native advertisements and
-// rewarded videos made of slides of the game's own pictures.
+// rewarded videos made of slides of the game's own pictures. Their words are
+// the English; each has its key in the string tables by its place in the
+// catalogue ("ads.native.2" + ".headline", "ads.video.1.slide.3"), so a
+// house advertisement speaks the player's language as the game does.
 #include <string>
 #include <vector>
 
@@ -10,6 +13,7 @@
 namespace lq {
 
 struct HouseNative {
+    std::string key;  // "ads.native.1", of its headline and call to action
     std::string headline, call_to_action, advertiser, url, adchoices_url;
     std::string icon, adchoices;  // sprite names
 };
@@ -22,11 +26,13 @@ struct HouseSlide {
         float rotation = 0;
         Color color{1, 1, 1, 1};
     };
+    std::string key;  // its caption's: "ads.video.1.slide.1"
     std::string caption;
     std::vector<Picture> pictures;
 };
 
 struct HouseVideo {
+    std::string key;  // "ads.video.1", of its title
     std::string title;
     double seconds = 10;
     std::vector<HouseSlide> slides;

@@ -10,6 +10,7 @@
 #include "engine/scene/behaviour.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/string_table.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 
@@ -53,8 +54,9 @@ class HouseVideoOverlay final : public Behaviour {
         if (countdown)
             countdown->text =
                 rewarded_
-                    ? "Reward earned!"
-                    : "Reward in " + std::to_string(static_cast<int>(std::ceil(remaining - 1e-6)));
+                    ? tr(engine(), {"ads.video.rewarded", "Reward earned!"})
+                    : tr(engine(), {"ads.video.reward_in", "Reward in {n}"},
+                         {{"n", std::to_string(static_cast<int>(std::ceil(remaining - 1e-6)))}});
         if (seconds)
             seconds->text =
                 std::to_string(static_cast<int>(std::ceil(std::fmax(0.0, remaining) - 1e-6)));
@@ -87,7 +89,10 @@ class HouseVideoOverlay final : public Behaviour {
         auto shown = static_cast<std::size_t>(std::fmax(0.0, elapsed_ / each));
         if (shown >= slides.size()) shown = slides.size() - 1;
         for (std::size_t i = 0; i < slides.size(); ++i) slides[i]->set_active(i == shown);
-        if (caption) caption->text = video.slides[shown].caption;
+        if (caption) {
+            const HouseSlide& slide = video.slides[shown];
+            caption->text = tr(engine(), {slide.key.c_str(), slide.caption.c_str()});
+        }
     }
 
     double elapsed_ = 0;
@@ -151,8 +156,10 @@ void play_house_video(Engine& engine, AssetLibrary& assets, const HouseVideo& vi
         overlay->slides.push_back(&slide);
     }
     overlay->caption = &text(child(*root, "Video_Caption", {0, -232}), "", 40, {900, 70});
-    text(child(*root, "Video_Title", {0, 250}), video.title, 50, {900, 80});
-    text(child(*root, "Video_Network", {-380, 318}), "Ad \u00b7 " + network, 26, {320, 44});
+    text(child(*root, "Video_Title", {0, 250}),
+         tr(engine, {(video.key + ".title").c_str(), video.title.c_str()}), 50, {900, 80});
+    text(child(*root, "Video_Network", {-380, 318}),
+         tr(engine, {"ads.label", "Ad \u00b7 {network}"}, {{"network", network}}), 26, {320, 44});
     overlay->countdown = &text(child(*root, "Video_Countdown", {290, 312}), "", 30, {260, 50});
     Object& ring = child(*root, "Video_Timer", {470, 306});
     if (const Sprite* track = sprite(art.countdown_track))

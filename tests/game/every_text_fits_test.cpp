@@ -6,11 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/asset_library.h"
 #include "engine/assets/scene_file.h"
+#include "engine/platform/house_catalogue.h"
+#include "engine/platform/house_video.h"
 #include "engine/runtime/engine.h"
 #include "engine/ui/sdl_text_rasterizer.h"
 #include "engine/ui/string_table.h"
@@ -56,6 +59,14 @@ const std::map<std::string, std::vector<CodeWording>>& code_worded() {
           {"album.folder_opened", {}},
           {"album.copy_failed", {}},
           {"album.copied", {}}}},
+        {"Ad_Headline",
+         {{"ads.native.1.headline", {}},
+          {"ads.native.2.headline", {}},
+          {"ads.native.3.headline", {}}}},
+        {"Ad_Call_To_Action",
+         {{"ads.native.1.call_to_action", {}},
+          {"ads.native.2.call_to_action", {}},
+          {"ads.native.3.call_to_action", {}}}},
         {"Hint_Colour_Names",
          {{"match.hint_polish", {{"colour", "Cherry red"}}},
           {"match.hint_pattern", {{"colour", "Cherry red"}}}}},
@@ -89,59 +100,110 @@ bool inside(const lq::Rect& inner, const lq::Rect& outer, float slack) {
            inner.min.y >= outer.min.y - slack && inner.max.y <= outer.max.y + slack;
 }
 
-TEST(EveryTextFits, InItsBoxAndOnItsPictureInEveryLanguageAt800x600) {
+// Every wording `text` may show in every language, each against its box
+// and the picture it is written on; `screen` names it in a failure.
+void expect_fits(lq::Text& text, lq::StringTable& table, const std::string& screen) {
+    const std::string key = text.key, english = text.text;
+    for (const std::string& code : table.languages()) {
+        table.set_language(code);
+        for (const std::string& words : wordings(text, table)) {
+            text.key.clear();
+            text.text = words;
+            const lq::Vec2 size = text.rendered_size();
+            // The outline pads the ink on every side; the box holds the letters.
+            const float pad = 2 * text.outline + 2;
+            const std::string where =
+                screen + " " + text.object().path() + " in " + code + ": \"" + words + "\"";
+            EXPECT_LE(size.x, text.box.x + pad) << where << " is wider than its box";
+            EXPECT_LE(size.y, text.box.y + pad) << where << " is taller than its box";
+            lq::Object* parent = text.object().parent();
+            const lq::UiImage* picture = parent ? parent->get<lq::UiImage>() : nullptr;
+            if (!picture || !picture->enabled()) continue;
+            const lq::Affine2 at = text.object().transform().world_matrix();
+            const lq::Rect on =
+                lq::transformed_bounds(parent->transform().world_matrix(), picture->local_rect());
+            // A text whose box the scene puts beside its parent's picture (a
+            // gain that rises from under its counter) is not written on it.
+            const lq::Rect box = lq::transformed_bounds(at, {text.box * -0.5f, text.box * 0.5f});
+            if (!inside(box, on, 0.01f)) continue;
+            EXPECT_TRUE(inside(lq::transformed_bounds(at, text.drawn_rect()), on, 0.01f))
+                << where << " runs off its picture";
+        }
+        text.key = key;
+        text.text = english;
+    }
+    table.set_language(lq::StringTable::kFallback);
+}
+
+// An engine at the smallest screen, with the game's assets, tables and fonts.
+struct SmallScreen {
+    lq::Engine engine;
+    lq::AssetLibrary assets{kAssets, LACQUER_BUILT_ASSET_DIR, engine.log};
+    lq::SdlTextRasterizer rasterizer{engine.log};
     lq::StringTable table;
-    std::string error;
-    ASSERT_TRUE(table.load(kAssets + "/strings", error)) << error;
+    SmallScreen() {
+        engine.log.set_echo(false);
+        engine.camera.set_screen(800, 600);
+        engine.provide<lq::AssetLibrary>(&assets);
+        engine.provide<lq::TextRasterizer>(&rasterizer);
+        std::string error;
+        EXPECT_TRUE(table.load(kAssets + "/strings", error)) << error;
+        engine.provide<lq::StringTable>(&table);
+    }
+    std::vector<lq::Text*> texts() {
+        std::vector<lq::Text*> found;
+        engine.scene()->for_each([&](lq::Object& o) {
+            if (auto* text = o.get<lq::Text>()) found.push_back(text);
+        });
+        return found;
+    }
+};
+
+TEST(EveryTextFits, InItsBoxAndOnItsPictureInEveryLanguageAt800x600) {
     const std::vector<std::string> scenes = build_table_scenes();
     ASSERT_GE(scenes.size(), 9u);
     for (std::size_t index = 0; index < scenes.size(); ++index) {
-        lq::Engine engine;
-        engine.log.set_echo(false);
-        engine.camera.set_screen(800, 600);
-        lq::AssetLibrary assets{kAssets, LACQUER_BUILT_ASSET_DIR, engine.log};
-        engine.provide<lq::AssetLibrary>(&assets);
-        lq::SdlTextRasterizer rasterizer{engine.log};
-        if (!rasterizer.available()) GTEST_SKIP() << "SDL_ttf cannot start here";
-        engine.provide<lq::TextRasterizer>(&rasterizer);
+        SmallScreen screen;
+        if (!screen.rasterizer.available()) GTEST_SKIP() << "SDL_ttf cannot start here";
         auto loaded = lq::load_scene_file(kAssets + "/scenes/" + scenes[index],
-                                          static_cast<int>(index), engine);
+                                          static_cast<int>(index), screen.engine);
         ASSERT_NE(loaded.scene, nullptr) << scenes[index] << ": " << loaded.error;
-        std::vector<lq::Text*> texts;
-        loaded.scene->for_each([&](lq::Object& o) {
-            if (auto* text = o.get<lq::Text>()) texts.push_back(text);
-        });
-        engine.open_scene(std::move(loaded.scene));
-        for (const std::string& code : table.languages()) {
-            table.set_language(code);
-            for (lq::Text* text : texts) {
-                const std::string key = text->key, english = text->text;
-                for (const std::string& words : wordings(*text, table)) {
-                    text->key.clear();
-                    text->text = words;
+        screen.engine.open_scene(std::move(loaded.scene));
+        for (lq::Text* text : screen.texts()) expect_fits(*text, screen.table, scenes[index]);
+    }
+}
+
+// The house rewarded videos are drawn by the engine over any screen.
+TEST(EveryTextFits, OnEveryHouseVideoInEveryLanguageAt800x600) {
+    SmallScreen screen;
+    if (!screen.rasterizer.available()) GTEST_SKIP() << "SDL_ttf cannot start here";
+    std::ifstream in(kAssets + "/ads/house.json");
+    const std::string json((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string error;
+    const lq::HouseCatalogue catalogue = lq::parse_house_catalogue(json, "house.json", error);
+    ASSERT_EQ(error, "");
+    ASSERT_FALSE(catalogue.videos.empty());
+    for (const lq::HouseVideo& video : catalogue.videos) {
+        for (const std::string& code : screen.table.languages()) {
+            screen.table.set_language(code);
+            screen.engine.open_scene(std::make_unique<lq::Scene>("screen", 6));
+            lq::play_house_video(screen.engine, screen.assets, video, catalogue.video_art,
+                                 lq::tr(screen.engine, {"ads.network.native", "Native-ad network"}),
+                                 nullptr);
+            // Each slide in turn, its caption set by the overlay; the last at
+            // the end, where the countdown says the reward is earned.
+            for (std::size_t s = 0; s < video.slides.size(); ++s) {
+                const double each = video.seconds / static_cast<double>(video.slides.size());
+                for (int f = 0; f < static_cast<int>(each * 60); ++f) screen.engine.step(1.0 / 60);
+                for (lq::Text* text : screen.texts()) {
+                    const std::string words = text->text;
                     const lq::Vec2 size = text->rendered_size();
-                    // The outline pads the ink on every side; the box holds the letters.
                     const float pad = 2 * text->outline + 2;
-                    const std::string where = scenes[index] + " " + text->object().path() + " in " +
-                                              code + ": \"" + words + "\"";
-                    EXPECT_LE(size.x, text->box.x + pad) << where << " is wider than its box";
-                    EXPECT_LE(size.y, text->box.y + pad) << where << " is taller than its box";
-                    lq::Object* parent = text->object().parent();
-                    const lq::UiImage* picture = parent ? parent->get<lq::UiImage>() : nullptr;
-                    if (!picture || !picture->enabled()) continue;
-                    const lq::Affine2 at = text->object().transform().world_matrix();
-                    const lq::Rect on = lq::transformed_bounds(parent->transform().world_matrix(),
-                                                               picture->local_rect());
-                    // A text whose box the scene puts beside its parent's picture (a
-                    // gain that rises from under its counter) is not written on it.
-                    const lq::Rect box =
-                        lq::transformed_bounds(at, {text->box * -0.5f, text->box * 0.5f});
-                    if (!inside(box, on, 0.01f)) continue;
-                    EXPECT_TRUE(inside(lq::transformed_bounds(at, text->drawn_rect()), on, 0.01f))
-                        << where << " runs off its picture";
+                    EXPECT_LE(size.x, text->box.x + pad)
+                        << code << " \"" << words << "\" is wider than its box";
+                    EXPECT_LE(size.y, text->box.y + pad)
+                        << code << " \"" << words << "\" is taller than its box";
                 }
-                text->key = key;
-                text->text = english;
             }
         }
     }

@@ -22,14 +22,14 @@ namespace {
 
 HouseCatalogue small_catalogue() {
     HouseCatalogue c;
-    c.natives.push_back({"Paint every nail", "Try it", "Lacquer Studio",
+    c.natives.push_back({"ads.native.1", "Paint every nail", "Try it", "Lacquer Studio",
                          "https://lacquer.example.org/free", "https://lacquer.example.org/about",
                          "Mode_Free", "Button_Privacy"});
     HouseVideo v;
     v.title = "Free mode";
     v.seconds = 10;
-    v.slides.push_back({"One", {{"hand-1", {0, 0}, {100, 100}, 0, {}}}});
-    v.slides.push_back({"Two", {}});
+    v.slides.push_back({"ads.video.1.slide.1", "One", {{"hand-1", {0, 0}, {100, 100}, 0, {}}}});
+    v.slides.push_back({"ads.video.1.slide.2", "Two", {}});
     c.videos.push_back(v);
     return c;
 }
