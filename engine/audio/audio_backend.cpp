@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "engine/assets/asset_library.h"
@@ -53,6 +52,18 @@ std::uint64_t little_endian(const unsigned char* p, int bytes) {
     return v;
 }
 
+// Read in one go: a byte at a time, the title's music took 2 ms of the
+// first frame.
+std::vector<unsigned char> whole_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in.tellg();
+    if (!in || size <= 0) return {};
+    std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return {};
+    return bytes;
+}
+
 }  // namespace
 
 // An Ogg Vorbis stream's length from its pages alone: the sample rate in
@@ -61,9 +72,7 @@ std::uint64_t little_endian(const unsigned char* p, int bytes) {
 // damaged file costs no more than its reading (a decoder opening one
 // found by fuzzing the sounds kept memory and wrote past it).
 double ogg_seconds(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    const std::vector<unsigned char> file{std::istreambuf_iterator<char>(in),
-                                          std::istreambuf_iterator<char>()};
+    const std::vector<unsigned char> file = whole_file(path);
     constexpr std::size_t page_header = 27;
     auto page_at = [&](std::size_t at) {
         return at + page_header <= file.size() && std::memcmp(&file[at], "OggS", 4) == 0 &&
