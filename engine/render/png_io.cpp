@@ -6,7 +6,10 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <utility>
+#include <vector>
 
+#include "engine/render/decode_target.h"
 #include "engine/render/renderer.h"
 
 namespace lq {
@@ -50,14 +53,28 @@ bool encode_png(const Image& image, std::vector<std::uint8_t>& out) {
                                   image.width * 4) != 0;
 }
 
+// Decoded into the Image's own pixels where the decoder allows it, so that
+// a large picture is not held twice while it is read.
 bool read_png(const std::string& path, Image& out) {
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return false;
     int w = 0, h = 0, channels = 0;
-    stbi_uc* data = stbi_load(path.c_str(), &w, &h, &channels, 4);
-    if (!data) return false;
+    bool read = false;
+    std::vector<std::uint8_t> pixels;
+    if (stbi_info_from_file(file, &w, &h, &channels) && w > 0 && h > 0) {
+        const std::size_t bytes = static_cast<std::size_t>(w) * h * 4;
+        DecodeTarget target(pixels, bytes);
+        int dw = 0, dh = 0;
+        stbi_uc* data = stbi_load_from_file(file, &dw, &dh, &channels, 4);
+        read = data && dw == w && dh == h;
+        if (read && !target.holds(data)) pixels.assign(data, data + bytes);
+        stbi_image_free(data);
+    }
+    std::fclose(file);
+    if (!read) return false;
     out.width = w;
     out.height = h;
-    out.rgba.assign(data, data + static_cast<std::size_t>(w) * h * 4);
-    stbi_image_free(data);
+    out.rgba = std::move(pixels);
     return true;
 }
 
