@@ -256,7 +256,10 @@ SDL_Texture* SdlTextures::picture(const Texture& texture, float detail) {
     int w = texture.width, h = texture.height;
     std::vector<std::uint8_t> px;
     if (share < 1) px = shrunk(texture.pixels, w, h, share);
-    if (px.empty()) share = 1;
+    if (px.empty())
+        share = 1;
+    else
+        texture.release_pixels();  // not held beside the copy and its upload
     note_opacity(c, px.empty() ? texture.pixels.data() : px.data(), w, h, opaque);
     SDL_Texture* t = upload(c.picture, c.picture_version, texture,
                             px.empty() ? texture.pixels.data() : px.data(), w, h);
