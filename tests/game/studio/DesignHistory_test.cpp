@@ -365,4 +365,19 @@ TEST(DesignHistory, QuickTapsOnUndoWhileThePageMovesChangeNothing) {
     EXPECT_EQ(s.steps(2), 0u);
 }
 
+// A change tapped just before the page moves, the next tap coming on the
+// very next frame, is kept all the same.
+TEST(DesignHistory, AChangeRightBeforeAPageMoveIsKept) {
+    for (const char* move : {"Pattern_Forward", "Polish_Done", "Hand_Back_Button"}) {
+        Studio s;
+        s.open_nail(1);
+        s.tap(*s.named("Polish_Panel").child(7));
+        s.tap(move);
+        s.seconds(1.2);
+        if (std::string(move) == "Hand_Back_Button") s.open_nail(1);
+        EXPECT_EQ(s.steps(1), 1u) << move;
+        EXPECT_TRUE(s.undo_live()) << move;
+    }
+}
+
 }  // namespace
