@@ -151,7 +151,9 @@ bool SdlTextRasterizer::render(const std::string& text, const TextStyle& style, 
     // A damaged font can give glyphs many times its size (two words 6000
     // by 1600 pixels, or a line SDL_ttf asked gigabytes for, found by
     // fuzzing fonts): its text is drawn in the built-in font instead.
-    const std::vector<std::string> wrapped = wrap_lines(text, style.wrap_width, width_of);
+    const std::vector<std::string> wrapped =
+        style.even_lines ? wrap_lines_evenly(text, style.wrap_width, width_of)
+                         : wrap_lines(text, style.wrap_width, width_of);
     if (font != fonts_->builtin_at(size) && !in_proportion(font, wrapped, size, style.outline)) {
         fonts_->unreadable.insert(style.font_path);
         log_.line("text: font " + style.font_path +

@@ -29,7 +29,8 @@ Text::Text(const Text& other)
       align(other.align),
       box(other.box),
       outline_color(other.outline_color),
-      outline(other.outline) {}
+      outline(other.outline),
+      even_lines(other.even_lines) {}
 
 Text::Text() = default;
 Text::~Text() = default;
@@ -44,6 +45,7 @@ TextStyle Text::style() const {
     s.fill = {tint.r, tint.g, tint.b, 1};
     s.align = align;
     s.wrap_width = box.x > 0 ? pixels(box.x) : 0;
+    s.even_lines = even_lines;
     // An invisible outline is no outline: it must neither pad the image nor
     // cause a rebuild when only its colour changes.
     if (outline > 0 && outline_color.a > 0) {
@@ -148,7 +150,8 @@ LQ_REGISTER(Text) {
         .field("align", &Text::align)
         .field("box", &Text::box)
         .field("outline", &Text::outline)
-        .field("outline_color", &Text::outline_color);
+        .field("outline_color", &Text::outline_color)
+        .field("even_lines", &Text::even_lines);
 }
 
 }  // namespace lq

@@ -38,6 +38,9 @@ class Text : public Component, public Colored, public Drawable {
     Vec2 box{400, 100};  // canvas units; text wraps at box width
     Color outline_color{0, 0, 0, 0};
     float outline = 0;  // canvas units; 0 = none
+    // Lines broken as evenly as the box allows rather than as full as it
+    // allows: a short caption then never ends on one stray word.
+    bool even_lines = false;
 
     Color color() const override { return tint; }
     void set_color(Color c) override { tint = c; }

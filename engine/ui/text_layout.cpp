@@ -62,6 +62,23 @@ std::vector<std::string> wrap_lines(const std::string& text, int max_width,
     return lines;
 }
 
+std::vector<std::string> wrap_lines_evenly(const std::string& text, int max_width,
+                                           const std::function<int(const std::string&)>& width_of) {
+    std::vector<std::string> best = wrap_lines(text, max_width, width_of);
+    if (max_width <= 0 || best.size() < 2) return best;
+    // Fewer pixels never give fewer lines, so the narrowest width that
+    // keeps the count is found by halving.
+    int low = 1, high = max_width;
+    while (low < high) {
+        const int mid = low + (high - low) / 2;
+        if (wrap_lines(text, mid, width_of).size() <= best.size())
+            high = mid;
+        else
+            low = mid + 1;
+    }
+    return wrap_lines(text, high, width_of);
+}
+
 void paint_coverage(Texture& target, int x, int y, int width, int height,
                     const std::uint8_t* coverage, int stride, Color color) {
     float a = std::clamp(color.a, 0.0f, 1.0f);

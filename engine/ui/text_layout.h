@@ -21,6 +21,11 @@ std::vector<char32_t> decode_utf8(const std::string& text);
 // being cut. max_width <= 0: only '\n' breaks.
 std::vector<std::string> wrap_lines(const std::string& text, int max_width,
                                     const std::function<int(const std::string&)>& width_of);
+// The same number of lines as wrap_lines gives, broken at the narrowest
+// width that still gives no more: as even as they can be, so that a
+// caption's last line is not one stray word.
+std::vector<std::string> wrap_lines_evenly(const std::string& text, int max_width,
+                                           const std::function<int(const std::string&)>& width_of);
 
 // Paints `color` through an 8-bit coverage mask (rows of `stride` bytes)
 // over what the texture already holds, premultiplied source-over.

@@ -20,6 +20,7 @@ struct TextStyle {
     Color outline_color{0, 0, 0, 1};
     TextAlign align = TextAlign::Center;  // of the lines within the block
     int wrap_width = 0;                   // pixels; 0 = only line breaks wrap
+    bool even_lines = false;              // wrapped lines as even as they can be
     bool operator==(const TextStyle&) const = default;
 };
 

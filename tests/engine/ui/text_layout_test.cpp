@@ -31,6 +31,30 @@ TEST(TextLayout, WrapsAtSpacesWithinTheWidth) {
         EXPECT_EQ(wrap_lines(c.text, c.width, ten_per_byte), c.lines) << c.text;
 }
 
+TEST(TextLayout, WrapsEvenlyIntoNoMoreLines) {
+    auto ten_per_byte = [](const std::string& s) { return static_cast<int>(s.size()) * 10; };
+    struct Case {
+        std::string text;
+        int width;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"Find the nail shape of the hint", 260, {"Find the nail", "shape of the hint"}},
+        {"fits on one", 200, {"fits on one"}},
+        {"one two three four five", 150, {"one two three", "four five"}},
+        {"aa bb cc dd ee", 120, {"aa bb cc", "dd ee"}},
+        {"a\nb c d", 1000, {"a", "b c d"}},
+        {"unbreakable x", 50, {"unbreakable", "x"}},
+        {"no width", 0, {"no width"}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(wrap_lines_evenly(c.text, c.width, ten_per_byte), c.lines) << c.text;
+        EXPECT_EQ(wrap_lines_evenly(c.text, c.width, ten_per_byte).size(),
+                  wrap_lines(c.text, c.width, ten_per_byte).size())
+            << c.text << ": no more lines than filled ones";
+    }
+}
+
 TEST(TextLayout, DecodesUtf8AndReplacesMalformedBytes) {
     struct Case {
         std::string text;
