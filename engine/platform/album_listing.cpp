@@ -73,7 +73,7 @@ std::vector<AlbumPicture> list_album(const std::string& folder, Log& log) {
             continue;
         }
         f.picture.path = it->path().string();
-        f.picture.thumbnail = folder + "/.thumbnails/" + name;
+        f.picture.thumbnail = album_thumbnail_path(f.picture.path);
         found.push_back(std::move(f));
     }
     if (ec) log.line("album: listing " + folder + " stopped early: " + ec.message());
@@ -85,6 +85,11 @@ std::vector<AlbumPicture> list_album(const std::string& folder, Log& log) {
     pictures.reserve(found.size());
     for (Found& f : found) pictures.push_back(std::move(f.picture));
     return pictures;
+}
+
+std::string album_thumbnail_path(const std::string& picture_path) {
+    const fs::path picture(picture_path);
+    return (picture.parent_path() / ".thumbnails" / picture.filename()).string();
 }
 
 bool delete_album_picture(const AlbumPicture& picture, std::string& why) {

@@ -21,6 +21,9 @@ struct AlbumPicture {
 
 std::vector<AlbumPicture> list_album(const std::string& folder, Log& log);
 
+// Where the thumbnail of the picture at picture_path is kept.
+std::string album_thumbnail_path(const std::string& picture_path);
+
 // Removes the picture and its thumbnail; false, with why naming the file,
 // when the picture stays.
 bool delete_album_picture(const AlbumPicture& picture, std::string& why);

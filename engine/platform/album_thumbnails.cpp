@@ -8,9 +8,22 @@ namespace lq {
 
 namespace fs = std::filesystem;
 
-AlbumThumbnails::AlbumThumbnails(int side) : side_(side), worker_([this] { work(); }) {}
+namespace {
+
+bool write_thumbnail(const Image& thumbnail, const std::string& path) {
+    std::error_code ec;
+    fs::create_directories(fs::path(path).parent_path(), ec);
+    return write_png(thumbnail, path);
+}
+
+}  // namespace
+
+AlbumThumbnails::AlbumThumbnails(int side, ThumbnailWork work) : side_(side) {
+    if (work == ThumbnailWork::on_a_thread) worker_ = std::thread([this] { this->work(); });
+}
 
 AlbumThumbnails::~AlbumThumbnails() {
+    if (!worker_.joinable()) return;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         stopping_ = true;
@@ -29,6 +42,7 @@ void AlbumThumbnails::request(const AlbumPicture& picture) {
 }
 
 std::vector<AlbumThumbnails::Done> AlbumThumbnails::take_done() {
+    if (!worker_.joinable() && !asked_.empty()) make_next();
     std::lock_guard<std::mutex> lock(mutex_);
     std::vector<Done> done;
     done.swap(done_);
@@ -36,6 +50,10 @@ std::vector<AlbumThumbnails::Done> AlbumThumbnails::take_done() {
 }
 
 void AlbumThumbnails::wait_idle() {
+    if (!worker_.joinable()) {
+        while (!asked_.empty()) make_next();
+        return;
+    }
     std::unique_lock<std::mutex> lock(mutex_);
     idle_.wait(lock, [this] { return asked_.empty() && !busy_; });
 }
@@ -61,6 +79,13 @@ void AlbumThumbnails::work() {
     }
 }
 
+// In frames only: nothing else touches the lists.
+void AlbumThumbnails::make_next() {
+    AlbumPicture picture = std::move(asked_.front());
+    asked_.pop_front();
+    done_.push_back(make(picture));
+}
+
 AlbumThumbnails::Done AlbumThumbnails::make(const AlbumPicture& picture) const {
     Done done;
     done.path = picture.path;
@@ -79,9 +104,13 @@ AlbumThumbnails::Done AlbumThumbnails::make(const AlbumPicture& picture) const {
     done.image = shrink_to_fit(full, side_);
     // A thumbnail that cannot be kept (a read-only folder) is made again
     // next time; the grid shows it either way.
-    fs::create_directories(fs::path(picture.thumbnail).parent_path(), ec);
-    write_png(done.image, picture.thumbnail);
+    write_thumbnail(done.image, picture.thumbnail);
     return done;
+}
+
+bool keep_thumbnail(const Image& picture, const std::string& picture_path) {
+    return write_thumbnail(shrink_to_fit(picture, AlbumThumbnails::kThumbnailSide),
+                           album_thumbnail_path(picture_path));
 }
 
 Image shrink_to_fit(const Image& picture, int side) {

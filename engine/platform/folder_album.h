@@ -38,6 +38,11 @@ class FolderAlbum final : public PhotoAlbum {
 
     const std::string& folder() const { return folder_; }
     std::string folder_listed() const override { return folder_; }
+    Sharing sharing() const override {
+        Sharing here;
+        here.show_folder = here.copy = true;
+        return here;
+    }
 
     // The platform's clipboard; without one, nothing can be copied.
     void set_clipboard(std::function<bool(const std::string&)> clipboard) {

@@ -32,12 +32,22 @@ void AlbumOverlay::open() {
     if (!shown || is_open()) return;
     play_button_sound(scene);
     clear();
-    auto* album = engine().service<lq::PhotoAlbum>();
-    const std::string folder = album ? album->folder_listed() : std::string();
-    kept_elsewhere_ = folder.empty();
-    if (!kept_elsewhere_) pictures_ = lq::list_album(folder, engine().log);
     shown->set_active(true);
     if (lq::Object* full = viewer.get()) full->set_active(false);
+    fill();
+}
+
+void AlbumOverlay::fill() {
+    const SceneLookup scene(*this);
+    auto* album = engine().service<lq::PhotoAlbum>();
+    const std::string folder = album ? album->folder_listed() : std::string();
+    waiting_ = album && folder.empty();
+    if (!folder.empty()) {
+        pictures_ = lq::list_album(folder, engine().log);
+        const std::size_t n = pictures_.size();
+        engine().log.line("album: showing " + std::to_string(n) +
+                          (n == 1 ? " picture" : " pictures") + " of " + folder);
+    }
     lq::Object* grid = container.get();
     lq::Object* original = tile.get();
     if (!grid || !original) {
@@ -91,14 +101,16 @@ void AlbumOverlay::say_when_empty() {
     auto* text = note.get() ? note->get<lq::Text>() : nullptr;
     if (!text) return;
     note->set_active(pictures_.empty());
-    text->say(
-        kept_elsewhere_
-            ? lq::Wording{"album.in_downloads",
-                          "Your pictures are saved to your device's downloads."}
-            : lq::Wording{"album.empty", "No pictures yet. Tap the camera on a finished design!"});
+    text->say(waiting_ ? lq::Wording{"album.waiting", "Your pictures are on their way..."}
+                       : lq::Wording{"album.empty",
+                                     "No pictures yet. Tap the camera on a finished design!"});
 }
 
 void AlbumOverlay::update() {
+    if (waiting_ && is_open()) {
+        auto* album = engine().service<lq::PhotoAlbum>();
+        if (album && !album->folder_listed().empty()) fill();
+    }
     if (thumbnails_) take_thumbnails();
 }
 

@@ -6,7 +6,8 @@
 // it.
 //
 // The grid is made afresh on each opening, from the listing of the album's
-// folder; the thumbnails arrive from a worker thread a frame or more later,
+// folder (or, on a page still reading its lasting storage, as soon as it
+// has); the thumbnails arrive a frame or more later (album_thumbnails.h),
 // each tile showing a blank card until its own does. A picture that cannot
 // be decoded leaves the grid with a line in the log.
 #include <memory>
@@ -43,6 +44,7 @@ class AlbumOverlay : public lq::Behaviour {
         lq::Ref<lq::Object> tile;
         std::shared_ptr<lq::Texture> thumbnail;
     };
+    void fill();
     void clear();
     void say_when_empty();
     void take_thumbnails();
@@ -50,5 +52,5 @@ class AlbumOverlay : public lq::Behaviour {
     std::vector<lq::AlbumPicture> pictures_;
     std::vector<Shown> shown_;                         // one per picture, in the same order
     std::shared_ptr<lq::AlbumThumbnails> thumbnails_;  // shared: components are copyable
-    bool kept_elsewhere_ = false;  // the album keeps no folder the game can list
+    bool waiting_ = false;                             // for the album's folder to be readable
 };

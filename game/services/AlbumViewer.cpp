@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <utility>
 
 #include "engine/platform/album_listing.h"
 #include "engine/platform/browser.h"
@@ -53,6 +54,7 @@ void AlbumViewer::show(AlbumOverlay& album, std::size_t index) {
     }
     index_ = index;
     object().set_active(true);
+    offer_sharing();
     if (lq::Object* question = confirm.get()) question->set_active(false);
     if (auto* image = scene.component<lq::RawImage>(photo.get(), "RawImage")) {
         const float fit = std::min(frame.x / static_cast<float>(full_->width),
@@ -62,6 +64,18 @@ void AlbumViewer::show(AlbumOverlay& album, std::size_t index) {
     }
     if (auto* text = scene.component<lq::Text>(counter.get(), "Text"))
         text->text = std::to_string(index + 1) + " / " + std::to_string(album.pictures().size());
+}
+
+void AlbumViewer::offer_sharing() {
+    auto* album = engine().service<lq::PhotoAlbum>();
+    const lq::PhotoAlbum::Sharing offered = album ? album->sharing() : lq::PhotoAlbum::Sharing{};
+    const std::pair<lq::Ref<lq::Object>*, bool> buttons[] = {
+        {&show_folder_button, offered.show_folder},
+        {&copy_button, offered.copy},
+        {&download_button, offered.download},
+        {&share_button, offered.share}};
+    for (const auto& [button, shown] : buttons)
+        if (lq::Object* o = button->get()) o->set_active(shown);
 }
 
 void AlbumViewer::drop_photo() {
@@ -133,7 +147,9 @@ void AlbumViewer::delete_picture() {
     play_button_sound(scene);
     if (lq::Object* question = confirm.get()) question->set_active(false);
     std::string why;
-    if (!lq::delete_album_picture(album_->pictures()[index_], why)) {
+    auto* album = engine().service<lq::PhotoAlbum>();
+    if (!album || !album->delete_picture(album_->pictures()[index_], why)) {
+        if (!album) why = "this run has no photo album";
         scene.log(why);
         say({"album.delete_failed", "Could not delete the picture"});
         return;
@@ -179,6 +195,44 @@ void AlbumViewer::copy_picture() {
     say({"album.copied", "Picture's place copied"});
 }
 
+void AlbumViewer::download_picture() {
+    const SceneLookup scene(*this);
+    if (!album_ || index_ >= album_->pictures().size()) return;
+    play_button_sound(scene);
+    const std::string& path = album_->pictures()[index_].path;
+    auto* album = engine().service<lq::PhotoAlbum>();
+    std::string why = "this run has no photo album";
+    if (!album || !album->download(path, why)) {
+        scene.log("cannot download " + path + ": " + why);
+        say({"album.download_failed", "Could not download the picture"});
+        return;
+    }
+    scene.log("downloaded " + path);
+    say({"album.downloaded", "Saved to your downloads"});
+}
+
+void AlbumViewer::share_picture() {
+    const SceneLookup scene(*this);
+    if (!album_ || index_ >= album_->pictures().size()) return;
+    play_button_sound(scene);
+    const std::string path = album_->pictures()[index_].path;
+    auto* album = engine().service<lq::PhotoAlbum>();
+    // The sheet may close after this screen has: the answer then finds
+    // no viewer and is only logged.
+    lq::Ref<lq::Object> self(&object());
+    lq::Log& log = engine().log;
+    auto answer = [self, path, &log](lq::PhotoAlbum::Shared outcome, const std::string& message) {
+        log.line("album: " + path + ": " + message);
+        auto* viewer = self.get() ? self->get<AlbumViewer>() : nullptr;
+        if (viewer && outcome == lq::PhotoAlbum::Shared::failed)
+            viewer->say({"album.share_failed", "Could not share the picture"});
+    };
+    if (!album || !album->share(path, answer)) {
+        scene.log("cannot share " + path);
+        say({"album.share_failed", "Could not share the picture"});
+    }
+}
+
 void AlbumViewer::say(const lq::Wording& what) {
     auto* text = note.get() ? note->get<lq::Text>() : nullptr;
     if (!text) return;
@@ -196,6 +250,10 @@ LQ_REGISTER(AlbumViewer) {
         .field("counter", &AlbumViewer::counter)
         .field("note", &AlbumViewer::note)
         .field("confirm", &AlbumViewer::confirm)
+        .field("show_folder_button", &AlbumViewer::show_folder_button)
+        .field("copy_button", &AlbumViewer::copy_button)
+        .field("download_button", &AlbumViewer::download_button)
+        .field("share_button", &AlbumViewer::share_button)
         .field("frame", &AlbumViewer::frame)
         .field("swipe", &AlbumViewer::swipe)
         .op("close", &AlbumViewer::close)
@@ -203,5 +261,7 @@ LQ_REGISTER(AlbumViewer) {
         .op("delete_picture", &AlbumViewer::delete_picture)
         .op("keep", &AlbumViewer::keep)
         .op("show_in_folder", &AlbumViewer::show_in_folder)
-        .op("copy_picture", &AlbumViewer::copy_picture);
+        .op("copy_picture", &AlbumViewer::copy_picture)
+        .op("download_picture", &AlbumViewer::download_picture)
+        .op("share_picture", &AlbumViewer::share_picture);
 }

@@ -1,11 +1,14 @@
 #pragma once
 // One album picture full screen, over the album's grid: a swipe sideways
 // goes to the next picture (to the left, older) or the one before; the
-// buttons below delete it, after a confirmation, or share it: "show in
-// folder" opens the pictures' folder in the system's file manager, "copy"
-// puts the picture's path on the clipboard (the desktop's clipboard takes
-// text, so it is the path rather than the picture). The back key closes
-// the confirmation first, then the view.
+// buttons below delete it, after a confirmation, or share it in the ways
+// the platform's album offers, and only those show: on the desktop "show
+// in folder" opens the pictures' folder in the system's file manager,
+// "copy" puts the picture's path on the clipboard (the desktop's clipboard
+// takes text, so it is the path rather than the picture); in a browser
+// "download" saves it to the browser's downloads and "share" opens the
+// system's share sheet, where the browser has one for files. The back key
+// closes the confirmation first, then the view.
 #include <memory>
 
 #include "engine/core/math.h"
@@ -23,8 +26,13 @@ class AlbumViewer : public lq::Behaviour, public lq::PointerListener {
     lq::Ref<lq::Object> counter;  // a Text: "3 / 12"
     lq::Ref<lq::Object> note;     // a Text saying how sharing went
     lq::Ref<lq::Object> confirm;  // the question before deleting; inactive
-    lq::Vec2 frame{1040, 585};    // canvas units the picture may fill
-    float swipe = 120;            // canvas units sideways that turn the page
+    // The sharing buttons, each shown where the album offers its way.
+    lq::Ref<lq::Object> show_folder_button;
+    lq::Ref<lq::Object> copy_button;
+    lq::Ref<lq::Object> download_button;
+    lq::Ref<lq::Object> share_button;
+    lq::Vec2 frame{1040, 585};  // canvas units the picture may fill
+    float swipe = 120;          // canvas units sideways that turn the page
 
     void on_enable() override;
     void on_disable() override;
@@ -39,8 +47,11 @@ class AlbumViewer : public lq::Behaviour, public lq::PointerListener {
     void keep();
     void show_in_folder();
     void copy_picture();
+    void download_picture();
+    void share_picture();
 
   private:
+    void offer_sharing();
     lq::Vec2 local(const lq::PointerEvent& e) const;
     void turn(int step);
     void drop_photo();

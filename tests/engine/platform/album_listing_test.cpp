@@ -150,6 +150,42 @@ TEST_F(AlbumFolder, APictureThatCannotBeDecodedComesBackEmptyWithWhy) {
     EXPECT_NE(done[0].why.find(damaged), std::string::npos) << done[0].why;
 }
 
+TEST_F(AlbumFolder, WithoutThreadsEachLookMakesTheNextThumbnailAskedFor) {
+    picture("Lacquer 2026-12-24 11-30-05.png", 512, 288);
+    std::string damaged = picture("Lacquer 2026-12-25 11-30-05.png");
+    fs::resize_file(damaged, 60);
+    picture("Lacquer 2026-12-26 11-30-05.png", 300, 300);
+    std::vector<AlbumPicture> pictures = list_album(folder.path(), log);
+    ASSERT_EQ(pictures.size(), 3u);
+    AlbumThumbnails thumbnails(256, ThumbnailWork::in_frames);
+    for (const AlbumPicture& p : pictures) thumbnails.request(p);
+    EXPECT_FALSE(fs::exists(pictures[0].thumbnail)) << "nothing is made before a frame looks";
+
+    // Newest first, one a look; the damaged one comes back empty in its turn.
+    std::vector<std::pair<std::string, int>> seen;
+    for (int look = 0; look < 4; ++look) {
+        std::vector<AlbumThumbnails::Done> done = thumbnails.take_done();
+        ASSERT_LE(done.size(), 1u) << "look " << look;
+        for (const AlbumThumbnails::Done& d : done) seen.emplace_back(d.path, d.image.width);
+    }
+    EXPECT_EQ(seen, (std::vector<std::pair<std::string, int>>{
+                        {pictures[0].path, 256}, {damaged, 0}, {pictures[2].path, 256}}));
+    EXPECT_TRUE(fs::exists(pictures[2].thumbnail));
+}
+
+TEST_F(AlbumFolder, TheThumbnailKeptAtTheCaptureServesTheGrid) {
+    const std::string taken = picture("Lacquer 2026-12-24 11-30-05.png", 512, 288);
+    ASSERT_TRUE(keep_thumbnail(flat(512, 288, 9), taken));
+    AlbumPicture shown = list_album(folder.path(), log).at(0);
+    EXPECT_EQ(shown.thumbnail, album_thumbnail_path(taken));
+    AlbumThumbnails thumbnails(256, ThumbnailWork::in_frames);
+    thumbnails.request(shown);
+    std::vector<AlbumThumbnails::Done> done = thumbnails.take_done();
+    ASSERT_EQ(done.size(), 1u);
+    EXPECT_EQ(done[0].image.width, 256);
+    EXPECT_EQ(done[0].image.rgba[0], 9) << "read from the kept file, not made from the picture";
+}
+
 TEST(ShrinkToFit, AveragesBlocksAndLeavesSmallPicturesAlone) {
     Image stripes = flat(4, 2, 0);
     for (int x = 0; x < 4; x += 2)

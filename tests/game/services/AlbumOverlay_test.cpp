@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -24,16 +25,41 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Lists a folder and keeps what is copied; takes no pictures itself.
+// The desktop's ways of handing a picture on, and a browser's.
+lq::PhotoAlbum::Sharing desktop_sharing() {
+    lq::PhotoAlbum::Sharing offered;
+    offered.show_folder = offered.copy = true;
+    return offered;
+}
+lq::PhotoAlbum::Sharing browser_sharing(bool share_sheet) {
+    lq::PhotoAlbum::Sharing offered;
+    offered.download = true;
+    offered.share = share_sheet;
+    return offered;
+}
+
+// Lists a folder and keeps what is handed on; takes no pictures itself.
 class FolderOnlyAlbum final : public lq::PhotoAlbum {
   public:
     std::string folder;
-    std::vector<std::string> copied;
+    Sharing offered = desktop_sharing();
+    std::vector<std::string> copied, downloaded, shared;
+    std::vector<ShareAnswer> answers;  // one per sheet still open
     void capture_screen() override {}
     void frame_drawn() override {}
     std::string folder_listed() const override { return folder; }
+    Sharing sharing() const override { return offered; }
     bool copy_to_clipboard(const std::string& path) override {
         copied.push_back(path);
+        return true;
+    }
+    bool download(const std::string& path, std::string&) override {
+        downloaded.push_back(path);
+        return true;
+    }
+    bool share(const std::string& path, ShareAnswer answer) override {
+        shared.push_back(path);
+        answers.push_back(std::move(answer));
         return true;
     }
 };
@@ -55,8 +81,9 @@ struct AlbumMenu {
     FolderOnlyAlbum album;
     studio_test::DesignScreen s;
 
-    AlbumMenu() {
+    explicit AlbumMenu(lq::PhotoAlbum::Sharing offered = desktop_sharing()) {
         album.folder = folder.path();
+        album.offered = offered;
         std::uint8_t shade = 40;
         for (const char* name : kPictures) {
             lq::Image image;
@@ -75,6 +102,7 @@ struct AlbumMenu {
     }
     lq::Object* tile(int n) const { return s.engine.find("Album_Tile_" + std::to_string(n)); }
     std::string counter() const { return s.named("Album_Counter").get<lq::Text>()->text; }
+    std::string note() const { return s.named("Album_Share_Note").get<lq::Text>()->text; }
     // Frames go on until every tile shows its thumbnail, made on the
     // worker. The limit only keeps a broken worker from hanging the suite.
     bool thumbnails_shown(int tiles) {
@@ -222,6 +250,88 @@ TEST(AlbumOverlay, SharingShowsTheFolderAndCopiesThePicturesPath) {
     EXPECT_TRUE(m.s.named("Album_Share_Note").active_in_hierarchy());
     m.s.seconds(2);
     EXPECT_FALSE(m.s.named("Album_Share_Note").active_in_hierarchy());
+}
+
+TEST(AlbumOverlay, UnderAPictureAreTheWaysThisAlbumHandsItOnAndNoOthers) {
+    struct Case {
+        const char* platform;
+        lq::PhotoAlbum::Sharing offered;
+        std::vector<std::string> shown;
+    };
+    const Case cases[] = {
+        {"desktop", desktop_sharing(), {"Album_Show_Folder", "Album_Copy"}},
+        {"browser with a share sheet", browser_sharing(true), {"Album_Download", "Album_Share"}},
+        {"browser without one", browser_sharing(false), {"Album_Download"}},
+    };
+    const char* const all[] = {"Album_Show_Folder", "Album_Copy", "Album_Download", "Album_Share"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.platform);
+        AlbumMenu m(c.offered);
+        m.s.tap("Album_Button");
+        m.s.tap(*m.tile(1));
+        std::vector<lq::Rect> buttons = {*lq::ui_world_rect(m.s.named("Album_Delete"))};
+        for (const char* name : all) {
+            const bool expected = std::find(c.shown.begin(), c.shown.end(), name) != c.shown.end();
+            EXPECT_EQ(m.s.named(name).active_in_hierarchy(), expected) << name;
+            if (expected) buttons.push_back(*lq::ui_world_rect(m.s.named(name)));
+        }
+        // Nothing covers the picture, one another, or runs off the screen.
+        const lq::Rect view{{-16.0f / 3, -3}, {16.0f / 3, 3}};
+        const lq::Rect photo = *lq::ui_world_rect(m.s.named("Album_Photo"));
+        for (std::size_t a = 0; a < buttons.size(); ++a) {
+            EXPECT_TRUE(inside(view, buttons[a])) << a;
+            EXPECT_FALSE(overlap(buttons[a], photo)) << a;
+            for (std::size_t b = a + 1; b < buttons.size(); ++b)
+                EXPECT_FALSE(overlap(buttons[a], buttons[b])) << a << " " << b;
+        }
+    }
+}
+
+TEST(AlbumOverlay, InABrowserTheOpenPictureDownloadsAndGoesToTheShareSheet) {
+    AlbumMenu m(browser_sharing(true));
+    m.s.tap("Album_Button");
+    m.s.tap(*m.tile(2));
+    const std::string second = m.folder.file(kPictures[3]);
+    const std::size_t sounds = m.s.audio.started().size();
+    m.s.tap("Album_Download");
+    EXPECT_EQ(m.album.downloaded, std::vector<std::string>{second});
+    EXPECT_EQ(m.note(), "Saved to your downloads");
+    ASSERT_EQ(m.s.audio.started().size(), sounds + 1);
+    EXPECT_EQ(m.s.audio.started().back().rfind("Button_Sound", 0), 0u);
+
+    m.s.tap("Album_Share");
+    ASSERT_EQ(m.album.shared, std::vector<std::string>{second});
+    // The sheet closes later: dismissed is the player's choice and says
+    // nothing; a sheet that failed says so.
+    m.s.seconds(2);
+    m.album.answers[0](lq::PhotoAlbum::Shared::dismissed, "the share sheet was dismissed");
+    EXPECT_FALSE(m.s.named("Album_Share_Note").active_in_hierarchy());
+    EXPECT_TRUE(m.s.engine.log.contains("the share sheet was dismissed"));
+    m.s.tap("Album_Share");
+    m.album.answers[1](lq::PhotoAlbum::Shared::failed, "NotAllowedError");
+    EXPECT_EQ(m.note(), "Could not share the picture");
+    EXPECT_TRUE(m.s.named("Album_Share_Note").active_in_hierarchy());
+
+    // A sheet that closes after the screen has gone is only logged.
+    m.s.tap("Album_Share");
+    m.s.engine.scenes.load(screen::kLoading);
+    m.s.frames(2);
+    m.album.answers[2](lq::PhotoAlbum::Shared::shared, "shared");
+    EXPECT_TRUE(m.s.engine.log.contains(second + ": shared"));
+}
+
+TEST(AlbumOverlay, AnAlbumStillReadingItsStorageFillsTheOpenGridOnceItCan) {
+    AlbumMenu m;
+    const std::string folder = m.album.folder;
+    m.album.folder.clear();
+    m.s.tap("Album_Button");
+    EXPECT_EQ(m.s.named("Album_Note").get<lq::Text>()->text, "Your pictures are on their way...");
+    EXPECT_TRUE(m.s.named("Album_Note").active_in_hierarchy());
+    EXPECT_EQ(m.tile(1), nullptr);
+    m.album.folder = folder;
+    m.s.frame();
+    EXPECT_FALSE(m.s.named("Album_Note").active_in_hierarchy());
+    ASSERT_TRUE(m.thumbnails_shown(5));
 }
 
 }  // namespace
