@@ -1,8 +1,10 @@
 #pragma once
 // What the script runner plays against: the whole game (the App) or, in
-// tests, a bare engine. The runner feeds the pointer itself before every
+// tests, a bare engine. The runner hands the host the pointer before every
 // frame; the host steps, draws and finishes the frame.
 #include <string>
+
+#include "engine/core/math.h"
 
 namespace lq {
 
@@ -16,6 +18,10 @@ class ScriptHost {
     // Opens the first screen; called once, after the set-store lines that
     // come before play. False with the reason when it cannot.
     virtual bool open_first_scene(std::string& error) = 0;
+    // The pointer for the next frame, in screen pixels. Fed to the engine
+    // as the player's would be, unless the host sends it through a real
+    // input path of its own (a page's touch events).
+    virtual void feed_pointer(Vec2 screen, bool pressed, float wheel);
     // One frame of frame_seconds(): step, draw, end of frame.
     virtual void run_frame() = 0;
     virtual double frame_seconds() const { return 1.0 / 60.0; }

@@ -19,6 +19,11 @@
 
 namespace lq {
 
+void ScriptHost::feed_pointer(Vec2 screen, bool pressed, float wheel) {
+    engine().pointer.feed(screen, pressed);
+    engine().pointer.feed_wheel(wheel);
+}
+
 ScriptRunner::ScriptRunner(ScriptHost& host, std::ostream& out) : host_(host), out_(out) {}
 
 ScriptOutcome ScriptRunner::run(const std::vector<ScriptCommand>& commands) {
@@ -99,9 +104,8 @@ bool ScriptRunner::finish(std::string why) {
 }
 
 void ScriptRunner::play(const FrameInput& input) {
-    Engine& engine = host_.engine();
-    engine.pointer.feed(engine.camera.world_to_screen(input.pointer), input.pressed);
-    engine.pointer.feed_wheel(input.wheel);
+    host_.feed_pointer(host_.engine().camera.world_to_screen(input.pointer), input.pressed,
+                       input.wheel);
     host_.run_frame();
     if (input.after) input.after();
 }

@@ -203,7 +203,7 @@ bool App::frame() {
     }
     // Each step takes the input of its moment; only the last one is drawn.
     for (int i = 0; i < steps; ++i) {
-        platform_->poll(*engine_, !scripted_);
+        platform_->poll(*engine_, polls_pointer());
         engine_->step(FixedStep::kStep);
         if (i + 1 == steps) draw();
         engine_->end_frame();
@@ -212,8 +212,19 @@ bool App::frame() {
     return !platform_->quit_requested();
 }
 
+bool App::polls_pointer() const {
+    return !scripted_ || platform_->sends_script_pointer();
+}
+
+void App::feed_pointer(Vec2 screen, bool pressed, float wheel) {
+    if (platform_->sends_script_pointer())
+        platform_->send_script_pointer(screen, pressed, wheel);
+    else
+        ScriptHost::feed_pointer(screen, pressed, wheel);
+}
+
 void App::step_frame(double dt) {
-    platform_->poll(*engine_, !scripted_);
+    platform_->poll(*engine_, polls_pointer());
     engine_->step(dt);
     draw();
     engine_->end_frame();

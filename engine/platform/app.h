@@ -65,6 +65,7 @@ class App final : public ScriptHost {
 
     Engine& engine() override { return *engine_; }
     bool open_first_scene(std::string& error) override;
+    void feed_pointer(Vec2 screen, bool pressed, float wheel) override;
     void run_frame() override { step_frame(1.0 / 60.0); }
     bool save_screenshot(const std::string& path, std::string& error) override;
     bool quit_requested() const override;
@@ -77,6 +78,8 @@ class App final : public ScriptHost {
     void report(const ScriptOutcome& outcome) const;
     int play();
     void step_frame(double dt);
+    // Whether the platform's poll takes the pointer this frame.
+    bool polls_pointer() const;
     void draw();
     void after_scene_change();
     // Reads the string tables and sets the run's language.

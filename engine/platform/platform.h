@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/math.h"
 #include "engine/platform/options.h"
 #include "engine/platform/paths.h"
 #include "engine/platform/platform_services.h"
@@ -76,6 +77,17 @@ class Platform {
     // The player's languages, most wanted first ("de_DE"), for a run that
     // follows the system; headless runs follow nothing and speak English.
     virtual std::vector<std::string> preferred_languages() const { return {}; }
+
+    // A script's pointer through this platform's own input path, where a
+    // script should prove that path (a page's touch events): each frame's
+    // poll then takes it as the player's. Elsewhere the script feeds the
+    // engine directly.
+    virtual bool sends_script_pointer() const { return false; }
+    virtual void send_script_pointer(Vec2 screen, bool pressed, float wheel) {
+        (void)screen;
+        (void)pressed;
+        (void)wheel;
+    }
 
     // Where drawn frames are read back (screenshots); null when this run
     // draws nothing, with the reason.

@@ -222,5 +222,65 @@ TEST_F(AppTest, AWindowInTheBackgroundHoldsTheGameAndResumesWithoutCatchingUp) {
     EXPECT_EQ(platform->drawn, 4);
 }
 
+// A headless platform with an input path of its own, as a page's touch
+// events are: what a script presses is sent there, and reaches the game
+// only through the platform's poll.
+class TouchPlatform final : public Platform {
+  public:
+    explicit TouchPlatform(std::unique_ptr<Platform> inner) : inner_(std::move(inner)) {}
+    struct Touch {
+        Vec2 screen;
+        bool pressed;
+    };
+    std::vector<Touch> sent;
+    int polled_for_input = 0;
+
+    PlatformServices services() override { return inner_->services(); }
+    std::unique_ptr<Store> open_store(const std::string& file, Log& log) override {
+        return inner_->open_store(file, log);
+    }
+    bool sends_script_pointer() const override { return true; }
+    void send_script_pointer(Vec2 screen, bool pressed, float) override {
+        sent.push_back({screen, pressed});
+    }
+    void poll(Engine& e, bool player_input) override {
+        if (!player_input || sent.empty()) return;
+        ++polled_for_input;
+        e.pointer.feed(sent.back().screen, sent.back().pressed);
+    }
+    void draw(Engine& e) override { inner_->draw(e); }
+    double frame_seconds() override { return 1.0 / 60; }
+    bool quit_requested() const override { return false; }
+    Renderer* frames() override { return inner_->frames(); }
+    const std::string& no_frames_reason() const override { return inner_->no_frames_reason(); }
+
+  private:
+    std::unique_ptr<Platform> inner_;
+};
+
+TEST_F(AppTest, AScriptPressesThroughThePlatformsOwnInputPathWhereItHasOne) {
+    data.write("tap.script", "tap Play\nexpect-played Ding\n");
+    Options options = headless(true);
+    options.script = data.file("tap.script");
+    TouchPlatform* platform = nullptr;
+    App app(options,
+            [&](const PlatformConfig& config, Engine& e, AssetLibrary& assets, std::string&) {
+                auto p = std::make_unique<TouchPlatform>(make_headless_platform(config, e, assets));
+                platform = p.get();
+                return p;
+            });
+    EXPECT_EQ(app.run(), 0) << "the tap reached the button through the platform";
+    ASSERT_NE(platform, nullptr);
+    ASSERT_EQ(platform->sent.size(), 2u);
+    const Vec2 play = app.engine().camera.world_to_screen({2, -1});
+    for (const TouchPlatform::Touch& t : platform->sent) {
+        EXPECT_NEAR(t.screen.x, play.x, 0.5);
+        EXPECT_NEAR(t.screen.y, play.y, 0.5);
+    }
+    EXPECT_TRUE(platform->sent[0].pressed);
+    EXPECT_FALSE(platform->sent[1].pressed);
+    EXPECT_GE(platform->polled_for_input, 2);
+}
+
 }  // namespace
 }  // namespace lq
