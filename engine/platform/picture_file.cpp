@@ -76,9 +76,10 @@ std::string write_temporary(const std::string& folder, const std::string& stem,
 
 // Gives the temporary file the name, unless something already has it.
 // A hard link fails when the name is taken, where a rename would replace;
-// folders that cannot link (some removable-card file systems) fall back to a
-// check and a rename, which only another program writing the same name in
-// the same instant could defeat.
+// folders that cannot link (some removable-card file systems, a web page's
+// file system, which says "too many links") fall back to a check and a
+// rename, which only another program writing the same name in the same
+// instant could defeat.
 enum class Naming { done, taken, failed };
 Naming take_name(const std::string& temporary, const std::string& name, std::string& reason) {
     std::error_code ec;
@@ -89,7 +90,7 @@ Naming take_name(const std::string& temporary, const std::string& name, std::str
     }
     if (ec == std::errc::file_exists) return Naming::taken;
     if (ec != std::errc::operation_not_permitted && ec != std::errc::operation_not_supported &&
-        ec != std::errc::function_not_supported) {
+        ec != std::errc::function_not_supported && ec != std::errc::too_many_links) {
         reason = "cannot name the picture " + name + ": " + ec.message();
         return Naming::failed;
     }

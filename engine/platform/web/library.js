@@ -6,50 +6,80 @@ mergeInto(LibraryManager.library, {
         window.open(UTF8ToString(url), '_blank', 'noopener');
     },
 
-    // web_album.cpp: the picture to the share sheet if the browser takes
-    // files there (phones), else as a download; the answer goes back to
-    // lacquer_album_outcome once the browser has given it (a share resolves
-    // only when the sheet closes).
-    lacquer_keep_picture__deps: ['malloc', 'free'],
-    lacquer_keep_picture: function (png, size, name) {
-        var fileName = UTF8ToString(name);
-        var bytes = HEAPU8.slice(png, png + size);
-        function report(ok, text) {
-            var length = lengthBytesUTF8(text) + 1;
-            var at = _malloc(length);
-            stringToUTF8(text, at, length);
-            Module['_lacquer_album_outcome'](ok ? 1 : 0, at);
-            _free(at);
+    // web_album.cpp: whether the album's folder has been read from the
+    // browser's storage (page.js), and writing it back after a change.
+    lacquer_pictures_ready: function () {
+        return Module.lacquerPicturesRead() ? 1 : 0;
+    },
+    lacquer_keep_pictures: function () {
+        // Asked once: storage the browser may clear when space runs short
+        // would take the player's pictures with it.
+        if (!Module.lacquerAskedToPersist && navigator.storage && navigator.storage.persist) {
+            Module.lacquerAskedToPersist = true;
+            navigator.storage.persist().catch(function () {});
         }
-        var blob = new Blob([bytes], { type: 'image/png' });
-        var file = null;
+        Module.lacquerWriteBack();
+    },
+
+    // web_album.cpp: a picture of the album handed on, as a download or
+    // through the share sheet where the browser takes files there (phones).
+    $lacquerPictureFile: function (path) {
+        var name = path.split('/').pop();
+        return new File([FS.readFile(path)], name, { type: 'image/png' });
+    },
+    lacquer_can_share_files: function () {
         try {
-            file = new File([blob], fileName, { type: 'image/png' });
+            var probe = new File([new Uint8Array(8)], 'Lacquer.png', { type: 'image/png' });
+            return navigator.canShare && navigator.share && navigator.canShare({ files: [probe] }) ? 1 : 0;
         } catch (e) {
+            return 0;
         }
-        if (file && navigator.canShare && navigator.canShare({ files: [file] })) {
-            navigator.share({ files: [file] }).then(function () {
-                report(true, fileName);
-            }).catch(function (e) {
-                report(false, 'the picture ' + fileName + ' was not shared: ' + ((e && e.message) || e));
-            });
-            return;
-        }
+    },
+    lacquer_download_picture__deps: ['$lacquerPictureFile'],
+    lacquer_download_picture: function (path) {
         try {
+            var file = lacquerPictureFile(UTF8ToString(path));
             var link = document.createElement('a');
-            link.href = URL.createObjectURL(blob);
-            link.download = fileName;
+            link.href = URL.createObjectURL(file);
+            link.download = file.name;
             document.body.appendChild(link);
             link.click();
             link.remove();
             setTimeout(function () { URL.revokeObjectURL(link.href); }, 60000);
-            report(true, fileName);
+            return 1;
         } catch (e) {
-            report(false, 'the browser refused the download of ' + fileName + ': ' + e);
+            console.error('album: the browser refused the download of ' + UTF8ToString(path) + ': ' + e);
+            return 0;
         }
     },
+    // The answer goes back to lacquer_share_outcome once the sheet closes:
+    // 0 shared, 1 dismissed by the player, 2 failed.
+    lacquer_share_picture__deps: ['$lacquerPictureFile', 'malloc', 'free'],
+    lacquer_share_picture: function (id, path) {
+        function answer(outcome, text) {
+            var length = lengthBytesUTF8(text) + 1;
+            var at = _malloc(length);
+            stringToUTF8(text, at, length);
+            Module['_lacquer_share_outcome'](id, outcome, at);
+            _free(at);
+        }
+        var shared;
+        try {
+            shared = navigator.share({ files: [lacquerPictureFile(UTF8ToString(path))] });
+        } catch (e) {
+            console.error('album: no share sheet for ' + UTF8ToString(path) + ': ' + e);
+            return 0;
+        }
+        shared.then(function () {
+            answer(0, 'shared');
+        }, function (e) {
+            if (e && e.name === 'AbortError') answer(1, 'the share sheet was dismissed');
+            else answer(2, 'the browser did not share it: ' + ((e && e.message) || e));
+        });
+        return 1;
+    },
 
-    // store_flush.cpp: writes the IndexedDB file system back when the store
+    // store_flush.cpp: writes the IndexedDB file systems back when the store
     // file changed since the last look, through the page's one queue of
     // writes (page.js). The time of change is read in milliseconds, which
     // no two frames' commits share (the C library's stat() has whole
@@ -66,7 +96,39 @@ mergeInto(LibraryManager.library, {
         if (changed === Module.lacquerStoreSeen) return;
         Module.lacquerStoreSeen = changed;
         // What the file held when the game opened it is in storage already.
-        if (!first) Module.lacquerFlushStore();
+        if (!first) Module.lacquerWriteBack();
+    },
+
+    // script_touch.cpp: a script's finger, as touch events on whatever is at
+    // that place of the page (the canvas, unless something covers it). A
+    // finger lands on a whole CSS pixel, as the browser reports touches.
+    $lacquerScriptPoint: function (x, y) {
+        var rect = Module.canvas.getBoundingClientRect();
+        return { x: Math.round(rect.left + x * rect.width), y: Math.round(rect.top + y * rect.height) };
+    },
+    lacquer_touch__deps: ['$lacquerScriptPoint'],
+    lacquer_touch: function (phase, x, y) {
+        var at = lacquerScriptPoint(x, y);
+        var finger = Module.lacquerScriptFinger;
+        if (phase === 0 || !finger) {
+            var under = document.elementFromPoint(at.x, at.y) || document.body;
+            finger = Module.lacquerScriptFinger = { id: finger ? finger.id + 1 : 1, target: under };
+        }
+        var touch = new Touch({ identifier: finger.id, target: finger.target, clientX: at.x,
+                                clientY: at.y, pageX: at.x, pageY: at.y, screenX: at.x,
+                                screenY: at.y, radiusX: 8, radiusY: 8, force: 1 });
+        var held = phase === 2 ? [] : [touch];
+        finger.target.dispatchEvent(new TouchEvent(['touchstart', 'touchmove', 'touchend'][phase], {
+            bubbles: true, cancelable: true, composed: true, touches: held, targetTouches: held,
+            changedTouches: [touch] }));
+    },
+    lacquer_wheel__deps: ['$lacquerScriptPoint'],
+    lacquer_wheel: function (notches, x, y) {
+        var at = lacquerScriptPoint(x, y);
+        var under = document.elementFromPoint(at.x, at.y) || document.body;
+        // SDL counts 100 pixels a notch, away from the player negative.
+        under.dispatchEvent(new WheelEvent('wheel', { bubbles: true, cancelable: true,
+            clientX: at.x, clientY: at.y, deltaMode: 0, deltaY: -100 * notches }));
     },
 
     // web_main.cpp: for the page's figures and its error card. SDL's sound

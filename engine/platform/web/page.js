@@ -1,18 +1,70 @@
 // The page around the game (given to emscripten as --pre-js): the store's
-// folder in the browser's lasting storage, the loading card, the game's
-// files that follow the first frame, and what a phone's browser allows
-// only after the player's first touch (full screen, sound).
+// and the album's folders in the browser's lasting storage, the loading
+// card, the game's files that follow the first frame, and what a phone's
+// browser allows only after the player's first touch (full screen, sound).
+
+// Each folder is an IndexedDB file system of its own, read and written on
+// its own (not through FS.syncfs, which takes every folder at once).
+function lacquerSyncFolder(folder, populate, done) {
+    var mount = FS.lookupPath(folder).node.mount;
+    mount.type.syncfs(mount, populate, done);
+}
+
+// Writing the folders back to IndexedDB, one write at a time: a write
+// asked for while one runs follows it, holding whatever changed meanwhile,
+// so the last one asked for is never lost under an earlier one. The
+// album's folder is written only once it has been read: written before,
+// its empty copy would wipe the pictures kept.
+var lacquerWrites = { busy: false, again: false, pictures: 'reading' };
+function lacquerWriteBack() {
+    if (typeof FS === 'undefined' || !FS.lookupPath) return;
+    var writes = lacquerWrites;
+    if (writes.busy) {
+        writes.again = true;
+        return;
+    }
+    writes.busy = true;
+    writes.again = false;
+    var folders = writes.pictures === 'kept' ? ['/save', '/pictures'] : ['/save'];
+    (function next(i) {
+        if (i === folders.length) {
+            writes.busy = false;
+            if (writes.again) lacquerWriteBack();
+            return;
+        }
+        lacquerSyncFolder(folders[i], false, function (error) {
+            if (error) console.error('cannot write ' + folders[i] + " to the browser's storage: " + error);
+            next(i + 1);
+        });
+    })(0);
+}
+Module.lacquerWriteBack = lacquerWriteBack;
+Module.lacquerPicturesRead = function () { return lacquerWrites.pictures !== 'reading'; };
 
 // The store's folder is filled from IndexedDB before main() runs, so the
-// game opens the store the last visit left.
+// game opens the store the last visit left. The album's pictures may be
+// many and large: the game starts without waiting for them, its album
+// lists them once they are read (web_album.h), and nothing is written back
+// meanwhile.
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
     FS.mkdir('/save');
     FS.mount(IDBFS, {}, '/save');
     addRunDependency('lacquer-store');
-    FS.syncfs(true, function (error) {
+    lacquerSyncFolder('/save', true, function (error) {
         if (error) console.error('store: cannot read the browser\'s storage: ' + error);
         removeRunDependency('lacquer-store');
+    });
+    FS.mkdir('/pictures');
+    FS.mount(IDBFS, {}, '/pictures');
+    lacquerWrites.busy = true;
+    lacquerSyncFolder('/pictures', true, function (error) {
+        // Unread, the pictures kept stay in storage untouched; the ones
+        // taken now last until the page closes.
+        if (error) console.error("album: cannot read the pictures in the browser's storage: " + error);
+        lacquerWrites.pictures = error ? 'in memory' : 'kept';
+        lacquerWrites.busy = false;
+        if (lacquerWrites.again) lacquerWriteBack();
     });
 });
 
@@ -141,37 +193,17 @@ Module.lacquerFailed = function (why) {
     card.style.display = 'flex';
 };
 
-// Writing the store's folder back to IndexedDB, one write at a time: a
-// write asked for while one runs follows it, holding whatever changed
-// meanwhile, so the last one asked for is never lost under an earlier one.
-var lacquerStoreSync = { busy: false, again: false };
-function lacquerFlushStore() {
-    if (typeof FS === 'undefined' || !FS.syncfs) return;
-    var sync = lacquerStoreSync;
-    if (sync.busy) {
-        sync.again = true;
-        return;
-    }
-    sync.busy = true;
-    sync.again = false;
-    FS.syncfs(false, function (error) {
-        sync.busy = false;
-        if (error) console.error("store: cannot write to the browser's storage: " + error);
-        if (sync.again) lacquerFlushStore();
-    });
-}
-Module.lacquerFlushStore = lacquerFlushStore;
 // A page in the background gets no frames; its sound holds until it returns.
 document.addEventListener('visibilitychange', function () {
     var sound = Module.SDL2 && Module.SDL2.audioContext;
     if (document.visibilityState === 'hidden') {
-        lacquerFlushStore();
+        lacquerWriteBack();
         if (sound) sound.suspend();
     } else if (sound && lacquerHeardTouch) {
         sound.resume();
     }
 });
-window.addEventListener('pagehide', lacquerFlushStore);
+window.addEventListener('pagehide', lacquerWriteBack);
 
 // Browsers start sound and full screen only from a touch or a key: the
 // first touch asks for both (a mouse or a key only for sound). Sound

@@ -5,51 +5,122 @@
 #include <ctime>
 #include <vector>
 
+#include "engine/platform/album_listing.h"
+#include "engine/platform/album_thumbnails.h"
 #include "engine/platform/picture_file.h"
 #include "engine/render/renderer.h"
 
-// library.js: the share sheet or a download; answers through
-// lacquer_album_outcome.
-extern "C" void lacquer_keep_picture(const std::uint8_t* png, int size, const char* name);
+// library.js
+extern "C" int lacquer_pictures_ready();
+extern "C" void lacquer_keep_pictures();
+extern "C" int lacquer_can_share_files();
+extern "C" int lacquer_download_picture(const char* path);
+extern "C" int lacquer_share_picture(int id, const char* path);
 
 namespace lq {
 namespace {
 
-// The queue of the album whose picture the page is handing over. One page
-// runs one game, so one is enough.
-std::weak_ptr<MainThreadQueue> g_outcome_queue;
+// The album whose share sheets the page answers. One page runs one game.
+WebAlbum* g_album = nullptr;
 
 }  // namespace
 
+WebAlbum::WebAlbum(std::string folder, ViewPicture view_picture,
+                   std::shared_ptr<MainThreadQueue> main_thread)
+    : folder_(std::move(folder)),
+      view_picture_(std::move(view_picture)),
+      main_thread_(std::move(main_thread)) {
+    g_album = this;
+}
+
+WebAlbum::~WebAlbum() {
+    if (g_album == this) g_album = nullptr;
+}
+
+std::string WebAlbum::folder_listed() const {
+    return lacquer_pictures_ready() ? folder_ : std::string();
+}
+
 void WebAlbum::frame_drawn() {
-    for (; requested_ > 0; --requested_) {
-        Image image;
-        std::vector<std::uint8_t> png;
-        std::string error;
-        if (!view_picture_(image))
-            error = "cannot capture the screen: the frame could not be read back";
-        else if (!encode_png(image, png))
-            error = "cannot encode the picture";
-        if (!error.empty()) {
-            main_thread_->post([error] { PhotoAlbum::on_error().notify(error); });
-            continue;
-        }
-        g_outcome_queue = main_thread_;
-        const std::string name = picture_stem(static_cast<long long>(std::time(nullptr))) + ".png";
-        lacquer_keep_picture(png.data(), static_cast<int>(png.size()), name.c_str());
+    for (; requested_ > 0; --requested_) capture();
+}
+
+void WebAlbum::capture() {
+    // Saved before the storage was read, a picture would be lost when the
+    // page fills the folder from it.
+    if (!lacquer_pictures_ready()) {
+        deliver(false, "cannot save the picture yet: the browser's storage is still being read");
+        return;
     }
+    Image image;
+    std::vector<std::uint8_t> png;
+    if (!view_picture_(image)) {
+        deliver(false, "cannot capture the screen: the frame could not be read back");
+        return;
+    }
+    if (!encode_png(image, png)) {
+        deliver(false, "cannot encode the picture for " + folder_);
+        return;
+    }
+    SavedPicture saved =
+        save_picture(folder_, picture_stem(static_cast<long long>(std::time(nullptr))), png);
+    if (saved.saved) {
+        keep_thumbnail(image, saved.path);
+        lacquer_keep_pictures();
+    }
+    deliver(saved.saved, saved.saved ? saved.path : saved.reason);
+}
+
+void WebAlbum::deliver(bool saved, std::string message) {
+    main_thread_->post([saved, message = std::move(message)] {
+        (saved ? on_success() : on_error()).notify(message);
+    });
+}
+
+bool WebAlbum::delete_picture(const AlbumPicture& picture, std::string& why) {
+    if (!PhotoAlbum::delete_picture(picture, why)) return false;
+    lacquer_keep_pictures();
+    return true;
+}
+
+PhotoAlbum::Sharing WebAlbum::sharing() const {
+    Sharing here;
+    here.download = true;
+    here.share = lacquer_can_share_files() != 0;
+    return here;
+}
+
+bool WebAlbum::download(const std::string& path, std::string& why) {
+    if (lacquer_download_picture(path.c_str())) return true;
+    why = "the browser refused the download (the page's console says why)";
+    return false;
+}
+
+bool WebAlbum::share(const std::string& path, ShareAnswer answer) {
+    const int id = next_share_++;
+    if (!lacquer_share_picture(id, path.c_str())) return false;
+    sheets_[id] = std::move(answer);
+    return true;
+}
+
+void WebAlbum::shared(int id, Shared outcome, std::string message) {
+    auto sheet = sheets_.find(id);
+    if (sheet == sheets_.end()) return;
+    ShareAnswer answer = std::move(sheet->second);
+    sheets_.erase(sheet);
+    // Heard at the start of the next frame, like every outcome.
+    main_thread_->post([answer = std::move(answer), outcome, message = std::move(message)] {
+        answer(outcome, message);
+    });
 }
 
 }  // namespace lq
 
-// The page's answer, on the main thread from the browser's event loop; the
-// game hears it at the start of its next frame, like every outcome.
-extern "C" EMSCRIPTEN_KEEPALIVE void lacquer_album_outcome(int saved, const char* text) {
-    std::shared_ptr<lq::MainThreadQueue> queue = lq::g_outcome_queue.lock();
-    if (!queue) return;
-    std::string message(text);
-    if (saved)
-        queue->post([message] { lq::PhotoAlbum::on_success().notify(message); });
-    else
-        queue->post([message] { lq::PhotoAlbum::on_error().notify(message); });
+// 0 shared, 1 dismissed, 2 failed.
+extern "C" EMSCRIPTEN_KEEPALIVE void lacquer_share_outcome(int id, int outcome, const char* text) {
+    if (!lq::g_album) return;
+    const lq::PhotoAlbum::Shared kinds[] = {lq::PhotoAlbum::Shared::shared,
+                                            lq::PhotoAlbum::Shared::dismissed,
+                                            lq::PhotoAlbum::Shared::failed};
+    lq::g_album->shared(id, kinds[outcome >= 0 && outcome <= 2 ? outcome : 2], text);
 }

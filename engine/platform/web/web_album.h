@@ -1,13 +1,22 @@
 #pragma once
-// The photo album of the web build: the browser keeps no pictures of its
-// own, so a capture becomes a PNG the player keeps, through the share
-// sheet where the browser offers one for files (phones), else as a
-// download. As on the desktop the outcome comes through the album's
-// notifications, never inside the capturing frame: the picture's file name
-// on success, why not on failure (the share sheet dismissed counts as
-// nothing saved). The picture is the game's own view, without the
-// letterbox bars, at the device's full resolution (view_picture).
+// The photo album of the web build: PNG files in a folder of the page's
+// file system that lives in the browser's lasting storage (IndexedDB, as
+// the store does), so the game's album shows them again after a reload.
+// The page reads that folder from storage while the game starts (page.js)
+// and the album lists nothing until it has; every picture saved or deleted
+// is written back at once.
+//
+// A capture is saved in the frame it was asked in, with its thumbnail made
+// from the picture in hand (the page has no threads to make it later); the
+// outcome comes through the album's notifications in the next frame, as on
+// the desktop. The picture is the game's own view, without the letterbox
+// bars, at the device's full resolution (view_picture).
+//
+// A picture leaves the game as a download, or through the system's share
+// sheet where the browser has one for files (phones); the desktop's folder
+// and clipboard mean nothing on a page.
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -23,16 +32,35 @@ class WebAlbum final : public PhotoAlbum {
     // Draws the view for the picture; false when it cannot be read back.
     using ViewPicture = std::function<bool(Image& out)>;
 
-    WebAlbum(ViewPicture view_picture, std::shared_ptr<MainThreadQueue> main_thread)
-        : view_picture_(std::move(view_picture)), main_thread_(std::move(main_thread)) {}
+    WebAlbum(std::string folder, ViewPicture view_picture,
+             std::shared_ptr<MainThreadQueue> main_thread);
+    ~WebAlbum() override;
+    WebAlbum(const WebAlbum&) = delete;
+    WebAlbum& operator=(const WebAlbum&) = delete;
 
     void capture_screen() override { ++requested_; }
     void frame_drawn() override;
 
+    std::string folder_listed() const override;
+    bool delete_picture(const AlbumPicture& picture, std::string& why) override;
+    Sharing sharing() const override;
+    bool download(const std::string& path, std::string& why) override;
+    bool share(const std::string& path, ShareAnswer answer) override;
+
+    // The page's answer for the share sheet `id` (library.js), on the main
+    // thread from the browser's event loop.
+    void shared(int id, Shared outcome, std::string message);
+
   private:
+    void capture();
+    void deliver(bool saved, std::string message);
+
+    const std::string folder_;
     ViewPicture view_picture_;
     const std::shared_ptr<MainThreadQueue> main_thread_;
     int requested_ = 0;
+    int next_share_ = 1;
+    std::map<int, ShareAnswer> sheets_;  // open share sheets by id
 };
 
 }  // namespace lq

@@ -1,6 +1,7 @@
 // The page's entry. The page has mounted the store's folder and filled it
-// from the browser's storage before main() runs (page.js); from then on the
-// browser calls one frame per animation frame and main() never returns.
+// from the browser's storage before main() runs, and fills the album's
+// folder while the game starts (page.js); from then on the browser calls one frame per animation
+// frame and main() never returns.
 //
 // The page can ask the running game a few things, for its own tests and
 // figures: the build index of the screen shown, the time the frame's work
@@ -8,9 +9,11 @@
 // the album, as the game's camera button does.
 //
 // A page that hands over an automation script (page.js) gets a scripted
-// run instead, played as headless runs play it: fixed frames of 1/60 s, the
-// player's touches ignored, as many frames to an animation frame as fit in
-// a few milliseconds. Its outcome goes back to the page.
+// run instead, played as headless runs play it: fixed frames of 1/60 s, as
+// many frames to an animation frame as fit in a few milliseconds, the
+// script's taps and drags made touches on the page (script_touch.h), so
+// they come to the game through the browser's and SDL's touch handling as
+// a finger's do. Its outcome goes back to the page.
 #include <emscripten.h>
 
 #include <cstdio>
@@ -29,8 +32,9 @@ extern "C" void lacquer_script_ended(int exit_code, const char* message);
 
 namespace {
 
-// The store's folder, mounted by the page.
+// The store's folder and the album's, mounted by the page.
 constexpr const char* kSaveDir = "/save";
+constexpr const char* kPicturesDir = "/pictures";
 
 lq::App* g_app = nullptr;
 // Milliseconds of work in each recent frame, averaged over a short window.
@@ -89,6 +93,7 @@ int main(int argc, char** argv) {
     if (!parsed.error.empty()) std::fprintf(stderr, "lacquer: %s\n", parsed.error.c_str());
     lq::Options options = parsed.error.empty() ? parsed.options : lq::Options{};
     options.data_dir = kSaveDir;
+    options.screenshot_dir = kPicturesDir;
     g_app = new lq::App(options);  // lives as long as the page
     if (!options.script.empty()) {
         lq::ScriptOutcome outcome;

@@ -1,12 +1,11 @@
 // The web page: SDL2 drawing into the page's canvas through WebGL, SDL_mixer
-// sound (the page lets it start with the first touch), the store in the
-// browser's lasting storage, pictures handed to the player as PNG files,
-// links in new tabs, the desktop's card when the phone is upright, and the
-// house advertising, whose networks answer through the frames (the page
-// has one thread). Most files arrive after the first frame (page.js); the
-// asset library learns here which are still on their way. The browser
-// calls App::frame() once per animation frame (web_main.cpp), so nothing
-// here waits.
+// sound (the page lets it start with the first touch), the store and the
+// album's pictures in the browser's lasting storage, links in new tabs,
+// the desktop's card when the phone is upright, and the house advertising,
+// whose networks answer through the frames (the page has one thread). Most
+// files arrive after the first frame (page.js); the asset library learns
+// here which are still on their way. The browser calls App::frame() once
+// per animation frame (web_main.cpp), so nothing here waits.
 //
 // The canvas's drawing buffer is cleared once the browser has shown it, so
 // frames are kept in a frame target and only what changed is drawn again.
@@ -25,6 +24,7 @@
 #include "engine/platform/pointer_sampler.h"
 #include "engine/platform/reachability.h"
 #include "engine/platform/sdl/portrait_card.h"
+#include "engine/platform/web/script_touch.h"
 #include "engine/platform/web/store_flush.h"
 #include "engine/platform/web/web_album.h"
 #include "engine/platform/web/web_browser.h"
@@ -55,9 +55,12 @@ class WebPlatform final : public Platform {
           store_flush_(config.paths.store_file()),
           card_([&assets] { return assets.picture_path("Turn_Phone"); }),
           readable_(renderer_, engine),
-          album_([this, &engine](Image& out) { return view_picture(engine, out); },
-                 engine.main_thread_handle()),
-          scripted_(!config.options.script.empty()) {
+          album_(
+              config.paths.album_dir,
+              [this, &engine](Image& out) { return view_picture(engine, out); },
+              engine.main_thread_handle()),
+          scripted_(!config.options.script.empty()),
+          camera_(engine.camera) {
         renderer_.set_window_keeps(SdlRenderer::WindowKeeps::No);
         // Most of the files follow the first frame, fetched by the page.
         assets.set_arrival(
@@ -123,6 +126,18 @@ class WebPlatform final : public Platform {
 
     Renderer* frames() override { return &readable_; }
 
+    // A script's taps and drags come as touches on the page, which poll()
+    // reads as it reads the player's.
+    bool sends_script_pointer() const override { return scripted_; }
+    // The screen is the camera's, as the script placed the press on it:
+    // between a scripted run's frames the renderer's output may still be
+    // a picture the frame drew into.
+    void send_script_pointer(Vec2 screen, bool pressed, float wheel) override {
+        script_touch_.send({screen.x / static_cast<float>(std::max(camera_.screen_width(), 1)),
+                            screen.y / static_cast<float>(std::max(camera_.screen_height(), 1))},
+                           pressed, wheel);
+    }
+
     // The album's picture: the view drawn again at the device's whole pixel
     // ratio and cut out of the letterbox bars, then the canvas back as it
     // was, all before the browser shows anything.
@@ -169,6 +184,8 @@ class WebPlatform final : public Platform {
     OnDemandRenderer readable_;  // renderer_, drawn when read back in a scripted run
     WebAlbum album_;             // draws through readable_
     const bool scripted_;
+    ScriptTouch script_touch_;
+    const Camera& camera_;
     bool portrait_ = false;
     const std::string no_reason_;
 };

@@ -66,8 +66,12 @@ void WebWindow::use_full_ratio(bool full) {
     fit_canvas();
 }
 
+// The window's, whatever the renderer draws into meanwhile: SDL's output
+// size is a picture's while the renderer has one as its target, as it may
+// between a scripted run's frames, which draw only what is read back.
 void WebWindow::drawable_size(int& width, int& height) const {
-    if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) {
+    SDL_GetWindowSizeInPixels(window_, &width, &height);
+    if (width <= 0 || height <= 0) {
         width = width_;
         height = height_;
     }

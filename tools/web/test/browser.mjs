@@ -40,3 +40,43 @@ export async function firstFrame(page) {
                                null, { timeout: 60000 });
     return page.evaluate(() => Module.lacquerFirstFrame);
 }
+
+// Plays an automation script in the page (page.js hands it to the game)
+// and waits for its end: throws with what the page printed last when the
+// script failed, or at once on a page error or a missing file. `script` is
+// { text, args }.
+export async function playScript(page, url, script, seconds = 240) {
+    const problems = [], said = [];
+    page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
+    page.on('console', (m) => said.push(m.text()));
+    await page.addInitScript((s) => { window.lacquerScript = s; },
+                             { text: script.text, arguments: script.args });
+    const broken = new Promise((_, reject) => {
+        page.on('pageerror', (e) => reject(new Error(`page error: ${e.message}`)));
+        page.on('response', (r) => {
+            if (r.status() >= 400) reject(new Error(`${r.status()} for ${r.url()}`));
+        });
+    });
+    await page.goto(url);
+    await Promise.race([broken, page.waitForFunction(
+        () => typeof Module !== 'undefined' && Module.lacquerScriptEnded, null,
+        { timeout: seconds * 1000, polling: 250 })]);
+    const ended = await page.evaluate(() => Module.lacquerScriptEnded);
+    if (ended.exitCode !== 0)
+        throw new Error(`the web build failed the script: ${ended.message}\n` +
+                        `what the page printed last:\n  ${said.slice(-25).join('\n  ')}`);
+    if (problems.length) throw new Error(problems.join('\n'));
+    return said;
+}
+
+// A file of the page's file system, as bytes.
+export async function readPageFile(page, file) {
+    const base64 = await page.evaluate((f) => {
+        const bytes = FS.readFile(f);
+        let text = '';
+        for (let at = 0; at < bytes.length; at += 0x8000)
+            text += String.fromCharCode.apply(null, bytes.subarray(at, at + 0x8000));
+        return btoa(text);
+    }, file);
+    return Buffer.from(base64, 'base64');
+}

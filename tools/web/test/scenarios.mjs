@@ -7,7 +7,9 @@
 // (where a screen has settled) and at its end: by the native game
 // headless, at the size of the page's canvas, and by the web build in
 // headless Chromium as a phone held sideways, which plays the same script
-// (page.js hands it over). Both runs must pass the script's own checks, and
+// (page.js hands it over) with its taps and drags made touch events on the
+// page, read by the browser's and SDL's touch handling as a finger's
+// (script_touch.h). Both runs must pass the script's own checks, and
 // each pair of screenshots must match within a small tolerance per pixel:
 // the two builds draw with different GL drivers, so an edge may differ by a
 // shade or half a pixel, but nothing may be missing, moved or of another
@@ -17,7 +19,7 @@ import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { launch, phone } from './browser.mjs';
+import { launch, phone, playScript, readPageFile } from './browser.mjs';
 import { decodePng, encodePng } from './png.mjs';
 import { serve } from './static-server.mjs';
 
@@ -73,40 +75,11 @@ async function playInTheBrowser(browser, url, script) {
     const context = await phone(browser);
     try {
         const page = await context.newPage();
-        const problems = [], said = [];
-        page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
-        page.on('console', (m) => said.push(m.text()));
-        await page.addInitScript((s) => { window.lacquerScript = s; },
-                                 { text: script.text, arguments: script.args });
-        // A page that cannot run says so at once instead of at the timeout.
-        const broken = new Promise((_, reject) => {
-            page.on('pageerror', (e) => reject(new Error(`page error: ${e.message}`)));
-            page.on('response', (r) => {
-                if (r.status() >= 400) reject(new Error(`${r.status()} for ${r.url()}`));
-            });
-        });
-        await page.goto(url);
-        await Promise.race([broken, page.waitForFunction(
-            () => typeof Module !== 'undefined' && Module.lacquerScriptEnded, null,
-            { timeout: SCRIPT_SECONDS * 1000, polling: 250 })]);
-        const ended = await page.evaluate(() => Module.lacquerScriptEnded);
-        if (ended.exitCode !== 0)
-            throw new Error(`the web build failed the script: ${ended.message}\n` +
-                            `what the page printed last:\n  ${said.slice(-25).join('\n  ')}`);
-        if (problems.length) throw new Error(problems.join('\n'));
+        await playScript(page, url, script, SCRIPT_SECONDS);
         const size = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
         const shots = [];
-        for (let i = 1; i <= script.shots; ++i) {
-            const file = `/shots/${String(i).padStart(2, '0')}.png`;
-            const base64 = await page.evaluate((f) => {
-                const bytes = FS.readFile(f);
-                let text = '';
-                for (let at = 0; at < bytes.length; at += 0x8000)
-                    text += String.fromCharCode.apply(null, bytes.subarray(at, at + 0x8000));
-                return btoa(text);
-            }, file);
-            shots.push(Buffer.from(base64, 'base64'));
-        }
+        for (let i = 1; i <= script.shots; ++i)
+            shots.push(await readPageFile(page, `/shots/${String(i).padStart(2, '0')}.png`));
         return { size, shots };
     } finally {
         await context.close();

@@ -7,14 +7,16 @@
 // the consent panel to the main menu by taps, reloads and checks that the
 // consent was kept (the menu comes with no tap), and saves screenshots into
 // SHOTS_DIR. The screen shown is read from the page by the game's build
-// index (lacquer_build_index). Checks that the store's folder is written
+// index (lacquer_build_index). Checks that the lasting folders are written
 // back one write at a time; in a desktop browser, that a click asks for no
-// full screen and the wheel scrolls the level list; and that after one
-// visit the game installs and plays with no network. Prints the
+// full screen and the wheel scrolls the level list; the album across
+// reloads, with its download and share sheet (album.mjs); and that after
+// one visit the game installs and plays with no network. Prints the
 // timings the build note quotes.
 import fs from 'node:fs';
 import path from 'node:path';
-import { VIEWPORT, firstFrame, launch, phone } from './browser.mjs';
+import { albumInTheBrowser } from './album.mjs';
+import { VIEWPORT, firstFrame, launch, phone, readPageFile } from './browser.mjs';
 import { decodePng } from './png.mjs';
 import { serve } from './static-server.mjs';
 
@@ -182,14 +184,14 @@ try {
     const sound = await page.evaluate(() => Module.SDL2?.audioContext?.state ?? 'none');
     console.log(`sound after the first touch: ${sound}`);
     if (sound === 'suspended') throw new Error('sound is still suspended after a touch');
-    // One write of the store's folder at a time, whatever asks for one.
+    // One write of the lasting folders at a time, whatever asks for one.
     await page.evaluate(() => {
-        const original = FS.syncfs;
+        const original = IDBFS.syncfs;
         window.lacquerSyncs = { running: 0, most: 0, done: 0 };
-        FS.syncfs = function (populate, callback) {
+        IDBFS.syncfs = function (mount, populate, callback) {
             const seen = window.lacquerSyncs;
             seen.most = Math.max(seen.most, ++seen.running);
-            return original.call(FS, populate, (error) => {
+            return original.call(IDBFS, mount, populate, (error) => {
                 --seen.running;
                 ++seen.done;
                 callback(error);
@@ -210,16 +212,25 @@ try {
     const menuMs = await page.evaluate(() => Module._lacquer_frame_ms());
     console.log(`frame work on the main menu ${menuMs.toFixed(2)} ms (mean of the last 120 frames)`);
 
-    // The album: the screen as a PNG download of the drawn size.
-    const [download] = await Promise.all([page.waitForEvent('download', { timeout: 10000 }),
-                                          page.evaluate(() => Module._lacquer_capture_screen())]);
-    const picture = path.join(shotsDir, '3a-album.png');
-    await download.saveAs(picture);
-    const png = fs.readFileSync(picture);
+    // The album: the screen as a PNG in the album's folder, kept in the
+    // browser's storage (album.mjs plays the album itself).
+    const picturePath = await page.evaluate(async () => {
+        const before = new Set(FS.readdir('/pictures'));
+        Module._lacquer_capture_screen();
+        for (let i = 0; i < 100; ++i) {
+            await new Promise((resolve) => setTimeout(resolve, 50));
+            const made = FS.readdir('/pictures').find((n) => n.endsWith('.png') && !before.has(n));
+            if (made) return '/pictures/' + made;
+        }
+        return null;
+    });
+    if (!picturePath) throw new Error("the album's picture never came into its folder");
+    const png = await readPageFile(page, picturePath);
+    fs.writeFileSync(path.join(shotsDir, '3a-album.png'), png);
     const [width, height] = [png.readUInt32BE(16), png.readUInt32BE(20)];
-    console.log(`album: ${download.suggestedFilename()}, ${width} x ${height}`);
-    if (png.toString('latin1', 1, 4) !== 'PNG' || !/^Lacquer .*\.png$/.test(download.suggestedFilename()))
-        throw new Error(`the album saved ${download.suggestedFilename()}, not a picture`);
+    console.log(`album: ${picturePath}, ${width} x ${height}`);
+    if (png.toString('latin1', 1, 4) !== 'PNG' || !/^\/pictures\/Lacquer .*\.png$/.test(picturePath))
+        throw new Error(`the album saved ${picturePath}, not a picture`);
     // The game's 16:9 view at the phone's whole pixel ratio, without the bars.
     const viewHeight = VIEWPORT.height * 3;
     if (height !== viewHeight || Math.abs(width - viewHeight * 16 / 9) > 1)
@@ -249,6 +260,7 @@ try {
 
     if (problems.length) throw new Error(problems.join('\n'));
     await desktopBrowser(browser, url);
+    await albumInTheBrowser(browser, url, shotsDir);
     await offline(browser, url);
     console.log('web test passed');
 } catch (e) {
