@@ -219,6 +219,9 @@ void Match_Mode_Script::fingers_wait() {
                              n->set_active(true);
                      }
                      set_active(main_panel, true);
+                     // The hint shows the nail's polish from here on: the
+                     // line says what to do with it rather than to tap a nail.
+                     show_step(match_step::kPolish);
                  })
                  .wait(0.2)
                  .then([this] {
@@ -242,7 +245,6 @@ void Match_Mode_Script::fingers_wait() {
                      slide_panel(polish_panel, rig::kPanelShown, 0.3f);
                      set_follow_pointer(true);
                      play("Entry_Sound");
-                     show_step(match_step::kPolish);
                  }));
 }
 

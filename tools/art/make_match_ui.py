@@ -86,8 +86,18 @@ def star_counter():
     write(GROUP, "Star_Counter", w, h, body, defs, MAKER)
 
 
+def look_eye(cx, cy):
+    """An open eye, the tab's sign for "look": a card says what it is for
+    without a word, in any language."""
+    lid = f"M{cx - 44} {cy} Q{cx} {cy - 34} {cx + 44} {cy} Q{cx} {cy + 34} {cx - 44} {cy} Z"
+    return (f'<path d="{lid}" fill="#ffffff" stroke="{PINK["dark"]}" stroke-width="6" stroke-linejoin="round"/>'
+            f'<circle cx="{cx}" cy="{cy}" r="14" fill="{PURPLE["main"]}" stroke="{PURPLE["dark"]}" stroke-width="4"/>'
+            f'<circle cx="{cx}" cy="{cy}" r="6" fill="{PURPLE["dark"]}"/>'
+            f'<circle cx="{cx + 5}" cy="{cy - 5}" r="4" fill="#ffffff"/>')
+
+
 def hint_card():
-    """Hint_Card, 480 x 600: a framed card with a 'look' tab, read at a glance;
+    """Hint_Card, 480 x 600: a framed card with a 'look' tab (an eye), read at a glance;
     the target hand fills its window (420 x 500, top 64)."""
     w, h = 480, 600
     defs = (drop_shadow("shadow", 8, 10, 0.35) + linear("rim", [(0, PURPLE["light"]), (1, PURPLE["main"])])
@@ -97,7 +107,7 @@ def hint_card():
             f'<rect x="30" y="64" width="420" height="500" rx="30" fill="url(#window)"/>'
             f'<rect x="30" y="64" width="420" height="500" rx="30" fill="none" stroke="{PURPLE["deep"]}" stroke-width="4" '
             f'stroke-dasharray="14 10" stroke-linecap="round" opacity="0.5"/>'
-            + ribbon(w / 2, 10, 250, 70, PINK, tail=40, drop=16)
+            + ribbon(w / 2, 10, 250, 70, PINK, tail=40, drop=16) + look_eye(w / 2, 45)
             + "".join(f'<path d="{twinkle_path(x, y, r)}" fill="#ffffff" stroke="{GOLD["dark"]}" stroke-width="3" '
                       f'stroke-linejoin="round"/>' for x, y, r in ((40, 60, 20), (440, 560, 18))))
     write(GROUP, "Hint_Card", w, h, body, defs, MAKER)

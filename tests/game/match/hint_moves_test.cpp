@@ -21,7 +21,11 @@ std::string step_line(MatchScreen& s) {
 TEST(MatchHintMoves, TheStepsScaleTheHintLinearlyAndTheLineFollowsThePage) {
     MatchScreen s;
     s.show_target_shape();
-    s.open_nail(0);
+    s.tap(match_test::kNailNames[0]);
+    s.seconds(0.6);
+    EXPECT_EQ(step_line(s), "Paint the nail in the hint's colour, then tap Done")
+        << "the hint has turned to the tapped nail's polish";
+    s.seconds(1.8);
     s.finish_polish(0);
     EXPECT_EQ(step_line(s), "Choose the hint's pattern, its colour and its size")
         << "the pattern page is open";
