@@ -27,8 +27,9 @@ PortraitCard::~PortraitCard() {
 
 void PortraitCard::draw(SDL_Renderer* renderer) {
     const std::string png = png_();
-    if (!loaded_ || png != loaded_from_) {
-        loaded_ = true;
+    // A picture not there yet (a page fetches it after its first frame)
+    // is looked for again at the next showing.
+    if (!texture_ || png != loaded_from_) {
         loaded_from_ = png;
         if (texture_) SDL_DestroyTexture(texture_);
         texture_ = nullptr;

@@ -33,7 +33,7 @@ class PortraitCard {
     PortraitCard& operator=(const PortraitCard&) = delete;
 
     // Draws the card over the whole window; without its picture, the
-    // letterbox colour alone.
+    // letterbox colour alone, until the picture can be read.
     void draw(SDL_Renderer* renderer);
 
   private:
@@ -41,7 +41,6 @@ class PortraitCard {
     std::string loaded_from_;
     SDL_Texture* texture_ = nullptr;
     int width_ = 0, height_ = 0;
-    bool loaded_ = false;
 };
 
 }  // namespace lq
