@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # make web-figures: the numbers the web build's note quotes, measured in
 # headless Chromium like make web-test: the page's first frame against a
-# bare SDL2 page built the same way, over an emulated 4G link and the
-# loopback one, and the frame work on each screen.
+# bare SDL2 page built the same way, when its later packages are in and
+# when the menu first answers a tap, over an emulated 4G link, the first
+# frames over the loopback one too, and the frame work on each screen.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 out="$root/build-web"
@@ -10,7 +11,9 @@ export NODE_PATH=/usr/share/nodejs
 cmake --build "$out/game" --target bare_sdl
 bare="$out/bare-site"
 mkdir -p "$bare"
-cp "$root/engine/platform/web/index.html" "$bare/"
+# The same page, asking early for its own code as the game's asks for its.
+sed -e 's|href="index.wasm"|href="bare_sdl.wasm"|' -e '/href="index.data"/d' \
+    "$root/engine/platform/web/index.html" >"$bare/index.html"
 cp "$out/game/bare_sdl.js" "$bare/index.js"
 cp "$out/game/bare_sdl.wasm" "$bare/"
 # Served as the game's site is: the large files precompressed.
