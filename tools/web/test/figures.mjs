@@ -1,18 +1,22 @@
 // The web build's figures (make web-figures):
 //   node figures.mjs SITE_DIR BARE_SITE_DIR
-// The time from the start of the page's load to its first frame over an
-// emulated 4G link (150 ms latency, 9 Mbit/s each way), five fresh loads
-// each of the game and of a bare SDL2 page built the same way, in one run,
-// served compressed where the site has a precompressed copy; then the
-// same on the loopback link; then the mean work of a frame on each screen
-// of the build table, opened directly (index.html?scene=N) and measured
-// after it settled.
-import { firstFrame, launch, phone } from './browser.mjs';
+// Over an emulated 4G link (150 ms latency, 9 Mbit/s each way), in one
+// run, five fresh loads each: the time from the start of the page's load
+// to its first frame, the game's against a bare SDL2 page built the same
+// way, with when each of the game's later packages was in; then, with the
+// main menu opened first (index.html?scene=2), when it first answers a tap
+// on Play (the screen after it opens), the page's load to that tap. The
+// site is served compressed where it has a precompressed copy, and a large
+// file sent uncompressed fails the run. Then the first frames on the
+// loopback link, and the mean work of a frame on each screen of the build
+// table, opened directly (index.html?scene=N) and measured after it settled.
+import { VIEWPORT, firstFrame, launch, phone } from './browser.mjs';
 import { serve } from './static-server.mjs';
 
 const [siteDir, bareDir] = process.argv.slice(2);
 const LOADS = 5;
 const FOUR_G = { offline: false, latency: 150, downloadThroughput: 9e6 / 8, uploadThroughput: 9e6 / 8 };
+const MENU = 2;
 
 const spread = (xs) => {
     const sorted = [...xs].sort((a, b) => a - b);
@@ -20,20 +24,78 @@ const spread = (xs) => {
            `max ${sorted[sorted.length - 1].toFixed(0)} ms`;
 };
 
+// A fresh phone on the link, whose large files must come compressed.
+async function freshPage(browser, link) {
+    const context = await phone(browser);
+    const page = await context.newPage();
+    const plain = [];
+    page.on('response', (r) => {
+        if (/\.(wasm|data|js)$/.test(new URL(r.url()).pathname) && r.headers()['content-encoding'] !== 'gzip')
+            plain.push(r.url());
+    });
+    if (link) {
+        const cdp = await context.newCDPSession(page);
+        await cdp.send('Network.enable');
+        await cdp.send('Network.emulateNetworkConditions', link);
+    }
+    const close = async () => {
+        await context.close();
+        if (plain.length) throw new Error(`sent uncompressed: ${plain.join(', ')}`);
+    };
+    return { page, close };
+}
+
 async function startUp(browser, dir, link) {
     const server = await serve(dir);
-    const times = [];
+    const times = [], arrived = {};
     for (let i = 0; i < LOADS; ++i) {
-        const context = await phone(browser);
-        const page = await context.newPage();
-        if (link) {
-            const cdp = await context.newCDPSession(page);
-            await cdp.send('Network.enable');
-            await cdp.send('Network.emulateNetworkConditions', link);
-        }
+        const { page, close } = await freshPage(browser, link);
         await page.goto(`http://127.0.0.1:${server.address().port}/index.html`);
         times.push(await firstFrame(page));
-        await context.close();
+        const later = await page.evaluate(() => (Module.lacquerLaterPackages ?? []).length);
+        if (later) {
+            await page.waitForFunction((n) => Module.lacquerArrived.length === n, later, { timeout: 120000 });
+            for (const { name, ms } of await page.evaluate(() => Module.lacquerArrived))
+                (arrived[name] ??= []).push(ms);
+        }
+        await close();
+    }
+    server.close();
+    return { times, arrived };
+}
+
+// Play on the menu, where it rests once its buttons have slid in.
+function playButton() {
+    const scale = Math.min(VIEWPORT.width / 16, VIEWPORT.height / 9);
+    const w = 16 * scale, h = 9 * scale;
+    return { x: (VIEWPORT.width - w) / 2 + 0.489 * w, y: (VIEWPORT.height - h) / 2 + 0.634 * h };
+}
+
+// The page's load to the first tap on Play that the menu answers, tapping
+// every 50 ms from the menu's first frame; the menu then opens the next
+// screen a moment later.
+async function menuAnswers(browser, dir, link) {
+    const server = await serve(dir);
+    const times = [];
+    const play = playButton();
+    for (let i = 0; i < LOADS; ++i) {
+        const { page, close } = await freshPage(browser, link);
+        await page.goto(`http://127.0.0.1:${server.address().port}/index.html?scene=${MENU}`);
+        await page.waitForFunction((menu) => Module.lacquerFirstFrame && Module._lacquer_build_index() === menu, MENU,
+                                   { timeout: 60000, polling: 20 });
+        let answered = null;
+        for (const until = Date.now() + 30000; answered === null && Date.now() < until;) {
+            const at = await page.evaluate(() => performance.now());
+            await page.touchscreen.tap(play.x, play.y);
+            await page.waitForTimeout(50);
+            // The tap plays the button's sound and leaves the menu 0.3 s later.
+            const left = await page.waitForFunction((menu) => Module._lacquer_build_index() !== menu, MENU,
+                                                    { timeout: 450, polling: 20 }).then(() => true, () => false);
+            if (left) answered = at;
+        }
+        if (answered === null) throw new Error('the menu never answered a tap on Play');
+        times.push(answered);
+        await close();
     }
     server.close();
     return times;
@@ -41,19 +103,30 @@ async function startUp(browser, dir, link) {
 
 const browser = await launch();
 try {
-    for (const [name, link] of [['emulated 4G (150 ms, 9 Mbit/s)', FOUR_G], ['loopback', null]]) {
-        const game = await startUp(browser, siteDir, link);
-        const bare = await startUp(browser, bareDir, link);
-        console.log(`first frame over ${name}, ${LOADS} fresh loads each:`);
-        console.log(`  game           ${spread(game)}`);
-        console.log(`  bare SDL2 page ${spread(bare)}`);
-    }
+    const fourG = 'emulated 4G (150 ms, 9 Mbit/s)';
+    const game = await startUp(browser, siteDir, FOUR_G);
+    const bare = await startUp(browser, bareDir, FOUR_G);
+    const menu = await menuAnswers(browser, siteDir, FOUR_G);
+    console.log(`over ${fourG}, ${LOADS} fresh loads each, from the start of the page's load:`);
+    console.log(`  first frame, game           ${spread(game.times)}`);
+    console.log(`  first frame, bare SDL2 page ${spread(bare.times)}`);
+    for (const [name, ms] of Object.entries(game.arrived))
+        console.log(`  package ${name.padEnd(6)} in        ${spread(ms)}`);
+    console.log(`  menu opened first, answers a tap on Play ${spread(menu)}`);
+
+    const loopGame = await startUp(browser, siteDir, null);
+    const loopBare = await startUp(browser, bareDir, null);
+    console.log(`first frame over loopback, ${LOADS} fresh loads each:`);
+    console.log(`  game           ${spread(loopGame.times)}`);
+    console.log(`  bare SDL2 page ${spread(loopBare.times)}`);
+
     const server = await serve(siteDir);
     const context = await phone(browser);
     for (const scene of [0, 1, 2, 3, 4, 5, 6, 8]) {
         const page = await context.newPage();
         await page.goto(`http://127.0.0.1:${server.address().port}/index.html?scene=${scene}`);
         await firstFrame(page);
+        await page.waitForFunction((s) => Module._lacquer_build_index() === s, scene, { timeout: 30000 });
         await page.waitForTimeout(4000);
         const ms = await page.evaluate(() => Module._lacquer_frame_ms());
         const shown = await page.evaluate(() => Module._lacquer_build_index());

@@ -30,6 +30,9 @@ export function serve(root) {
             }
             const headers = { 'Content-Type': TYPES[path.extname(file)] ?? 'application/octet-stream',
                               'Cache-Control': 'no-store' };
+            // As a host sending precompressed copies does: a cache keeps
+            // the compressed and the plain answer apart.
+            if (fs.existsSync(file + '.gz')) headers.Vary = 'Accept-Encoding';
             if (gzip) headers['Content-Encoding'] = 'gzip';
             res.writeHead(200, headers);
             res.end(body);
