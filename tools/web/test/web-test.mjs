@@ -10,9 +10,10 @@
 // index (lacquer_build_index). Checks that the lasting folders are written
 // back one write at a time; in a desktop browser, that a click asks for no
 // full screen and the wheel scrolls the level list; the album across
-// reloads, with its download and share sheet (album.mjs); and that after
-// one visit the game installs and plays with no network. Prints the
-// timings the build note quotes.
+// reloads, with its download and share sheet (album.mjs); that a screen
+// whose files fail to come waits, while the page says which failed and
+// fetches it again on a touch; and that after one visit the game installs
+// and plays with no network. Prints the timings the build note quotes.
 import fs from 'node:fs';
 import path from 'node:path';
 import { albumInTheBrowser } from './album.mjs';
@@ -27,7 +28,7 @@ if (!siteDir || !shotsDir) {
 }
 fs.mkdirSync(shotsDir, { recursive: true });
 
-const TITLE = 0, CONSENT = 1, MENU = 2;
+const TITLE = 0, CONSENT = 1, MENU = 2, LOADING = 3, SPA = 4;
 // A point given as a fraction of the game's 16:9 view, in CSS pixels of the
 // page (the view is letterboxed in the middle of the screen).
 function viewPoint(fx, fy) {
@@ -62,7 +63,8 @@ async function shot(page, name) {
 
 // Installable and playable offline: the manifest says what a phone needs
 // to install the game; after one visit the service worker holds the site,
-// so with the network gone the game starts, plays to the menu and keeps
+// the packages fetched after the first frame included, so with the network
+// gone the game starts, plays to the menu and on to the spa, and keeps
 // what it saved across another start.
 async function offline(browser, url) {
     const context = await phone(browser);
@@ -94,12 +96,53 @@ async function offline(browser, url) {
         await waitForScene(page, MENU, 15, 'offline, accepting leads to the main menu');
         await page.waitForTimeout(1000);
         await shot(page, '7-offline-menu.png');
+        // The packages fetched after the first frame came from the worker
+        // too: Play leads through the loading screen to the spa.
+        await page.waitForFunction(() => Module.lacquerArrived.length === Module.lacquerLaterPackages.length,
+                                   null, { timeout: 20000 });
+        await tap(page, 0.489, 0.634);  // Play
+        await waitForScene(page, SPA, 20, 'offline, Play leads through the loading screen to the spa');
+        await page.waitForTimeout(1000);
+        await shot(page, '7b-offline-spa.png');
         await page.reload();
         await firstFrame(page);
         await waitForScene(page, MENU, 20, 'offline, the consent kept leads to the menu untouched');
         if (await page.evaluate(() => fetch('/not-kept-' + Date.now()).then(() => true, () => false)))
             throw new Error('the page was not offline');
         console.log('offline: started, played to the menu and kept the consent with no network');
+    } finally {
+        await context.close();
+    }
+}
+
+// The files fetched after the first frame: a screen whose files have not
+// come waits on the screen before it (the loading screen, its bar run
+// out), the page tries again and then says which file failed, and a touch
+// on that notice once the network is back fetches it and plays on.
+async function lateFiles(browser, url) {
+    const context = await phone(browser);
+    try {
+        const page = await context.newPage();
+        await page.route('**/game.data', (route) => route.abort('internetdisconnected'));
+        await page.goto(url + '?scene=' + MENU);
+        await firstFrame(page);
+        await waitForScene(page, MENU, 20, 'the menu, opened first, once its package is in');
+        await page.waitForTimeout(1500);
+        await tap(page, 0.489, 0.634);  // Play
+        await waitForScene(page, LOADING, 5, 'Play leads to the loading screen');
+        const notice = page.locator('#unfetched');
+        await notice.waitFor({ state: 'visible', timeout: 20000 });
+        const said = await notice.textContent();
+        if (!said.includes('game.data'))
+            throw new Error(`the notice of a failed download does not name the file: ${said}`);
+        await page.waitForTimeout(2000);
+        if (await buildIndex(page) !== LOADING)
+            throw new Error('the loading screen did not wait for the spa\'s files');
+        await shot(page, '8-files-not-fetched.png');
+        await page.unroute('**/game.data');
+        await notice.click();
+        await waitForScene(page, SPA, 20, 'once the files came, the loading screen leads to the spa');
+        console.log('late files: the loading screen waited, the page said what failed, a touch fetched it');
     } finally {
         await context.close();
     }
@@ -261,6 +304,7 @@ try {
     if (problems.length) throw new Error(problems.join('\n'));
     await desktopBrowser(browser, url);
     await albumInTheBrowser(browser, url, shotsDir);
+    await lateFiles(browser, url);
     await offline(browser, url);
     console.log('web test passed');
 } catch (e) {
