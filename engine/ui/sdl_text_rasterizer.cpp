@@ -1,7 +1,6 @@
 #include "engine/ui/sdl_text_rasterizer.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -12,6 +11,7 @@
 
 #include "engine/core/log.h"
 #include "engine/ui/builtin_font.h"
+#include "engine/ui/sdl_ttf_library.h"
 #include "engine/ui/text_layout.h"
 
 namespace lq {
@@ -23,13 +23,14 @@ struct Coverage {
 };
 
 // Glyph coverage of one line: the alpha of SDL_ttf's blended rendering.
-Coverage line_coverage(TTF_Font* font, const std::string& line, int outline) {
+Coverage line_coverage(const TtfLibrary& ttf, TTF_Font* font, const std::string& line,
+                       int outline) {
     Coverage out;
     if (line.empty()) return out;
-    TTF_SetFontOutline(font, outline);
+    ttf.TTF_SetFontOutline(font, outline);
     SDL_Surface* rendered =
-        TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});
-    TTF_SetFontOutline(font, 0);
+        ttf.TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});
+    ttf.TTF_SetFontOutline(font, 0);
     if (!rendered) return out;
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(rendered);
@@ -57,12 +58,13 @@ struct Line {
 
 // Lines no more than a few times the font's size high, and no wider than
 // a few times its size for each character, measured before any is drawn.
-bool in_proportion(TTF_Font* font, const std::vector<std::string>& lines, int size, int outline) {
+bool in_proportion(const TtfLibrary& ttf, TTF_Font* font, const std::vector<std::string>& lines,
+                   int size, int outline) {
     const int most = 4 * (size + 2 * outline) + 8;
-    if (TTF_FontLineSkip(font) > most || TTF_FontHeight(font) > most) return false;
+    if (ttf.TTF_FontLineSkip(font) > most || ttf.TTF_FontHeight(font) > most) return false;
     for (const std::string& line : lines) {
         int w = 0, h = 0;
-        if (TTF_SizeUTF8(font, line.c_str(), &w, &h) != 0) return false;
+        if (ttf.TTF_SizeUTF8(font, line.c_str(), &w, &h) != 0) return false;
         const auto characters = static_cast<long long>(decode_utf8(line).size()) + 1;
         if (h > most || w > characters * most) return false;
     }
@@ -72,44 +74,60 @@ bool in_proportion(TTF_Font* font, const std::vector<std::string>& lines, int si
 }  // namespace
 
 struct SdlTextRasterizer::Fonts {
-    bool running = false;
+    const TtfLibrary* ttf = nullptr;  // once SDL_ttf is running
+    bool tried = false;
     std::map<std::pair<std::string, int>, TTF_Font*> open;
     std::map<int, TTF_Font*> builtin;
     std::set<std::string> unreadable;
     std::set<std::pair<std::string, char32_t>> missing_reported;
 
     ~Fonts() {
-        for (auto& [key, font] : open) TTF_CloseFont(font);
-        for (auto& [size, font] : builtin) TTF_CloseFont(font);
-        if (running) TTF_Quit();
+        if (!ttf) return;
+        for (auto& [key, font] : open) ttf->TTF_CloseFont(font);
+        for (auto& [size, font] : builtin) ttf->TTF_CloseFont(font);
+        ttf->TTF_Quit();
+    }
+
+    // SDL_ttf starts with the first text, not with the rasterizer: the
+    // first frame of a start shows none. Said once when it cannot.
+    const TtfLibrary* started(Log& log) {
+        if (tried) return ttf;
+        tried = true;
+        std::string error;
+        const TtfLibrary* library = ttf_library(error);
+        if (library && library->TTF_Init() != 0) error = SDL_GetError();
+        if (!error.empty()) {
+            log.line("text: SDL_ttf cannot start: " + error);
+            return nullptr;
+        }
+        ttf = library;
+        return ttf;
     }
 
     TTF_Font* builtin_at(int size) {
         TTF_Font*& font = builtin[size];
         const std::span<const unsigned char> bytes = builtin_font();
         if (!font)
-            font = TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())),
-                                  1, size);
+            font = ttf->TTF_OpenFontRW(
+                SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, size);
         return font;
     }
 };
 
-SdlTextRasterizer::SdlTextRasterizer(Log& log) : log_(log), fonts_(std::make_unique<Fonts>()) {
-    fonts_->running = TTF_Init() == 0;
-    if (!fonts_->running) log_.line(std::string("text: SDL_ttf cannot start: ") + TTF_GetError());
-}
+SdlTextRasterizer::SdlTextRasterizer(Log& log) : log_(log), fonts_(std::make_unique<Fonts>()) {}
 
 SdlTextRasterizer::~SdlTextRasterizer() = default;
 
 bool SdlTextRasterizer::available() const {
-    return fonts_->running;
+    return fonts_->started(log_) != nullptr;
 }
 
 bool SdlTextRasterizer::render(const std::string& text, const TextStyle& style, Texture& out,
                                std::string& error) {
     out.width = out.height = 0;
     out.pixels.clear();
-    if (!fonts_->running) {
+    const TtfLibrary* ttf = fonts_->started(log_);
+    if (!ttf) {
         error = "SDL_ttf is not running";
         return false;
     }
@@ -120,32 +138,32 @@ bool SdlTextRasterizer::render(const std::string& text, const TextStyle& style, 
     if (!style.font_path.empty() && !fonts_->unreadable.count(style.font_path)) {
         auto key = std::make_pair(style.font_path, size);
         TTF_Font*& opened = fonts_->open[key];
-        if (!opened) opened = TTF_OpenFont(key.first.c_str(), key.second);
+        if (!opened) opened = ttf->TTF_OpenFont(key.first.c_str(), key.second);
         font = opened;
         if (!font) {
             fonts_->open.erase(key);
             fonts_->unreadable.insert(style.font_path);
-            log_.line("text: cannot open font " + style.font_path + ": " + TTF_GetError() +
+            log_.line("text: cannot open font " + style.font_path + ": " + SDL_GetError() +
                       "; its text is drawn in the built-in font");
         }
     }
     if (!font) font = fonts_->builtin_at(size);
     if (!font) {
-        error = std::string("cannot open the built-in font: ") + TTF_GetError();
+        error = std::string("cannot open the built-in font: ") + SDL_GetError();
         return false;
     }
 
     for (char32_t cp : decode_utf8(text)) {
-        if (cp == '\n' || TTF_GlyphIsProvided32(font, cp)) continue;
+        if (cp == '\n' || ttf->TTF_GlyphIsProvided32(font, cp)) continue;
         if (!fonts_->missing_reported.insert({style.font, cp}).second) continue;
         char code[16];
         std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(cp));
         log_.line("text: font " + style.font + " has no glyph " + code + " in \"" + text + "\"");
     }
 
-    auto width_of = [font](const std::string& s) {
+    auto width_of = [ttf, font](const std::string& s) {
         int w = 0, h = 0;
-        TTF_SizeUTF8(font, s.c_str(), &w, &h);
+        ttf->TTF_SizeUTF8(font, s.c_str(), &w, &h);
         return w;
     };
     // A damaged font can give glyphs many times its size (two words 6000
@@ -154,7 +172,8 @@ bool SdlTextRasterizer::render(const std::string& text, const TextStyle& style, 
     const std::vector<std::string> wrapped =
         style.even_lines ? wrap_lines_evenly(text, style.wrap_width, width_of)
                          : wrap_lines(text, style.wrap_width, width_of);
-    if (font != fonts_->builtin_at(size) && !in_proportion(font, wrapped, size, style.outline)) {
+    if (font != fonts_->builtin_at(size) &&
+        !in_proportion(*ttf, font, wrapped, size, style.outline)) {
         fonts_->unreadable.insert(style.font_path);
         log_.line("text: font " + style.font_path +
                   " draws glyphs far larger than its size; its text is drawn in the built-in font");
@@ -162,10 +181,11 @@ bool SdlTextRasterizer::render(const std::string& text, const TextStyle& style, 
     }
     std::vector<Line> lines;
     for (const std::string& s : wrapped)
-        lines.push_back({line_coverage(font, s, 0),
-                         style.outline > 0 ? line_coverage(font, s, style.outline) : Coverage{}});
+        lines.push_back(
+            {line_coverage(*ttf, font, s, 0),
+             style.outline > 0 ? line_coverage(*ttf, font, s, style.outline) : Coverage{}});
 
-    int skip = TTF_FontLineSkip(font);
+    int skip = ttf->TTF_FontLineSkip(font);
     int width = 0, height = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         width = std::max(width, lines[i].width());

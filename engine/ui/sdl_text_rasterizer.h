@@ -3,6 +3,7 @@
 // size and kept for the rasterizer's life; a glyph a font lacks is reported
 // once per font and code point, and a font that is missing or cannot be
 // opened once, its text drawn in the built-in font (builtin_font.h).
+// SDL_ttf itself starts with the first text (see sdl_ttf_library.h).
 #include <memory>
 
 #include "engine/ui/text_rasterizer.h"
@@ -18,7 +19,8 @@ class SdlTextRasterizer : public TextRasterizer {
     SdlTextRasterizer(const SdlTextRasterizer&) = delete;
     SdlTextRasterizer& operator=(const SdlTextRasterizer&) = delete;
 
-    // False when SDL_ttf could not start; every render then fails.
+    // Starts SDL_ttf if it has not; false when it cannot, and every render
+    // then fails.
     bool available() const;
     bool render(const std::string& text, const TextStyle& style, Texture& out,
                 std::string& error) override;
