@@ -67,11 +67,13 @@ MESA_DRIVER := $(wildcard /usr/lib/*/libEGL_mesa.so.0 /usr/lib/*/dri/swrast_dri.
 
 # The fast-finger player of the tests (tests/game/fingers/) for as long as
 # asked: FAST_FINGER_STEPS per screen and seed, over four screens and two
-# seeds (125000 is a million steps). make test plays a few hundred.
+# seeds (125000 is a million steps), with a correct play to the end of the
+# screen every FAST_FINGER_PLAY_EVERY steps. make test plays a few hundred.
 FAST_FINGER_STEPS ?= 125000
+FAST_FINGER_PLAY_EVERY ?= 1000
 FAST_FINGERS := --gtest_filter='Screens/FastFingers.*'
 fast-fingers: build
-	FAST_FINGER_STEPS=$(FAST_FINGER_STEPS) $(BUILD)/tests/lacquer_tests $(FAST_FINGERS)
+	FAST_FINGER_STEPS=$(FAST_FINGER_STEPS) FAST_FINGER_PLAY_EVERY=$(FAST_FINGER_PLAY_EVERY) $(BUILD)/tests/lacquer_tests $(FAST_FINGERS)
 
 # Built with clang: its UBSan also checks float-to-int conversions that
 # overflow. After the tests, random input over every screen (RANDOM_EVENTS).
@@ -98,7 +100,7 @@ sanitize: art
 fast-fingers-sanitized: art
 	$(ASAN_CONFIGURE)
 	cmake --build build-asan -j $(JOBS) --target lacquer_tests
-	$(SANITIZE_ENV) FAST_FINGER_STEPS=$(FAST_FINGER_STEPS) build-asan/tests/lacquer_tests $(FAST_FINGERS)
+	$(SANITIZE_ENV) FAST_FINGER_STEPS=$(FAST_FINGER_STEPS) FAST_FINGER_PLAY_EVERY=$(FAST_FINGER_PLAY_EVERY) build-asan/tests/lacquer_tests $(FAST_FINGERS)
 
 # The game in a window from the sanitizer build of `make sanitize` (ARGS
 # are passed on), e.g. make run-sanitized ARGS="--scene 4".

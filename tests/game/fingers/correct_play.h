@@ -13,13 +13,14 @@
 
 namespace fingers {
 
-// Plays until no move has held the presses for a tenth of a second; false
-// when one is still under way after `seconds`.
+// Plays until no move has held the presses for 0.4 s, so that the slides
+// a move ends with (a panel coming in) are over too; false when one is
+// still under way after `seconds`.
 inline bool settle(GameInProcess& g, double seconds = 10) {
     int still = 0;
     for (int f = 0; f < static_cast<int>(seconds * 60); ++f) {
         still = g.engine().router.holding() ? 0 : still + 1;
-        if (still >= 6) return true;
+        if (still >= 24) return true;
         g.frame();
     }
     return false;
@@ -67,10 +68,10 @@ inline std::string slide_to(GameInProcess& g, const std::string& name, float wan
     const Vec2 grip = lq::press_point(handle ? *handle : *o);
     if (!g.on_screen(handle ? *handle : *o)) return name + "'s handle is out of reach";
     g.press(grip);
+    // A first small pull, towards the value wanted, shows how far the
+    // handle goes for the finger's travel.
     const float before = slider->value;
-    // The probe goes the way the handle has room: one left at its top end
-    // cannot move further up.
-    const float probe = before < slider->max_value ? 0.2f : -0.2f;
+    const float probe = wanted < before ? -0.2f : 0.2f;
     g.move({grip.x + probe, grip.y}, 3);
     const float per_unit = (slider->value - before) / probe;
     if (per_unit <= 0) {

@@ -8,12 +8,14 @@
 // (FAST_FINGER_STEPS) plays it for as long as asked.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -50,6 +52,23 @@ using lq::Vec2;
 long steps_per_screen(long in_make_test) {
     if (const char* asked = std::getenv("FAST_FINGER_STEPS")) return std::atol(asked);
     return in_make_test;
+}
+// The random steps between two correct plays: a long run asks for fewer
+// plays (FAST_FINGER_PLAY_EVERY), each of which takes as long as a few
+// hundred steps.
+long steps_between_plays(long in_make_test) {
+    if (const char* asked = std::getenv("FAST_FINGER_PLAY_EVERY"))
+        return std::max(1L, std::atol(asked));
+    return in_make_test;
+}
+// The seeds played, one after the other; a long run may split them over
+// processes (FAST_FINGER_SEEDS="3 4").
+std::vector<std::uint64_t> seeds() {
+    const char* asked = std::getenv("FAST_FINGER_SEEDS");
+    std::istringstream words(asked ? asked : "1 2");
+    std::vector<std::uint64_t> out;
+    for (std::uint64_t seed; words >> seed;) out.push_back(seed);
+    return out;
 }
 
 bool inside(const Object* o, const Object* root) {
@@ -115,7 +134,9 @@ class Player : public fingers::GameInProcess {
     // From wherever the finger left the screen, a correct play still comes
     // to the end of it; the next stretch of quick taps starts afresh.
     void play_to_the_end() {
-        // A finger that left the screen left it at its start.
+        // A change of screen the last tap asked for comes within half a
+        // second; a finger that left the screen starts it again.
+        frames(30);
         if (engine().scenes.current_index() != screen()) reopen();
         std::string outcome;
         switch (screen()) {
@@ -339,8 +360,8 @@ class FastFingers : public ::testing::TestWithParam<Screen> {};
 TEST_P(FastFingers, NothingBreaksUnderQuickSloppyTaps) {
     const Screen screen = GetParam();
     Tally all;
-    for (std::uint64_t seed : {1u, 2u}) {
-        Player player(screen.index, seed, screen.play_every);
+    for (std::uint64_t seed : seeds()) {
+        Player player(screen.index, seed, steps_between_plays(screen.play_every));
         for (long i = 0; i < steps_per_screen(screen.steps) && player.failure.empty(); ++i)
             player.step();
         EXPECT_EQ(player.failure, "") << screen.name << ", seed " << seed;
