@@ -6,16 +6,6 @@
 
 LQ_REGISTER(DesignHistory) {}
 
-namespace {
-
-RenderTexturePainter* painter(NailRig& rig, int i) {
-    lq::Object* holder = rig.layer(i, rig::kPolishHolder);
-    lq::Object* surface = holder ? holder->child(rig::kPolishSurface) : nullptr;
-    return surface ? surface->get<RenderTexturePainter>() : nullptr;
-}
-
-}  // namespace
-
 NailRig* DesignHistory::rig() {
     return object().get<NailRig>();
 }
@@ -46,6 +36,7 @@ void DesignHistory::update() {
 
 void DesignHistory::watch_shape(NailRig& r) {
     const int shape = r.shown_shape();
+    // A picture outside the shape tables could not be shown again: no step.
     if (shape_seen_ && shape != shape_ && shape_ >= 0) {
         Step step;
         step.kind = Kind::Shape;
@@ -81,14 +72,14 @@ void DesignHistory::push(NailRig& r, int nail, const Step& step) {
     if (oldest.kind != Kind::Stroke) return;
     std::size_t strokes = 0;
     for (const Step& s : steps) strokes += s.kind == Kind::Stroke;
-    if (RenderTexturePainter* surface = painter(r, nail)) surface->keep_strokes(strokes);
+    if (RenderTexturePainter* surface = polish_surface(r, nail)) surface->keep_strokes(strokes);
 }
 
 void DesignHistory::stroke_kept(RenderTexturePainter& surface) {
     NailRig* r = rig();
     if (!r) return;
     for (int i = 0; i < rig::kNails; ++i) {
-        if (painter(*r, i) != &surface) continue;
+        if (polish_surface(*r, i) != &surface) continue;
         // A change made just before, not yet settled, came first.
         if (i == watched_) commit(*r);
         Step step;
@@ -102,7 +93,7 @@ bool DesignHistory::can_undo() {
     NailRig* r = rig();
     const int i = open_nail();
     if (!r || i < 0) return false;
-    RenderTexturePainter* surface = painter(*r, i);
+    RenderTexturePainter* surface = polish_surface(*r, i);
     return !nails_[static_cast<std::size_t>(i)].empty() ||
            (surface && surface->undo_steps().open()) ||
            (i == watched_ && !NailLook::of(*r, i).same_as(settled_));
@@ -112,7 +103,7 @@ void DesignHistory::undo() {
     NailRig* r = rig();
     const int i = open_nail();
     if (!r || i < 0) return;
-    if (RenderTexturePainter* surface = painter(*r, i); surface && surface->drawing())
+    if (RenderTexturePainter* surface = polish_surface(*r, i); surface && surface->drawing())
         surface->EndDraw();
     if (i == watched_) commit(*r);
     auto& steps = nails_[static_cast<std::size_t>(i)];
@@ -129,7 +120,7 @@ bool DesignHistory::take_back_step(NailRig& r, int i, const Step& step) {
     switch (step.kind) {
         case Kind::Stroke: {
             // A canvas cleared since keeps none of its strokes.
-            RenderTexturePainter* surface = painter(r, i);
+            RenderTexturePainter* surface = polish_surface(r, i);
             if (!surface || surface->undo_steps().steps() == 0) return false;
             surface->Undo();
             return true;
@@ -162,7 +153,7 @@ std::size_t DesignHistory::bytes() {
     NailRig* r = rig();
     for (int i = 0; i < rig::kNails; ++i) {
         total += nails_[static_cast<std::size_t>(i)].size() * sizeof(Step);
-        if (RenderTexturePainter* surface = r ? painter(*r, i) : nullptr)
+        if (RenderTexturePainter* surface = r ? polish_surface(*r, i) : nullptr)
             total += surface->undo_steps().bytes();
     }
     return total;

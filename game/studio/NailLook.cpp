@@ -16,12 +16,6 @@ lq::SpriteRenderer* renderer(NailRig& rig, int i, int layer) {
     return o ? o->get<lq::SpriteRenderer>() : nullptr;
 }
 
-RenderTexturePainter* painter(NailRig& rig, int i) {
-    lq::Object* holder = rig.layer(i, rig::kPolishHolder);
-    lq::Object* surface = holder ? holder->child(rig::kPolishSurface) : nullptr;
-    return surface ? surface->get<RenderTexturePainter>() : nullptr;
-}
-
 int marked_button(const NailRig& rig) {
     lq::Object* panel = rig.polish_panel.get();
     for (std::size_t j = 0; panel && j < panel->child_count(); ++j) {
@@ -34,6 +28,12 @@ int marked_button(const NailRig& rig) {
 
 }  // namespace
 
+RenderTexturePainter* polish_surface(NailRig& rig, int i) {
+    lq::Object* holder = rig.layer(i, rig::kPolishHolder);
+    lq::Object* surface = holder ? holder->child(rig::kPolishSurface) : nullptr;
+    return surface ? surface->get<RenderTexturePainter>() : nullptr;
+}
+
 bool NailLook::same_as(const NailLook& o) const {
     return pen == o.pen && pattern == o.pattern && pattern_on == o.pattern_on &&
            pattern_tint == o.pattern_tint && pattern_size == o.pattern_size &&
@@ -43,7 +43,8 @@ bool NailLook::same_as(const NailLook& o) const {
 
 NailLook NailLook::of(NailRig& rig, int i) {
     NailLook look;
-    if (RenderTexturePainter* surface = painter(rig, i)) look.pen = surface->current_pen_color();
+    if (RenderTexturePainter* surface = polish_surface(rig, i))
+        look.pen = surface->current_pen_color();
     look.marked = marked_button(rig);
     if (lq::SpriteRenderer* pattern = renderer(rig, i, rig::kPattern)) {
         look.pattern = pattern->sprite;
@@ -63,7 +64,7 @@ NailLook NailLook::of(NailRig& rig, int i) {
 
 void take_back(NailRig& rig, int i, const NailLook& before, const NailLook& after) {
     if (before.pen != after.pen) {
-        if (RenderTexturePainter* surface = painter(rig, i)) surface->penColor(before.pen);
+        if (RenderTexturePainter* surface = polish_surface(rig, i)) surface->penColor(before.pen);
         rig.show_polish_colour(before.pen);
         lq::Object* panel = rig.polish_panel.get();
         const bool marked = panel && before.marked >= 0 &&

@@ -8,6 +8,7 @@
 #include "engine/core/math.h"
 
 class NailRig;
+class RenderTexturePainter;
 
 namespace lq {
 struct Sprite;
@@ -32,6 +33,9 @@ struct NailLook {
     // Nail i as the rig shows it now.
     static NailLook of(NailRig& rig, int i);
 };
+
+// The polish surface of nail i; null when the scene lacks it.
+RenderTexturePainter* polish_surface(NailRig& rig, int i);
 
 // Puts nail i back as `before` wherever `before` and `after` differ; a
 // polish or pattern colour taken back shows on the brush and the choices
