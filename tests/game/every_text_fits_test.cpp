@@ -24,9 +24,9 @@ namespace {
 
 const std::string kAssets = LACQUER_ASSET_DIR;
 
-// What code may write into a text the scene leaves unkeyed, by the text's
-// object name: every wording it may show there, with its fields at their
-// longest.
+// What code may write into a text, beside the key the scene gives it if
+// any, by the text's object name: every wording it may show there, with its
+// fields at their longest.
 struct CodeWording {
     const char* key;
     lq::TextFields fields;
@@ -40,6 +40,9 @@ const std::map<std::string, std::vector<CodeWording>>& code_worded() {
           {"match.step.pattern", {}},
           {"match.step.sticker", {}},
           {"match.step.complete", {}}}},
+        {"Home_Question_Text", {{"match.leave_question_won", {}}}},
+        {"Pattern_Size_Readout",
+         {{"match.size.smaller", {}}, {"match.size.right", {}}, {"match.size.bigger", {}}}},
         {"Level_Text", {{"level.caption", {{"n", "20"}}}}},
         {"Caption", {{"level.caption", {{"n", "20"}}}}},
         {"Praise",
@@ -89,13 +92,13 @@ std::vector<std::string> build_table_scenes() {
 
 // Every wording the text may show in the table's language.
 std::vector<std::string> wordings(const lq::Text& text, const lq::StringTable& table) {
-    if (!text.key.empty()) return {table.text(text.key, text.text)};
     std::vector<std::string> said;
+    if (!text.key.empty()) said.push_back(table.text(text.key, text.text));
     auto found = code_worded().find(text.object().name());
     if (found != code_worded().end())
         for (const CodeWording& w : found->second)
             said.push_back(lq::fill(table.text(w.key, ""), w.fields));
-    if (!text.text.empty()) said.push_back(text.text);
+    if (text.key.empty() && !text.text.empty()) said.push_back(text.text);
     return said;
 }
 
