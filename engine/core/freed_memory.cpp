@@ -16,4 +16,10 @@ void give_back_large_blocks() {
 #endif
 }
 
+void give_back_freed_pages() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 }  // namespace lq

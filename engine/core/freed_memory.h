@@ -22,4 +22,10 @@ void give_back_large_blocks();
 // Free space the top of the heap keeps for the next frame's small blocks.
 constexpr int kHeapTopKept = 4 << 20;
 
+// Gives back the pages of every free block in the heaps, below the top too.
+// A screen that closed leaves its small blocks free among live ones, which
+// the heap keeps: the next screen's peak would stand on them. Call it when
+// much has just been freed, not every frame.
+void give_back_freed_pages();
+
 }  // namespace lq

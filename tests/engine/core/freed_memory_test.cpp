@@ -1,7 +1,9 @@
 #include "engine/core/freed_memory.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -79,6 +81,43 @@ TEST(FreedMemory, AFramesSmallBlocksStayForTheNextFrameAndMoreGoesBack) {
     EXPECT_LE(after_more + 2 * kHeapTopKept, during_more) << "the heap kept far more than its top";
 #else
     GTEST_SKIP() << "only the GNU C library gives its heap back by itself";
+#endif
+}
+
+long resident_kib() {
+    long pages = 0, resident = 0;
+    std::FILE* f = std::fopen("/proc/self/statm", "r");
+    if (!f) return -1;
+    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = -1;
+    std::fclose(f);
+    return resident < 0 ? -1 : resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// The fault this guards: a closed screen's small blocks, freed below one
+// that lives on, kept their pages for the rest of the run.
+TEST(FreedMemory, FreedBlocksBelowALiveOneGiveTheirPagesBack) {
+#if defined(__GLIBC__)
+    if (kOwnAllocator) GTEST_SKIP() << "blocks come from the sanitizer";
+    if (resident_kib() < 0) GTEST_SKIP() << "no /proc/self/statm to read";
+    give_back_large_blocks();
+    constexpr std::size_t kBlock = 64u << 10, kScreen = 32u << 20;
+    std::vector<void*> blocks;
+    blocks.reserve(kScreen / kBlock);
+    for (std::size_t held = 0; held < kScreen; held += kBlock) {
+        blocks.push_back(std::malloc(kBlock));
+        std::memset(blocks.back(), 1, kBlock);
+    }
+    void* lives_on = std::malloc(kBlock);  // above them all: the top cannot shrink
+    std::memset(lives_on, 1, kBlock);
+    for (void* b : blocks) std::free(b);
+    const long kept = resident_kib();
+    give_back_freed_pages();
+    const long after = resident_kib();
+    std::free(lives_on);
+    EXPECT_GE(kept - after, static_cast<long>(kScreen / 2 / 1024))
+        << "resident " << kept << " KiB before, " << after << " KiB after";
+#else
+    GTEST_SKIP() << "only the GNU C library's heaps are given back this way";
 #endif
 }
 
