@@ -35,6 +35,7 @@ struct DrawItem {
     const Material* material = nullptr;  // drawn by its shader; `texture` is then unused
     bool into_bars = false;              // also mirrored into the letterbox bars
     const CachedGroup* group = nullptr;  // the cached group whose subtree drew it, if any
+    bool hold_detail = false;            // drawn by a subtree under a HoldDetail
 };
 
 class DrawList {

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "engine/render/cached_group.h"
+#include "engine/render/hold_detail.h"
 #include "engine/runtime/engine.h"
 
 namespace lq {
@@ -42,6 +43,17 @@ void collect_frame(const Engine& engine, DrawList& list) {
         groups[o] = found;
         return found;
     };
+    // Whether each object seen is under a HoldDetail, itself or above it.
+    std::unordered_map<const Object*, bool> held;
+    auto holds_detail = [&](const Object* o, auto& self) -> bool {
+        if (!o) return false;
+        auto [at, fresh] = held.try_emplace(o, false);
+        if (!fresh) return at->second;
+        const HoldDetail* h = o->get<HoldDetail>();
+        const bool found = (h && h->active_and_enabled()) || self(o->parent(), self);
+        held[o] = found;
+        return found;
+    };
     engine.for_each_live_object([&](Object& o) {
         if (o.destroyed() || !o.active_in_hierarchy()) return;
         std::size_t before = list.items().size();
@@ -51,7 +63,11 @@ void collect_frame(const Engine& engine, DrawList& list) {
                     drawable->collect(list);
         if (list.items().size() == before) return;
         const CachedGroup* group = group_of(&o, group_of);
-        for (std::size_t i = before; i < list.items().size(); ++i) list.items()[i].group = group;
+        const bool hold = holds_detail(&o, holds_detail);
+        for (std::size_t i = before; i < list.items().size(); ++i) {
+            list.items()[i].group = group;
+            list.items()[i].hold_detail = hold;
+        }
     });
     // What lies wholly outside the view (a popup waiting off screen to slide
     // in) is left out, so its picture is neither read nor uploaded until it

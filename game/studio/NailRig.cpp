@@ -4,6 +4,7 @@
 
 #include "engine/fx/particle_system.h"
 #include "engine/input/box_collider.h"
+#include "engine/render/hold_detail.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/runtime/engine.h"
@@ -179,10 +180,24 @@ void NailRig::stop_highlights() {
             if (auto* particles = sparkle->get<lq::ParticleSystem>()) particles->stop();
 }
 
+void NailRig::hold_other_nails(bool on) {
+    lq::Object* hand = part("Main_Hand");
+    if (!hand) return;
+    for (std::size_t i = 0; i < hand->child_count(); ++i) {
+        lq::Object& n = *hand->child(i);
+        const bool hold = on && static_cast<int>(i) != child_no2;
+        auto* h = n.get<lq::HoldDetail>();
+        if (!h && !hold) continue;
+        if (!h) h = &n.add<lq::HoldDetail>();
+        h->set_enabled(hold);
+    }
+}
+
 void NailRig::zoom_onto_nail() {
     lq::Object* hand = part("Main_Hand");
     auto i = static_cast<std::size_t>(child_no2);
     if (!hand || i >= nail_pos.size() || i >= nail_rot.size()) return;
+    hold_other_nails(true);
     engine().tweens.add(lq::tween::rotate(*hand, nail_rot[i])
                             .shortest_angle()
                             .duration(rig::kZoomSeconds)
@@ -229,6 +244,7 @@ void NailRig::zoom_back() {
 void NailRig::restore_hand(bool hide_nail_sprites) {
     lq::Object* hand = part("Main_Hand");
     if (!hand) return;
+    hold_other_nails(false);
     for (std::size_t i = 0; i < hand->child_count(); ++i) {
         lq::Object& n = *hand->child(i);
         set_painting(static_cast<int>(i), false);

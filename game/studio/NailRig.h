@@ -235,6 +235,11 @@ class NailRig : public lq::Behaviour, public PaintHost {
     // Which nail clickedCardName names; false (child_no2 kept) for none.
     bool choose_tapped_nail();
     void stop_highlights();
+    // The nails beside the open one leave the view as the zoom starts and
+    // are hidden 0.2 s into it: meanwhile they are drawn from the pictures
+    // they were drawn with at rest, instead of each being read again whole
+    // for those few frames beside the open one.
+    void hold_other_nails(bool on);
     void zoom_onto_nail();
     void isolate_nail();
     void zoom_back();

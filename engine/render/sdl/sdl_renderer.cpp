@@ -78,33 +78,50 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Log& log)
       groups_(draw_, textures_) {}
 
 void SdlRenderer::upload_pictures() {
-    // Each picture and mask in as much detail as the most this frame shows of it.
-    std::unordered_map<const Texture*, float> detail, mask_detail;
+    // Each picture and mask in as much detail as the most this frame shows
+    // of it, or as it is held when only subtrees that hold detail draw it.
+    struct Asked {
+        float detail = 0;
+        bool held = true;
+    };
+    std::unordered_map<const Texture*, Asked> pictures, mask_textures;
     std::vector<const SpriteMask*> masks;
     for (const DrawItem& item : list_.items()) {
         if (item.texture) textures_.drawing(*item.texture);
         if (item.mask && item.mask->sprite && item.mask->sprite->drawable())
             textures_.drawing(*item.mask->sprite->texture);
         if (item.texture && !item.material && !shows_nothing(item)) {
-            float& most = detail[item.texture];
-            most = std::max(most, pixels_per_texel(item.vertices, to_pixels_, item.texture->width,
-                                                   item.texture->height));
+            Asked& asked = pictures[item.texture];
+            asked.detail =
+                std::max(asked.detail, pixels_per_texel(item.vertices, to_pixels_,
+                                                        item.texture->width, item.texture->height));
+            asked.held = asked.held && item.hold_detail;
         }
         const SpriteMask* mask = item.mask;
-        if (!mask || !mask->sprite || !mask->sprite->drawable() ||
-            std::find(masks.begin(), masks.end(), mask) != masks.end())
-            continue;
-        masks.push_back(mask);
+        if (!mask || !mask->sprite || !mask->sprite->drawable()) continue;
         const Texture& t = *mask->sprite->texture;
-        float& most = mask_detail[&t];
-        most = std::max(most, pixels_per_texel(mask->world_quad(), to_pixels_, t.width, t.height));
+        Asked& asked = mask_textures[&t];
+        asked.held = asked.held && item.hold_detail;
+        if (std::find(masks.begin(), masks.end(), mask) != masks.end()) continue;
+        masks.push_back(mask);
+        asked.detail = std::max(
+            asked.detail, pixels_per_texel(mask->world_quad(), to_pixels_, t.width, t.height));
     }
-    for (const DrawItem& item : list_.items())
-        if (item.texture && !item.material && !shows_nothing(item))
-            textures_.picture(*item.texture, detail[item.texture]);
+    for (const DrawItem& item : list_.items()) {
+        if (!item.texture || item.material || shows_nothing(item)) continue;
+        const Asked& asked = pictures[item.texture];
+        if (asked.held)
+            textures_.held_picture(*item.texture, asked.detail);
+        else
+            textures_.picture(*item.texture, asked.detail);
+    }
     for (const SpriteMask* mask : masks) {
         const Texture& t = *mask->sprite->texture;
-        textures_.mask(t, mask->alpha_cutoff, mask_detail[&t]);
+        const Asked& asked = mask_textures[&t];
+        if (asked.held)
+            textures_.held_mask(t, mask->alpha_cutoff, asked.detail);
+        else
+            textures_.mask(t, mask->alpha_cutoff, asked.detail);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/freed_memory.h"
 #include "engine/core/startup_trace.h"
 #include "engine/render/opaque_core.h"
 #include "engine/render/texture_views.h"
@@ -91,6 +92,12 @@ void destroy(SDL_Texture*& t) {
     t = nullptr;
 }
 
+std::size_t bytes_of(SDL_Texture* t) {
+    int w = 0, h = 0;
+    if (!t || SDL_QueryTexture(t, nullptr, nullptr, &w, &h) != 0) return 0;
+    return static_cast<std::size_t>(w) * h * 4;
+}
+
 }  // namespace
 
 SdlTextures::~SdlTextures() {
@@ -98,22 +105,26 @@ SdlTextures::~SdlTextures() {
     for (auto& [slot, s] : scratch_) destroy(s.texture);
 }
 
-void SdlTextures::destroy_copies(Copies& c) {
-    destroy(c.target);
-    destroy(c.picture);
-    destroy(c.straight);
-    destroy(c.mask);
+std::size_t SdlTextures::destroy_copies(Copies& c) {
+    std::size_t bytes = 0;
+    for (SDL_Texture** t : {&c.target, &c.picture, &c.straight, &c.mask}) {
+        bytes += bytes_of(*t);
+        destroy(*t);
+    }
+    return bytes;
 }
 
 void SdlTextures::sweep() {
+    std::size_t freed = 0;
     for (auto it = copies_.begin(); it != copies_.end();) {
         if (Trackable::alive(it->first)) {
             ++it;
             continue;
         }
-        destroy_copies(it->second);
+        freed += destroy_copies(it->second);
         it = copies_.erase(it);
     }
+    if (freed >= kGiveBackFrom) give_back_freed_pages();
 }
 
 SdlTextures::Copies& SdlTextures::copies_of(const Texture& texture) {
@@ -164,10 +175,18 @@ void SdlTextures::drawing(const Texture& texture) {
 void SdlTextures::make_room() {
     if (room_made_ == frame_) return;
     room_made_ = frame_;
+    std::size_t freed = 0;
     for (auto& [id, c] : copies_) {
-        if (c.picture && frame_ - c.picture_held.drawn >= kUnseenFrames) destroy(c.picture);
-        if (c.mask && frame_ - c.mask_held.drawn >= kUnseenFrames) destroy(c.mask);
+        if (c.picture && frame_ - c.picture_held.drawn >= kUnseenFrames) {
+            freed += bytes_of(c.picture);
+            destroy(c.picture);
+        }
+        if (c.mask && frame_ - c.mask_held.drawn >= kUnseenFrames) {
+            freed += bytes_of(c.mask);
+            destroy(c.mask);
+        }
     }
+    if (freed >= kGiveBackFrom) give_back_freed_pages();
 }
 
 // A whole copy serves even a picture drawn larger than its pixels (a soft
@@ -270,6 +289,15 @@ SDL_Texture* SdlTextures::picture(const Texture& texture, float detail) {
     return t;
 }
 
+SDL_Texture* SdlTextures::held_picture(const Texture& texture, float detail) {
+    Copies* held = find(texture);
+    if (!held || held->target || !held->picture || held->picture_version != texture.version)
+        return picture(texture, detail);
+    held->picture_held.drawn = frame_;
+    held->picture_held.since = -1;  // drawn larger than it is held: not yet settled smaller
+    return held->picture;
+}
+
 bool SdlTextures::opaque(const Texture& texture) const {
     const Copies* held = find(texture);
     return held && held->opaque;
@@ -332,6 +360,16 @@ SDL_Texture* SdlTextures::mask(const Texture& texture, float cutoff, float detai
     c.mask_held = held_at(c.mask_held, share);
     falls_ += fall ? 1 : 0;
     return upload(c.mask, c.mask_version, texture, px.data(), w, h);
+}
+
+SDL_Texture* SdlTextures::held_mask(const Texture& texture, float cutoff, float detail) {
+    Copies* held = find(texture);
+    if (!held || !held->mask || held->mask_version != texture.version ||
+        held->mask_cutoff != cutoff)
+        return mask(texture, cutoff, detail);
+    held->mask_held.drawn = frame_;
+    held->mask_held.since = -1;
+    return held->mask;
 }
 
 bool SdlTextures::make_target(Texture& texture) {

@@ -13,6 +13,7 @@
 // kSettleFrames. The wait keeps a zoom in and out from uploading anything
 // again at every step. Copies of pictures no frame has drawn lately go
 // before the next upload, so what closed makes room for what opens.
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <unordered_map>
@@ -43,6 +44,10 @@ class SdlTextures {
     // larger), at what it is drawn at; with less for kSettleFrames, again at
     // what those frames needed.
     SDL_Texture* picture(const Texture& texture, float detail);
+    // The copy held when there is a current one, whatever detail it has (a
+    // subtree that holds detail, see hold_detail.h); picture(texture,
+    // detail) otherwise.
+    SDL_Texture* held_picture(const Texture& texture, float detail);
     // The copy picture(texture, detail) would upload, made on any thread
     // from the picture's pixels: none (`out` empty) when it is the picture whole.
     static void shrink_ahead(const Image& picture, float detail, Texture::Smaller& out);
@@ -55,6 +60,8 @@ class SdlTextures {
     // Alpha remapped by a sprite mask's cutoff, held as small as `detail`
     // allows, as pictures are, and going back down as they do.
     SDL_Texture* mask(const Texture& texture, float cutoff, float detail = 0);
+    // The mask coverage held for `cutoff`, whatever its detail, as held_picture.
+    SDL_Texture* held_mask(const Texture& texture, float cutoff, float detail);
 
     // Makes `texture` a render target of its size; false when SDL cannot.
     bool make_target(Texture& texture);
@@ -87,6 +94,10 @@ class SdlTextures {
     // a nail view or a popup that closed makes room for what opens instead
     // of both being held at once.
     static constexpr int kUnseenFrames = 10;
+    // A sweep or a making of room that lets go of this much (a screen or a
+    // page that closed) gives the heaps' free pages back too, before what
+    // opens is read (give_back_freed_pages).
+    static constexpr std::size_t kGiveBackFrom = 1 << 20;
     // Starts a frame: the count the waits above go by.
     void next_frame();
     // Notes that this frame draws `texture`, before any upload of the frame
@@ -134,7 +145,8 @@ class SdlTextures {
     Copies& copies_of(const Texture& texture);
     const Copies* find(const Texture& texture) const;
     Copies* find(const Texture& texture);
-    static void destroy_copies(Copies& copies);
+    // The bytes they held.
+    static std::size_t destroy_copies(Copies& copies);
     // Notes whether pixels about to be uploaded as the picture are opaque, and where.
     static void note_opacity(Copies& copies, const std::uint8_t* pixels, int width, int height,
                              bool opaque);

@@ -4,6 +4,7 @@
 
 #include <iterator>
 
+#include "engine/render/hold_detail.h"
 #include "tests/engine/scene/fixture.h"
 
 namespace lq {
@@ -120,6 +121,37 @@ TEST(RenderCollect, LeavesOutOnlyWhatLiesWhollyOutsideTheView) {
     std::vector<int> drawn;
     for (const DrawItem& item : list.items()) drawn.push_back(item.order);
     EXPECT_EQ(drawn, expected);
+}
+
+// A HoldDetail marks what its own subtree draws, while it is enabled, and
+// nothing beside it.
+TEST(RenderCollect, WhatASubtreeUnderAnEnabledHoldDetailDrawsIsMarked) {
+    testing::EngineFixture f;
+    auto probe = [](Object& o, int tag) {
+        auto& p = o.add<RectProbe>();
+        p.tag = tag;
+    };
+    Object& hand = f.scene->create("Hand");
+    probe(hand, 0);
+    Object& open = hand.add_child(std::make_unique<Object>("Open nail"));
+    probe(open, 1);
+    Object& beside = hand.add_child(std::make_unique<Object>("Nail beside"));
+    probe(beside, 2);
+    probe(beside.add_child(std::make_unique<Object>("Its pattern")), 3);
+    auto& hold = beside.add<HoldDetail>();
+    Object& was_held = hand.add_child(std::make_unique<Object>("Nail let go"));
+    probe(was_held, 4);
+    was_held.add<HoldDetail>().set_enabled(false);
+    DrawList list;
+    collect_frame(f.engine, list);
+    std::vector<int> held;
+    for (const DrawItem& item : list.items())
+        if (item.hold_detail) held.push_back(item.order);
+    EXPECT_EQ(held, (std::vector<int>{2, 3}));
+
+    hold.set_enabled(false);
+    collect_frame(f.engine, list);
+    for (const DrawItem& item : list.items()) EXPECT_FALSE(item.hold_detail) << item.order;
 }
 
 }  // namespace
