@@ -213,7 +213,9 @@ void AlbumViewer::download_picture() {
 
 void AlbumViewer::share_picture() {
     const SceneLookup scene(*this);
-    if (!album_ || index_ >= album_->pictures().size()) return;
+    // A second tap while the sheet opens would be refused by the browser
+    // and say the share failed.
+    if (!album_ || index_ >= album_->pictures().size() || sheet_open_) return;
     play_button_sound(scene);
     const std::string path = album_->pictures()[index_].path;
     auto* album = engine().service<lq::PhotoAlbum>();
@@ -224,10 +226,13 @@ void AlbumViewer::share_picture() {
     auto answer = [self, path, &log](lq::PhotoAlbum::Shared outcome, const std::string& message) {
         log.line("album: " + path + ": " + message);
         auto* viewer = self.get() ? self->get<AlbumViewer>() : nullptr;
-        if (viewer && outcome == lq::PhotoAlbum::Shared::failed)
+        if (!viewer) return;
+        viewer->sheet_open_ = false;
+        if (outcome == lq::PhotoAlbum::Shared::failed)
             viewer->say({"album.share_failed", "Could not share the picture"});
     };
-    if (!album || !album->share(path, answer)) {
+    sheet_open_ = album && album->share(path, answer);
+    if (!sheet_open_) {
         scene.log("cannot share " + path);
         say({"album.share_failed", "Could not share the picture"});
     }

@@ -64,5 +64,6 @@ class AlbumViewer : public lq::Behaviour, public lq::PointerListener {
     bool pressed_ = false;
     bool moved_ = false;
     lq::Vec2 press_at_{};
-    int said_ = 0;  // the sequence that puts the note away
+    int said_ = 0;             // the sequence that puts the note away
+    bool sheet_open_ = false;  // the share sheet's answer is still to come
 };

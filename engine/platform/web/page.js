@@ -63,6 +63,7 @@ Module.preRun.push(function () {
         // taken now last until the page closes.
         if (error) console.error("album: cannot read the pictures in the browser's storage: " + error);
         lacquerWrites.pictures = error ? 'in memory' : 'kept';
+        Module.lacquerPicturesReadAt = performance.now();  // for the page's figures
         lacquerWrites.busy = false;
         if (lacquerWrites.again) lacquerWriteBack();
     });

@@ -300,7 +300,9 @@ TEST(AlbumOverlay, InABrowserTheOpenPictureDownloadsAndGoesToTheShareSheet) {
     EXPECT_EQ(m.s.audio.started().back().rfind("Button_Sound", 0), 0u);
 
     m.s.tap("Album_Share");
-    ASSERT_EQ(m.album.shared, std::vector<std::string>{second});
+    m.s.tap("Album_Share");
+    ASSERT_EQ(m.album.shared, std::vector<std::string>{second})
+        << "a second tap while the sheet opens asks for no second sheet";
     // The sheet closes later: dismissed is the player's choice and says
     // nothing; a sheet that failed says so.
     m.s.seconds(2);

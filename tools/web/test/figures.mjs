@@ -9,7 +9,10 @@
 // site is served compressed where it has a precompressed copy, and a large
 // file sent uncompressed fails the run. Then the first frames on the
 // loopback link, and the mean work of a frame on each screen of the build
-// table, opened directly (index.html?scene=N) and measured after it settled.
+// table, opened directly (index.html?scene=N) and measured after it
+// settled; then the album: how long a capture takes to be saved, and the
+// first frame and the moment the album's pictures are read from the
+// browser's storage, with twenty pictures kept against none.
 import { VIEWPORT, firstFrame, launch, phone } from './browser.mjs';
 import { serve } from './static-server.mjs';
 
@@ -101,6 +104,52 @@ async function menuAnswers(browser, dir, link) {
     return times;
 }
 
+// A phone's album of `count` pictures in the context's storage, copies of
+// one capture of the menu; the capture's time, from the ask to the file.
+async function fillAlbum(context, url, count) {
+    const page = await context.newPage();
+    await page.goto(url + '?scene=2');
+    await firstFrame(page);
+    await page.waitForFunction(() => Module.lacquerPicturesRead(), null, { timeout: 20000 });
+    await page.waitForTimeout(2000);
+    const taken = await page.evaluate(async (count) => {
+        const asked = performance.now();
+        Module._lacquer_capture_screen();
+        let name = null;
+        while (!name) {
+            await new Promise((resolve) => setTimeout(resolve, 5));
+            name = FS.readdir('/pictures').find((n) => n.endsWith('.png'));
+        }
+        const ms = performance.now() - asked;
+        const png = FS.readFile('/pictures/' + name);
+        const thumbnail = FS.readFile('/pictures/.thumbnails/' + name);
+        for (let i = 1; i < count; ++i) {
+            const copy = `Lacquer 2026-12-01 10-00-${String(i).padStart(2, '0')}.png`;
+            FS.writeFile('/pictures/' + copy, png);
+            FS.writeFile('/pictures/.thumbnails/' + copy, thumbnail);
+        }
+        Module.lacquerWriteBack();
+        while (lacquerWrites.busy || lacquerWrites.again)
+            await new Promise((resolve) => setTimeout(resolve, 20));
+        return { ms, bytes: png.length };
+    }, count);
+    await page.close();
+    return taken;
+}
+
+async function albumStart(context, url) {
+    const times = { frame: [], read: [] };
+    for (let i = 0; i < LOADS; ++i) {
+        const page = await context.newPage();
+        await page.goto(url);
+        times.frame.push(await firstFrame(page));
+        await page.waitForFunction(() => Module.lacquerPicturesReadAt, null, { timeout: 60000 });
+        times.read.push(await page.evaluate(() => Module.lacquerPicturesReadAt));
+        await page.close();
+    }
+    return times;
+}
+
 const browser = await launch();
 try {
     const fourG = 'emulated 4G (150 ms, 9 Mbit/s)';
@@ -132,6 +181,18 @@ try {
         const shown = await page.evaluate(() => Module._lacquer_build_index());
         console.log(`build index ${scene} (showing ${shown}): ${ms.toFixed(2)} ms of work a frame`);
         await page.close();
+    }
+    await context.close();
+    const url = `http://127.0.0.1:${server.address().port}/index.html`;
+    const none = await phone(browser), twenty = await phone(browser);
+    const capture = await fillAlbum(twenty, url, 20);
+    console.log(`album: a capture saved ${capture.ms.toFixed(0)} ms after it was asked for ` +
+                `(${(capture.bytes / 1e6).toFixed(2)} MB)`);
+    for (const [name, context] of [['no pictures', none], ['20 pictures', twenty]]) {
+        const times = await albumStart(context, url);
+        console.log(`album of ${name}, ${LOADS} loads: first frame ${spread(times.frame)}, ` +
+                    `pictures read ${spread(times.read)}`);
+        await context.close();
     }
     server.close();
 } finally {
