@@ -2,7 +2,8 @@
 // from what the frame draws: on the whole hand nothing covers any nail, and
 // with a nail open nothing covers it on any of its pages, the hint's
 // enlarged looks included, and its sticker anywhere in its box, for the
-// longest shapes, at a 16:9, a 20:9 and two 4:3 screens.
+// longest shapes, at a 16:9, a 20:9 and two 4:3 screens; nor does the home
+// question.
 #include <gtest/gtest.h>
 
 #include "engine/render/sprite_renderer.h"
@@ -35,6 +36,14 @@ TEST_P(MatchLayout, NothingCoversTheNailsOfTheWholeHand) {
     s.show_target_shape();
     s.seconds(0.5);
     s.expect_clear({0, 1, 2, 3, 4}, std::string("the whole hand, ") + GetParam());
+}
+
+TEST_P(MatchLayout, TheHomeQuestionCoversNoNail) {
+    Layout s(GetParam());
+    s.show_target_shape();
+    s.tap("Home");
+    s.seconds(0.6);
+    s.expect_clear({0, 1, 2, 3, 4}, std::string("the home question asked, ") + GetParam());
 }
 
 TEST_P(MatchLayout, NothingCoversTheOpenNailOnAnyPage) {

@@ -75,11 +75,16 @@ bool drawn(studio_test::FreeScreen& s, const std::string& name) {
 }
 
 // The home question reads as one: a card and a line that say what leaving
-// costs come and go with its two answers, which are big enough for a finger.
+// costs come and go with its two answers, which are big enough for a finger;
+// asked over the longest nails, it covers none of them.
 TEST(FreeLayoutHome, TheQuestionSaysWhatLeavingCostsWithAnswersAFingerCanHit) {
     studio_test::FreeScreen s;
+    lq::SdlTextRasterizer text{s.engine.log};
+    s.engine.provide<lq::TextRasterizer>(&text);
+    for (int press = 0; press <= 6; ++press) s.tap("Nails_Button");  // coffin, the longest
     s.tap("Home");
     s.seconds(0.6);
+    studio_test::expect_nails_clear(s.engine, {0, 1, 2, 3, 4}, "the home question asked");
     EXPECT_TRUE(drawn(s, "Home_Question_Card"));
     EXPECT_TRUE(drawn(s, "Home_Question_Text"));
     EXPECT_EQ(s.named("Home_Question_Text").get<lq::Text>()->text,
