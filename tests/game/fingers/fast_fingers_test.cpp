@@ -357,23 +357,36 @@ struct Screen {
 
 class FastFingers : public ::testing::TestWithParam<Screen> {};
 
+void report(const char* what, const Tally& t) {
+    std::printf(
+        "fast fingers on %s: %ld steps, %ld invariant checks, %ld correct plays to the end, "
+        "%ld screens opened\n",
+        what, t.steps, t.checks, t.plays, t.screens);
+    std::fflush(stdout);
+}
+
+// A long run says how far it has come every so many steps, so a run cut
+// short still tells what it played.
+constexpr long kStepsBetweenReports = 10000;
+
 TEST_P(FastFingers, NothingBreaksUnderQuickSloppyTaps) {
     const Screen screen = GetParam();
     Tally all;
     for (std::uint64_t seed : seeds()) {
         Player player(screen.index, seed, steps_between_plays(screen.play_every));
-        for (long i = 0; i < steps_per_screen(screen.steps) && player.failure.empty(); ++i)
+        for (long i = 0; i < steps_per_screen(screen.steps) && player.failure.empty(); ++i) {
             player.step();
+            if ((i + 1) % kStepsBetweenReports == 0)
+                report((std::string(screen.name) + ", seed " + std::to_string(seed)).c_str(),
+                       player.tally);
+        }
         EXPECT_EQ(player.failure, "") << screen.name << ", seed " << seed;
         all.steps += player.tally.steps;
         all.checks += player.tally.checks;
         all.screens += player.tally.screens + 1;
         all.plays += player.tally.plays;
     }
-    std::printf(
-        "fast fingers on %s: %ld steps, %ld invariant checks, %ld correct plays to the end, "
-        "%ld screens opened\n",
-        screen.name, all.steps, all.checks, all.plays, all.screens);
+    report(screen.name, all);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FastFingers,
