@@ -29,9 +29,10 @@ export async function launch() {
     return chromium.launch({ executablePath: findChromium(), headless: true, args: launchArgs() });
 }
 
-export async function phone(browser) {
+// `more`: further context options, such as the browser's `locale`.
+export async function phone(browser, more = {}) {
     return browser.newContext({ viewport: VIEWPORT, deviceScaleFactor: 3, isMobile: true,
-                                hasTouch: true });
+                                hasTouch: true, ...more });
 }
 
 // Milliseconds from the start of the page's load to its first frame.

@@ -9,7 +9,8 @@
 // SHOTS_DIR. The screen shown is read from the page by the game's build
 // index (lacquer_build_index). Checks that the lasting folders are written
 // back one write at a time; in a desktop browser, that a click asks for no
-// full screen and the wheel scrolls the level list; the album across
+// full screen and the wheel scrolls the level list; that a browser set to
+// German gets a German game without storing a choice; the album across
 // reloads, with its download and share sheet (album.mjs); that a screen
 // whose files fail to come waits, while the page says which failed and
 // fetches it again on a touch; and that after one visit the game installs
@@ -17,7 +18,7 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import { albumInTheBrowser } from './album.mjs';
-import { VIEWPORT, firstFrame, launch, phone, readPageFile } from './browser.mjs';
+import { VIEWPORT, firstFrame, launch, phone, playScript, readPageFile } from './browser.mjs';
 import { decodePng } from './png.mjs';
 import { serve } from './static-server.mjs';
 
@@ -157,6 +158,21 @@ function changedShare(a, b) {
         if (apart > 30) ++changed;
     }
     return changed / (a.width * a.height);
+}
+
+// A browser set to German on a first visit: the game speaks German from the
+// start, as a desktop in German does.
+async function germanBrowser(browser, url) {
+    const context = await phone(browser, { locale: 'de-DE' });
+    try {
+        await playScript(await context.newPage(), url, {
+            text: 'set-store consent int 1\nwait 3\nexpect-text Language_Button/0 Deutsch\n' +
+                  'expect-text Rate/0 Bewerten\nexpect-store language ""\n',
+            args: ['--scene', '2'] });
+        console.log('a German browser: the menu speaks German, and nothing is stored');
+    } finally {
+        await context.close();
+    }
 }
 
 // A desktop browser: a mouse, no touch. Its first click asks for no full
@@ -303,6 +319,7 @@ try {
 
     if (problems.length) throw new Error(problems.join('\n'));
     await desktopBrowser(browser, url);
+    await germanBrowser(browser, url);
     await albumInTheBrowser(browser, url, shotsDir);
     await lateFiles(browser, url);
     await offline(browser, url);
