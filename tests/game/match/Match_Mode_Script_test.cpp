@@ -323,6 +323,20 @@ TEST(MatchCompletion, NextLeavesForTheModeSelectionWithTheBanner) {
     EXPECT_EQ(s.engine.scenes.current_index(), screen::kLoading);
 }
 
+// The popup asks again where the question was answered: its yes lies on
+// the same side as the question's tick, so two taps on one side never
+// mean yes and then no.
+TEST(MatchHome, BothAsksPutYesOnTheSameSide) {
+    MatchScreen s;
+    s.tap("Home");
+    s.seconds(0.6);
+    const auto x = [&](const char* name) { return s.named(name).transform().position().x; };
+    const bool tick_right = x("Tick") > x("Cross");
+    s.tap("Tick");
+    s.seconds(1.2);
+    EXPECT_EQ(x("Home_Yes") > x("Home_No"), tick_right);
+}
+
 TEST(MatchHome, CrossAndNoBothGiveHomeBackAndYesLeavesWithoutStoring) {
     MatchScreen s;
     auto home_enabled = [&] { return s.named("Home").get<lq::Button>()->enabled(); };
