@@ -13,6 +13,9 @@
 
 namespace fingers {
 
+inline const char* const kNailNames[] = {"Main_Thumb", "Main_Finger1", "Main_Finger2",
+                                         "Main_Finger3", "Main_Finger4"};
+
 // Plays until no move has held the presses for 0.4 s, so that the slides
 // a move ends with (a panel coming in) are over too; false when one is
 // still under way after `seconds`.

@@ -16,9 +16,6 @@ namespace fingers {
 
 namespace free_play {
 
-inline const char* const kNails[] = {"Main_Thumb", "Main_Finger1", "Main_Finger2", "Main_Finger3",
-                                     "Main_Finger4"};
-
 // One of the buttons in reach, drawn at random; null when none is.
 inline Object* any_in_reach(GameInProcess& g, const std::vector<Object*>& buttons) {
     std::vector<Object*> in_reach;
@@ -70,7 +67,7 @@ inline void paint(GameInProcess& g) {
 
 // Nail i opened from the whole hand and designed page by page.
 inline std::string design_nail(GameInProcess& g, Free_Mode_Script& s, int i) {
-    const std::string nail = kNails[i];
+    const std::string nail = kNailNames[i];
     if (!g.tap(nail)) return nail + " is out of reach on the whole hand";
     g.seconds(1.3);
     if (s.child_no2 != i || !s.polish_panel->active_self())

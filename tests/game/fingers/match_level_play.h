@@ -15,9 +15,6 @@ namespace fingers {
 
 namespace match_play {
 
-inline const char* const kNails[] = {"Main_Thumb", "Main_Finger1", "Main_Finger2", "Main_Finger3",
-                                     "Main_Finger4"};
-
 inline std::string tint_text(const Object* o) {
     auto* image = o ? o->get<lq::UiImage>() : nullptr;
     return image ? color_text(image->tint) : std::string();
@@ -94,7 +91,7 @@ inline std::string sticker_step(GameInProcess& g, Match_Mode_Script& s, int i,
 // Nail i from the step its page is on.
 inline std::string finish_nail(GameInProcess& g, Match_Mode_Script& s, int i) {
     const NailTarget& want = s.target().nails[static_cast<std::size_t>(i)];
-    const std::string nail = kNails[i];
+    const std::string nail = kNailNames[i];
     if (s.polish_panel->active_self())
         if (std::string e = polish_step(g, s, want); !e.empty()) return nail + ": " + e;
     if (s.pattern_panel->active_self())
@@ -138,10 +135,10 @@ inline std::string play_match_level(GameInProcess& g) {
         return "the shape " + target.shape + " never opened the nails";
     for (int i = 0; i < rig::kNails; ++i) {
         if (s->nails_done[static_cast<std::size_t>(i)]) continue;
-        if (!g.tap(kNails[i])) return std::string(kNails[i]) + " is out of reach";
+        if (!g.tap(kNailNames[i])) return std::string(kNailNames[i]) + " is out of reach";
         g.seconds(2.4);
         if (!s->main_panel->active_self() || s->child_no != i)
-            return std::string(kNails[i]) + " did not open";
+            return std::string(kNailNames[i]) + " did not open";
         if (std::string e = finish_nail(g, *s, i); !e.empty()) return e;
     }
     g.seconds(1);
