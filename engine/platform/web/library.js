@@ -21,6 +21,41 @@ mergeInto(LibraryManager.library, {
         Module.lacquerWriteBack();
     },
 
+    // web_album.cpp: a capture's pixels (straight RGBA) encoded as a PNG by
+    // the browser, which does it without holding up the game's frames; the
+    // bytes go back to lacquer_picture_encoded, none when it failed. 0 when
+    // this browser cannot, and the game encodes it itself.
+    lacquer_encode_picture__deps: ['malloc', 'free'],
+    lacquer_encode_picture: function (id, rgba, width, height) {
+        var canvas;
+        try {
+            canvas = document.createElement('canvas');
+            canvas.width = width;
+            canvas.height = height;
+            var pixels = new Uint8ClampedArray(HEAPU8.subarray(rgba, rgba + width * height * 4));
+            canvas.getContext('2d').putImageData(new ImageData(pixels, width, height), 0, 0);
+            if (!canvas.toBlob) return 0;
+        } catch (e) {
+            console.warn('album: the browser cannot encode the picture: ' + e);
+            return 0;
+        }
+        function answer(bytes) {
+            var at = _malloc(Math.max(bytes.length, 1));
+            HEAPU8.set(bytes, at);
+            Module['_lacquer_picture_encoded'](id, at, bytes.length);
+            _free(at);
+        }
+        function failed(why) {
+            console.error('album: the browser could not encode the picture: ' + why);
+            answer(new Uint8Array(0));
+        }
+        canvas.toBlob(function (blob) {
+            if (!blob) return failed('no picture came back');
+            blob.arrayBuffer().then(function (buffer) { answer(new Uint8Array(buffer)); }, failed);
+        }, 'image/png');
+        return 1;
+    },
+
     // web_album.cpp: a picture of the album handed on, as a download or
     // through the share sheet where the browser takes files there (phones).
     $lacquerPictureFile: function (path) {

@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <ctime>
 #include <vector>
 
@@ -12,6 +13,7 @@
 
 // library.js
 extern "C" int lacquer_pictures_ready();
+extern "C" int lacquer_encode_picture(int id, const std::uint8_t* rgba, int width, int height);
 extern "C" void lacquer_keep_pictures();
 extern "C" int lacquer_can_share_files();
 extern "C" int lacquer_download_picture(const char* path);
@@ -52,20 +54,42 @@ void WebAlbum::capture() {
         deliver(false, "cannot save the picture yet: the browser's storage is still being read");
         return;
     }
-    Image image;
-    std::vector<std::uint8_t> png;
-    if (!view_picture_(image)) {
+    Job job;
+    if (!view_picture_(job.image)) {
         deliver(false, "cannot capture the screen: the frame could not be read back");
         return;
     }
-    if (!encode_png(image, png)) {
+    job.stem = picture_stem(static_cast<long long>(std::time(nullptr)));
+    const int id = next_job_++;
+    if (lacquer_encode_picture(id, job.image.rgba.data(), job.image.width, job.image.height)) {
+        jobs_[id] = std::move(job);
+        return;
+    }
+    // A browser that cannot encode it: here, at the cost of the frame.
+    std::vector<std::uint8_t> png;
+    if (!encode_png(job.image, png)) {
         deliver(false, "cannot encode the picture for " + folder_);
         return;
     }
-    SavedPicture saved =
-        save_picture(folder_, picture_stem(static_cast<long long>(std::time(nullptr))), png);
+    save(job, png);
+}
+
+void WebAlbum::encoded(int id, std::vector<std::uint8_t> png) {
+    auto job = jobs_.find(id);
+    if (job == jobs_.end()) return;
+    Job done = std::move(job->second);
+    jobs_.erase(job);
+    if (png.empty()) {
+        deliver(false, "the browser could not encode the picture for " + folder_);
+        return;
+    }
+    save(done, png);
+}
+
+void WebAlbum::save(const Job& job, const std::vector<std::uint8_t>& png) {
+    SavedPicture saved = save_picture(folder_, job.stem, png);
     if (saved.saved) {
-        keep_thumbnail(image, saved.path);
+        keep_thumbnail(job.image, saved.path);
         lacquer_keep_pictures();
     }
     deliver(saved.saved, saved.saved ? saved.path : saved.reason);
@@ -115,6 +139,13 @@ void WebAlbum::shared(int id, Shared outcome, std::string message) {
 }
 
 }  // namespace lq
+
+// The PNG of capture `id`, empty when the browser could not make it.
+extern "C" EMSCRIPTEN_KEEPALIVE void lacquer_picture_encoded(int id, const std::uint8_t* png,
+                                                             int size) {
+    if (lq::g_album)
+        lq::g_album->encoded(id, std::vector<std::uint8_t>(png, png + std::max(size, 0)));
+}
 
 // 0 shared, 1 dismissed, 2 failed.
 extern "C" EMSCRIPTEN_KEEPALIVE void lacquer_share_outcome(int id, int outcome, const char* text) {

@@ -6,11 +6,14 @@
 // and the album lists nothing until it has; every picture saved or deleted
 // is written back at once.
 //
-// A capture is saved in the frame it was asked in, with its thumbnail made
-// from the picture in hand (the page has no threads to make it later); the
-// outcome comes through the album's notifications in the next frame, as on
-// the desktop. The picture is the game's own view, without the letterbox
-// bars, at the device's full resolution (view_picture).
+// A capture reads the frame back in the frame it was asked in; the browser
+// encodes the PNG while the game plays on (the page has no threads, and
+// encoding a phone's screen here took longer than the shutter's flash),
+// then the picture is saved with its thumbnail, made from the pixels in
+// hand, and the outcome comes through the album's notifications in the
+// next frame, as on the desktop. The picture is the game's own view,
+// without the letterbox bars, at the device's full resolution
+// (view_picture).
 //
 // A picture leaves the game as a download, or through the system's share
 // sheet where the browser has one for files (phones); the desktop's folder
@@ -19,13 +22,13 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/main_thread_queue.h"
 #include "engine/platform/photo_album.h"
+#include "engine/render/renderer.h"
 
 namespace lq {
-
-struct Image;
 
 class WebAlbum final : public PhotoAlbum {
   public:
@@ -47,18 +50,27 @@ class WebAlbum final : public PhotoAlbum {
     bool download(const std::string& path, std::string& why) override;
     bool share(const std::string& path, ShareAnswer answer) override;
 
-    // The page's answer for the share sheet `id` (library.js), on the main
-    // thread from the browser's event loop.
+    // The page's answers (library.js), on the main thread from the
+    // browser's event loop: the PNG of capture `id` (empty when the
+    // browser could not make it), and how the share sheet `id` closed.
+    void encoded(int id, std::vector<std::uint8_t> png);
     void shared(int id, Shared outcome, std::string message);
 
   private:
+    struct Job {
+        Image image;
+        std::string stem;
+    };
     void capture();
+    void save(const Job& job, const std::vector<std::uint8_t>& png);
     void deliver(bool saved, std::string message);
 
     const std::string folder_;
     ViewPicture view_picture_;
     const std::shared_ptr<MainThreadQueue> main_thread_;
     int requested_ = 0;
+    int next_job_ = 1;
+    std::map<int, Job> jobs_;  // captures the browser is encoding, by id
     int next_share_ = 1;
     std::map<int, ShareAnswer> sheets_;  // open share sheets by id
 };
