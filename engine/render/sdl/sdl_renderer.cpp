@@ -79,49 +79,49 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Log& log)
 
 void SdlRenderer::upload_pictures() {
     // Each picture and mask in as much detail as the most this frame shows
-    // of it, or as it is held when only subtrees that hold detail draw it.
+    // of it. What subtrees that hold detail ask counts only when no copy is
+    // held yet: any copy there is serves them.
     struct Asked {
-        float detail = 0;
-        bool held = true;
+        float detail = 0, held = 0;
+    };
+    auto ask = [](Asked& asked, float detail, bool held) {
+        float& most = held ? asked.held : asked.detail;
+        most = std::max(most, detail);
     };
     std::unordered_map<const Texture*, Asked> pictures, mask_textures;
-    std::vector<const SpriteMask*> masks;
+    std::vector<std::pair<const SpriteMask*, bool>> masks;
     for (const DrawItem& item : list_.items()) {
         if (item.texture) textures_.drawing(*item.texture);
         if (item.mask && item.mask->sprite && item.mask->sprite->drawable())
             textures_.drawing(*item.mask->sprite->texture);
-        if (item.texture && !item.material && !shows_nothing(item)) {
-            Asked& asked = pictures[item.texture];
-            asked.detail =
-                std::max(asked.detail, pixels_per_texel(item.vertices, to_pixels_,
-                                                        item.texture->width, item.texture->height));
-            asked.held = asked.held && item.hold_detail;
-        }
+        if (item.texture && !item.material && !shows_nothing(item))
+            ask(pictures[item.texture],
+                pixels_per_texel(item.vertices, to_pixels_, item.texture->width,
+                                 item.texture->height),
+                item.hold_detail);
         const SpriteMask* mask = item.mask;
         if (!mask || !mask->sprite || !mask->sprite->drawable()) continue;
+        const std::pair<const SpriteMask*, bool> seen{mask, item.hold_detail};
+        if (std::find(masks.begin(), masks.end(), seen) != masks.end()) continue;
+        masks.push_back(seen);
         const Texture& t = *mask->sprite->texture;
-        Asked& asked = mask_textures[&t];
-        asked.held = asked.held && item.hold_detail;
-        if (std::find(masks.begin(), masks.end(), mask) != masks.end()) continue;
-        masks.push_back(mask);
-        asked.detail = std::max(
-            asked.detail, pixels_per_texel(mask->world_quad(), to_pixels_, t.width, t.height));
+        ask(mask_textures[&t], pixels_per_texel(mask->world_quad(), to_pixels_, t.width, t.height),
+            item.hold_detail);
     }
     for (const DrawItem& item : list_.items()) {
         if (!item.texture || item.material || shows_nothing(item)) continue;
         const Asked& asked = pictures[item.texture];
-        if (asked.held)
-            textures_.held_picture(*item.texture, asked.detail);
-        else
-            textures_.picture(*item.texture, asked.detail);
+        textures_.picture(*item.texture, textures_.holds_picture(*item.texture)
+                                             ? asked.detail
+                                             : std::max(asked.detail, asked.held));
     }
-    for (const SpriteMask* mask : masks) {
+    for (const auto& [mask, held] : masks) {
         const Texture& t = *mask->sprite->texture;
         const Asked& asked = mask_textures[&t];
-        if (asked.held)
-            textures_.held_mask(t, mask->alpha_cutoff, asked.detail);
-        else
-            textures_.mask(t, mask->alpha_cutoff, asked.detail);
+        textures_.mask(t, mask->alpha_cutoff,
+                       textures_.holds_mask(t, mask->alpha_cutoff)
+                           ? asked.detail
+                           : std::max(asked.detail, asked.held));
     }
 }
 

@@ -289,13 +289,9 @@ SDL_Texture* SdlTextures::picture(const Texture& texture, float detail) {
     return t;
 }
 
-SDL_Texture* SdlTextures::held_picture(const Texture& texture, float detail) {
-    Copies* held = find(texture);
-    if (!held || held->target || !held->picture || held->picture_version != texture.version)
-        return picture(texture, detail);
-    held->picture_held.drawn = frame_;
-    held->picture_held.since = -1;  // drawn larger than it is held: not yet settled smaller
-    return held->picture;
+bool SdlTextures::holds_picture(const Texture& texture) const {
+    const Copies* held = find(texture);
+    return held && (held->target || (held->picture && held->picture_version == texture.version));
 }
 
 bool SdlTextures::opaque(const Texture& texture) const {
@@ -362,14 +358,10 @@ SDL_Texture* SdlTextures::mask(const Texture& texture, float cutoff, float detai
     return upload(c.mask, c.mask_version, texture, px.data(), w, h);
 }
 
-SDL_Texture* SdlTextures::held_mask(const Texture& texture, float cutoff, float detail) {
-    Copies* held = find(texture);
-    if (!held || !held->mask || held->mask_version != texture.version ||
-        held->mask_cutoff != cutoff)
-        return mask(texture, cutoff, detail);
-    held->mask_held.drawn = frame_;
-    held->mask_held.since = -1;
-    return held->mask;
+bool SdlTextures::holds_mask(const Texture& texture, float cutoff) const {
+    const Copies* held = find(texture);
+    return held && held->mask && held->mask_version == texture.version &&
+           held->mask_cutoff == cutoff;
 }
 
 bool SdlTextures::make_target(Texture& texture) {

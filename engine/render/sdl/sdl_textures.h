@@ -44,10 +44,8 @@ class SdlTextures {
     // larger), at what it is drawn at; with less for kSettleFrames, again at
     // what those frames needed.
     SDL_Texture* picture(const Texture& texture, float detail);
-    // The copy held when there is a current one, whatever detail it has (a
-    // subtree that holds detail, see hold_detail.h); picture(texture,
-    // detail) otherwise.
-    SDL_Texture* held_picture(const Texture& texture, float detail);
+    // Whether a copy of the picture as it is now is held, at any detail.
+    bool holds_picture(const Texture& texture) const;
     // The copy picture(texture, detail) would upload, made on any thread
     // from the picture's pixels: none (`out` empty) when it is the picture whole.
     static void shrink_ahead(const Image& picture, float detail, Texture::Smaller& out);
@@ -60,8 +58,8 @@ class SdlTextures {
     // Alpha remapped by a sprite mask's cutoff, held as small as `detail`
     // allows, as pictures are, and going back down as they do.
     SDL_Texture* mask(const Texture& texture, float cutoff, float detail = 0);
-    // The mask coverage held for `cutoff`, whatever its detail, as held_picture.
-    SDL_Texture* held_mask(const Texture& texture, float cutoff, float detail);
+    // Whether its mask coverage for `cutoff` as it is now is held, at any detail.
+    bool holds_mask(const Texture& texture, float cutoff) const;
 
     // Makes `texture` a render target of its size; false when SDL cannot.
     bool make_target(Texture& texture);

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/assets/asset_library.h"
+#include "engine/render/hold_detail.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/sprite_mask.h"
@@ -700,6 +701,47 @@ TEST(KeptFrame, PicturesHeldLargeGoBackDownAndGrowAgainAsIfNew) {
     EXPECT_TRUE(same_pixels(zoom.frames_at(kSmall, kSettled), fresh(kSmall))) << "zoomed out";
     EXPECT_TRUE(same_pixels(zoom.frames_at(kLarge, 1), fresh(kLarge))) << "zoomed in again";
     EXPECT_TRUE(same_pixels(zoom.frames_at(kSmall, kSettled), fresh(kSmall))) << "and out again";
+}
+
+// The studio zooms onto one nail: the nail beside it, under a HoldDetail,
+// and its mask are drawn from what they were read at while they grow, even
+// though the hint draws the same picture small beside them; the open one,
+// and the one beside once it is no longer held, are read again larger.
+TEST(RenderFrame, ANailThatHoldsDetailIsNotReadAgainAsTheZoomGrowsIt) {
+    LQ_NEED_GPU(window);
+    Texture quads = testing::quadrants_texture(128), oval = testing::oval_texture(80, 128);
+    int picture_reads = 0, mask_reads = 0;
+    testing::reread_from_its_file(quads, &picture_reads);
+    testing::reread_from_its_file(oval, &mask_reads);
+    quads.pixels.clear();
+    oval.pixels.clear();
+    Sprite card = testing::sprite_of(quads, 128), outline = testing::sprite_of(oval, 128);
+    FrameFixture f;
+    f.engine.camera.set_screen(Gpu::kWidth, Gpu::kHeight);
+    f.sprite("Hint", card, {-3, 1, 0}, 0, {0.2f, 0.2f, 1});
+    Object& beside = f.scene->create("Nail beside");
+    beside.transform().set_local_position({1, 0, 0});
+    beside.transform().set_local_scale({0.3f, 0.3f, 1});
+    beside.add<SpriteMask>().sprite = &outline;
+    auto* layer = f.sprite("Polish", card, {0, 0}, 0, {1, 1, 1}, &beside).get<SpriteRenderer>();
+    layer->mask_interaction = MaskInteraction::VisibleInsideMask;
+    layer->mask = Ref<Object>(&beside);
+    SdlRenderer renderer(window->renderer(), f.engine.log);
+    renderer.render(f.engine);
+    ASSERT_EQ(picture_reads, 1);
+    ASSERT_EQ(mask_reads, 1);
+    auto& hold = beside.add<HoldDetail>();
+    for (float scale : {0.33f, 0.4f, 0.6f, 1.0f, 2.0f}) {
+        beside.transform().set_local_scale({scale, scale, 1});
+        renderer.render(f.engine);
+    }
+    EXPECT_EQ(picture_reads, 1) << "held: drawn from its copy";
+    EXPECT_EQ(mask_reads, 1);
+    hold.set_enabled(false);
+    beside.transform().set_local_scale({2.1f, 2.1f, 1});
+    renderer.render(f.engine);
+    EXPECT_EQ(picture_reads, 2) << "no longer held: read again for the detail drawn";
+    EXPECT_EQ(mask_reads, 2);
 }
 
 TEST(KeptFrame, AnUnchangedFrameDrawsNothingAndReadsBackTheSame) {

@@ -174,32 +174,24 @@ TEST(RenderSdlTextures, ACopyDrawnSmallForAWhileGoesBackDownOneAFrame) {
 }
 
 // The nails beside the open one, drawn larger for the moment before they
-// are hidden: a held copy serves whatever detail is asked and is read again
-// neither now nor as unseen; without a copy, the picture is read at the
-// detail it is drawn at. Mask coverage likewise.
-TEST(RenderSdlTextures, AHeldPictureIsDrawnFromItsCopyHoweverLargeItIsDrawn) {
+// are hidden, are drawn from any copy held: one of the picture as it is
+// now, at whatever detail, and mask coverage for the same cutoff.
+TEST(RenderSdlTextures, AHeldPictureIsOneOfItsPixelsAsTheyAreNow) {
     LQ_NEED_GPU(window);
     SdlTextures textures(window->renderer());
     Texture nail = testing::quadrants_texture(64), fresh = testing::stripes_texture(64);
-    int reads = 0;
-    testing::reread_from_its_file(nail, &reads);
-    testing::reread_from_its_file(fresh, &reads);
+    testing::reread_from_its_file(nail);
     textures.next_frame();
-    SDL_Texture* rest = textures.picture(nail, 0.33f);
-    SDL_Texture* rest_mask = textures.mask(nail, 0.5f, 0.33f);
-    ASSERT_EQ(width_of(rest), 24);
-    const int read_at_rest = reads;
-    for (float detail : {0.4f, 0.8f, 1.6f}) {
-        SCOPED_TRACE(detail);
-        textures.next_frame();
-        EXPECT_EQ(textures.held_picture(nail, detail), rest);
-        EXPECT_EQ(textures.held_mask(nail, 0.5f, detail), rest_mask);
-    }
-    EXPECT_EQ(reads, read_at_rest);
-    EXPECT_EQ(width_of(textures.held_picture(fresh, 0.6f)), 40) << "no copy: read as drawn";
-    EXPECT_EQ(width_of(textures.held_mask(nail, 0.25f, 0.6f)), 40) << "another cutoff: no copy";
-    textures.next_frame();
-    EXPECT_EQ(width_of(textures.picture(nail, 0.5f)), 64) << "no longer held: a zoom's step";
+    EXPECT_FALSE(textures.holds_picture(nail));
+    ASSERT_NE(textures.picture(nail, 0.2f), nullptr);
+    ASSERT_NE(textures.mask(nail, 0.5f, 0.2f), nullptr);
+    EXPECT_TRUE(textures.holds_picture(nail)) << "at an eighth of its size";
+    EXPECT_TRUE(textures.holds_mask(nail, 0.5f));
+    EXPECT_FALSE(textures.holds_mask(nail, 0.25f)) << "another cutoff";
+    EXPECT_FALSE(textures.holds_picture(fresh));
+    nail.damaged({{0, 0}, {4, 4}});
+    EXPECT_FALSE(textures.holds_picture(nail)) << "its pixels changed since";
+    EXPECT_FALSE(textures.holds_mask(nail, 0.5f));
 }
 
 // The nails a zoom hides: a copy made whole for a zoom and then not drawn at
