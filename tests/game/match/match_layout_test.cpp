@@ -6,8 +6,11 @@
 // question.
 #include <gtest/gtest.h>
 
+#include "engine/render/drawn_coverage.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/sdl_text_rasterizer.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_image.h"
 #include "game/match/Match_Mode_Script.h"
 #include "tests/game/match/match_screen.h"
 #include "tests/game/studio/nail_clear.h"
@@ -77,5 +80,52 @@ TEST_P(MatchLayout, NothingCoversTheOpenNailOnAnyPage) {
 INSTANTIATE_TEST_SUITE_P(LongShapes, MatchLayout,
                          ::testing::Values("nail-stiletto-thumb", "nail-coffin-thumb",
                                            "nail-lipstick-thumb"));
+
+// The home popup reads as a card: its title on the ribbon, the line under
+// it and the two answers, none over another, all on the card, at every
+// screen size.
+TEST(MatchHomePopup, ItsTitleLineAndAnswersLieApartOnTheCard) {
+    MatchScreen s;
+    lq::SdlTextRasterizer text{s.engine.log};
+    s.engine.provide<lq::TextRasterizer>(&text);
+    s.tap("Home");
+    s.seconds(0.6);
+    s.tap("Tick");
+    s.seconds(1.2);
+    const char* parts[] = {"Home_PopUp_Title", "Home_PopUp_Note", "Home_Yes", "Home_No"};
+    const auto drawable = [&](const char* name) -> const lq::Drawable& {
+        lq::Object& o = s.named(name);
+        if (auto* t = o.get<lq::Text>()) return *t;
+        return *o.get<lq::UiImage>();
+    };
+    for (const studio_test::ScreenSize& size : studio_test::kScreenSizes) {
+        s.engine.camera.set_screen(size.width, size.height);
+        const std::string at = std::to_string(size.width) + "x" + std::to_string(size.height);
+        lq::Coverage card(s.engine.camera);
+        lq::add_drawn(s.engine.camera, *s.named("Home_PopUp").get<lq::UiImage>(), card);
+        std::vector<lq::Coverage> drawn;
+        for (const char* name : parts) {
+            drawn.emplace_back(s.engine.camera);
+            lq::add_drawn(s.engine.camera, drawable(name), drawn.back());
+            ASSERT_GT(drawn.back().count(), 0) << name << " at " << at;
+        }
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            const lq::Coverage box = drawn[i].blank_around_covered();
+            long off_card = 0;
+            std::vector<long> shared(drawn.size(), 0);
+            for (int y = box.top(); y < box.top() + box.height(); ++y)
+                for (int x = box.left(); x < box.left() + box.width(); ++x) {
+                    if (!drawn[i].at(x, y)) continue;
+                    off_card += !card.at(x, y);
+                    for (std::size_t j = i + 1; j < drawn.size(); ++j)
+                        shared[j] += drawn[j].at(x, y);
+                }
+            EXPECT_EQ(off_card, 0) << parts[i] << " leaves the card at " << at;
+            for (std::size_t j = i + 1; j < drawn.size(); ++j)
+                EXPECT_EQ(shared[j], 0) << parts[i] << " meets " << parts[j] << " at " << at;
+        }
+    }
+    s.engine.camera.set_screen(1280, 720);
+}
 
 }  // namespace
