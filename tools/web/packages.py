@@ -141,7 +141,7 @@ def main():
     write_if_changed(os.path.join(out, 'later', 'packages.js'), code.encode())
     for name, files in packages:
         size = sum(os.path.getsize(os.path.join(stage, f)) for f in files)
-        print('web: package %-6s %4d files %9d bytes' % (name, len(files), size))
+        print('web: package %-7s %4d files %9d bytes' % (name, len(files), size))
 
 
 if __name__ == '__main__':

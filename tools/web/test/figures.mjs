@@ -160,7 +160,7 @@ try {
     console.log(`  first frame, game           ${spread(game.times)}`);
     console.log(`  first frame, bare SDL2 page ${spread(bare.times)}`);
     for (const [name, ms] of Object.entries(game.arrived))
-        console.log(`  package ${name.padEnd(6)} in        ${spread(ms)}`);
+        console.log(`  package ${name.padEnd(7)} in       ${spread(ms)}`);
     console.log(`  menu opened first, answers a tap on Play ${spread(menu)}`);
 
     const loopGame = await startUp(browser, siteDir, null);
