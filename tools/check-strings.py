@@ -8,8 +8,9 @@ en.json is the reference. The check fails, naming the file and the key, when:
 - a Text of a scene the game opens (or of a prefab file) shows letters
   without a key, names a key en.json lacks, or its English differs from
   en.json's (the scene keeps the English for engines without tables);
-- code (the game's or the engine's) words a text with {"key", "English"}
-  that en.json lacks or says otherwise;
+- code (the game's or the engine's) words a text with {"key", "English"},
+  or the web page's script with lacquerWords('key', 'English', ...), that
+  en.json lacks or says otherwise;
 - the house advertisements (assets/ads/house.json) say otherwise than
   en.json under the keys of their places;
 - a list of a script that is worded by place (the banner's praise) differs.
@@ -28,6 +29,7 @@ import sys
 LISTS_BY_PLACE = {("Selection_Script", "nail_name"): "selection.praise.{}"}
 
 WORDING = re.compile(r'\{\s*"([a-z_]+(?:\.[a-z0-9_]+)+)"\s*,\s*((?:"(?:[^"\\]|\\.)*"\s*)+)\}')
+PAGE_WORDING = re.compile(r"lacquerWords\(\s*'([a-z_]+(?:\.[a-z0-9_]+)+)'\s*,\s*'((?:[^'\\]|\\.)*)'")
 LITERAL = re.compile(r'"((?:[^"\\]|\\.)*)"')
 FIELD = re.compile(r"\{([a-z_]+)\}")
 ESCAPE = re.compile(r"\\(u[0-9a-fA-F]{4}|.)")
@@ -134,12 +136,14 @@ def check_scenes(root, english, problems):
 def check_code(root, english, problems):
     sources = [p for folder in ("engine", "game") for p in (root / folder).rglob("*")]
     for path in sorted(sources):
-        if path.suffix not in (".h", ".cpp"):
+        if path.suffix not in (".h", ".cpp", ".js"):
             continue
         source = path.read_text(encoding="utf-8")
-        for match in WORDING.finditer(source):
-            key = match.group(1)
-            said = "".join(unescape(part) for part in LITERAL.findall(match.group(2)))
+        found = ([(m, m.group(1), unescape(m.group(2))) for m in PAGE_WORDING.finditer(source)]
+                 if path.suffix == ".js" else
+                 [(m, m.group(1), "".join(unescape(part) for part in LITERAL.findall(m.group(2))))
+                  for m in WORDING.finditer(source)])
+        for match, key, said in found:
             line = source.count("\n", 0, match.start()) + 1
             if key not in english:
                 problems.append(f"{path}:{line}: \"{key}\" is not in assets/strings/en.json")

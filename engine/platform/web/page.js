@@ -131,11 +131,21 @@ function lacquerFetchLater() {
         }
         console.error('the game\'s files: ' + why);
         var card = document.getElementById('unfetched');
-        card.textContent = 'Part of the game is missing: ' + why +
-                           '. Touch to try again once the phone is online.';
+        card.textContent = lacquerWords('page.missing', 'Part of the game is missing: {why}. Touch to try again once the phone is online.', why);
         card.onclick = lacquerFetchAgain;
         card.style.display = 'flex';
     });
+}
+// The game's words for `key` in the language it speaks (its string
+// tables), else `english`; `why` fills their {why}.
+function lacquerWords(key, english, why) {
+    var said = '';
+    try {
+        said = Module.ccall('lacquer_words', 'string', ['string'], [key]);
+    } catch (e) {
+        said = '';
+    }
+    return (said || english).split('{why}').join(why);
 }
 function lacquerFetchAgain() {
     var card = document.getElementById('unfetched');
@@ -190,7 +200,7 @@ Module.lacquerKeepOffline = function () {
 
 Module.lacquerFailed = function (why) {
     var card = document.getElementById('failed');
-    card.textContent = 'The game cannot start here: ' + why;
+    card.textContent = lacquerWords('page.cannot_start', 'The game cannot start here: {why}', why);
     card.style.display = 'flex';
 };
 

@@ -5,8 +5,9 @@
 //
 // The page can ask the running game a few things, for its own tests and
 // figures: the build index of the screen shown, the time the frame's work
-// took, and when the first frame was shown; and it can save the screen to
-// the album, as the game's camera button does.
+// took, and when the first frame was shown; for its own cards, the words of
+// the string tables in the language the game speaks; and it can save the
+// screen to the album, as the game's camera button does.
 //
 // A page that hands over an automation script (page.js) gets a scripted
 // run instead, played as headless runs play it: fixed frames of 1/60 s, as
@@ -24,6 +25,7 @@
 #include "engine/platform/options.h"
 #include "engine/platform/photo_album.h"
 #include "engine/runtime/engine.h"
+#include "engine/ui/string_table.h"
 
 // library.js
 extern "C" void lacquer_first_frame_shown();
@@ -71,6 +73,16 @@ void run_script_frames() {
 
 extern "C" EMSCRIPTEN_KEEPALIVE int lacquer_build_index() {
     return g_app ? g_app->engine().scenes.current_index() : -1;
+}
+
+// `key`'s words in the language the game speaks; "" before the game has its
+// tables (a start that failed), where the page says its own English.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* lacquer_words(const char* key) {
+    static std::string said;
+    const lq::StringTable* tables = g_app ? g_app->engine().service<lq::StringTable>() : nullptr;
+    const std::string* words = tables && key ? tables->wording(key) : nullptr;
+    said = words ? *words : std::string();
+    return said.c_str();
 }
 
 // What the game's camera button does, for the page's test of the album.

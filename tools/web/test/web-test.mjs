@@ -119,9 +119,10 @@ async function offline(browser, url) {
 // The files fetched after the first frame: a screen whose files have not
 // come waits on the screen before it (the loading screen, its bar run
 // out), the page tries again and then says which file failed, and a touch
-// on that notice once the network is back fetches it and plays on.
-async function lateFiles(browser, url) {
-    const context = await phone(browser);
+// on that notice once the network is back fetches it and plays on. The
+// notice is in the browser's language, as the game is.
+async function lateFiles(browser, url, locale, opening) {
+    const context = await phone(browser, { locale });
     try {
         const page = await context.newPage();
         await page.route('**/game.data', (route) => route.abort('internetdisconnected'));
@@ -136,14 +137,16 @@ async function lateFiles(browser, url) {
         const said = await notice.textContent();
         if (!said.includes('game.data'))
             throw new Error(`the notice of a failed download does not name the file: ${said}`);
+        if (!said.startsWith(opening))
+            throw new Error(`a browser in ${locale} reads the notice of a failed download as: ${said}`);
         await page.waitForTimeout(2000);
         if (await buildIndex(page) !== LOADING)
             throw new Error('the loading screen did not wait for the spa\'s files');
-        await shot(page, '8-files-not-fetched.png');
+        await shot(page, locale === 'en-US' ? '8-files-not-fetched.png' : `8-files-not-fetched-${locale}.png`);
         await page.unroute('**/game.data');
         await notice.click();
         await waitForScene(page, SPA, 20, 'once the files came, the loading screen leads to the spa');
-        console.log('late files: the loading screen waited, the page said what failed, a touch fetched it');
+        console.log(`late files (${locale}): the loading screen waited, the page said what failed, a touch fetched it`);
     } finally {
         await context.close();
     }
@@ -321,7 +324,8 @@ try {
     await desktopBrowser(browser, url);
     await germanBrowser(browser, url);
     await albumInTheBrowser(browser, url, shotsDir);
-    await lateFiles(browser, url);
+    await lateFiles(browser, url, 'en-US', 'Part of the game is missing');
+    await lateFiles(browser, url, 'de-DE', 'Ein Teil des Spiels fehlt');
     await offline(browser, url);
     console.log('web test passed');
 } catch (e) {
