@@ -2,9 +2,11 @@
 # make web-test: first the pack check (every asset file the native game
 # reads is in the site's data, pack-check.sh), then the site make web built,
 # in headless Chromium through Playwright: the page by touch from the title
-# to the menu and back after a reload (tools/web/test/web-test.mjs), then
-# whole-game scenarios compared screen by screen with the desktop build
-# (scenarios.mjs; what differs is kept in build-web/scenarios/).
+# to the menu and back after a reload, the album, the level list's drags
+# (tools/web/test/web-test.mjs), then whole-game scenarios compared screen
+# by screen with the desktop build (scenarios.mjs; what differs is kept in
+# build-web/scenarios/). Every script's taps and drags are touch events on
+# the page.
 # Debian's chromium is installed when missing; playwright-core comes from
 # npm, kept in build-web/test-deps, and downloads no browser of its own.
 set -euo pipefail
@@ -28,10 +30,12 @@ cp "$root/tools/web/test/"*.mjs "$deps/"
 # --deps-only: the browser and Playwright, for another script (figures.sh).
 [ "${1:-}" = "--deps-only" ] && exit 0
 "$root/tools/web/pack-check.sh" "$native" "$site"
-node "$deps/web-test.mjs" "$site" "$out/screenshots"
+scenarios="$root/tests/scenarios"
+# The level list by finger: drags, a flick's glide and the hard stop.
+node "$deps/web-test.mjs" "$site" "$out/screenshots" \
+    "$scenarios/match_levels_scroll.script" "$scenarios/match_levels_tap_vs_drag.script"
 # The whole game, screen by screen against the desktop build: the spa, free
 # mode to the album, a whole match level, the level list with its video.
-scenarios="$root/tests/scenarios"
 node "$deps/scenarios.mjs" "$native/lacquer" "$site" "$out/scenarios" \
     "$scenarios/spa_first_visit.script" "$scenarios/free_mode_design_to_album.script" \
     "$scenarios/match_whole_level.script" "$scenarios/match_video_watched.script"

@@ -1,7 +1,7 @@
 // make web-test: the web build in the system's Chromium, headless, as a
 // phone held sideways (844 x 390 CSS pixels, touch, device scale 3).
 //
-//   node web-test.mjs SITE_DIR SHOTS_DIR
+//   node web-test.mjs SITE_DIR SHOTS_DIR [SCRIPT...]
 //
 // Serves SITE_DIR on a loopback port, plays from the title splash through
 // the consent panel to the main menu by taps, reloads and checks that the
@@ -22,9 +22,9 @@ import { VIEWPORT, firstFrame, launch, phone, playScript, readPageFile } from '.
 import { decodePng } from './png.mjs';
 import { serve } from './static-server.mjs';
 
-const [siteDir, shotsDir] = process.argv.slice(2);
+const [siteDir, shotsDir, ...touchScripts] = process.argv.slice(2);
 if (!siteDir || !shotsDir) {
-    console.error('usage: node web-test.mjs SITE_DIR SHOTS_DIR');
+    console.error('usage: node web-test.mjs SITE_DIR SHOTS_DIR [SCRIPT...]');
     process.exit(2);
 }
 fs.mkdirSync(shotsDir, { recursive: true });
@@ -206,6 +206,20 @@ async function desktopBrowser(browser, url) {
     }
 }
 
+// A whole-game script played in the page, its taps and drags touch events
+// on the page (script_touch.h), to its own checks.
+async function playedByTouch(browser, url, file) {
+    const text = fs.readFileSync(file, 'utf8');
+    const args = text.startsWith('#! ') ? text.split('\n')[0].slice(3).trim().split(/\s+/) : [];
+    const context = await phone(browser);
+    try {
+        await playScript(await context.newPage(), url, { text, args: ['--seed', '7', ...args] });
+        console.log(`${path.basename(file)}: played by touch, every check held`);
+    } finally {
+        await context.close();
+    }
+}
+
 const server = await serve(siteDir);
 const url = `http://127.0.0.1:${server.address().port}/index.html`;
 const browser = await launch();
@@ -327,6 +341,7 @@ try {
     await lateFiles(browser, url, 'en-US', 'Part of the game is missing');
     await lateFiles(browser, url, 'de-DE', 'Ein Teil des Spiels fehlt');
     await offline(browser, url);
+    for (const file of touchScripts) await playedByTouch(browser, url, file);
     console.log('web test passed');
 } catch (e) {
     failed = true;
