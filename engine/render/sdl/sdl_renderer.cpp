@@ -75,7 +75,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Log& log)
       textures_(renderer),
       draw_(renderer),
       offscreen_(draw_, textures_),
-      groups_(draw_, textures_) {}
+      groups_(draw_, textures_),
+      under_(draw_, textures_) {}
 
 void SdlRenderer::upload_pictures() {
     // Each picture and mask in as much detail as the most this frame shows
@@ -205,6 +206,13 @@ void SdlRenderer::render(Engine& engine) {
         prepare(job, within);
         if (++prepared % kJobsPerFlush == 0) draw_.flush();
     }
+    std::optional<std::size_t> cover;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (covers(items[i], view)) cover = i;
+    under_.update(items, prints_, plan_, cover, regions, whole, to_pixels_, w, h,
+                  [this](const DrawItem& item, const Affine2& onto, const SdlSurface& surface) {
+                      draw_item(item, onto, surface);
+                  });
 
     draw_.set_target(target_);
     if (whole) {
@@ -314,7 +322,7 @@ void SdlRenderer::draw_region(Rect region, bool whole, int depth) {
             continue;
         }
         if (overlaps(prints_[i].box, region)) {
-            Rect core = intersection(opaque_box(items[i]), region);
+            Rect core = intersection(under_.holds(i) ? under_.box() : opaque_box(items[i]), region);
             bool all = core.min == region.min && core.max == region.max;
             if (all || covers(items[i], region)) {
                 start = i;
@@ -362,7 +370,12 @@ void SdlRenderer::draw_from(Rect region, std::size_t start, bool start_opaque) {
             continue;
         }
         if (i >= start && overlaps(prints_[i].box, region)) {
-            draw_item(items[i], to_pixels_, frame_surface_, start_opaque && i == start);
+            // An opaque start over the picture of the layers up to it: the
+            // picture alone, as they drew it.
+            if (start_opaque && i == start && under_.holds(i))
+                under_.draw();
+            else
+                draw_item(items[i], to_pixels_, frame_surface_, start_opaque && i == start);
             drawn_[i] = true;
         }
         ++i;

@@ -43,6 +43,7 @@
 #include "engine/render/sdl/sdl_material.h"
 #include "engine/render/sdl/sdl_offscreen.h"
 #include "engine/render/sdl/sdl_textures.h"
+#include "engine/render/sdl/sdl_under_layer.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -101,6 +102,10 @@ class SdlRenderer : public Renderer {
     // Call after each present of a new frame.
     void presented();
 
+    // Whether the layers that stand still under what moves are drawn from a
+    // picture of them (see SdlUnderLayer); on unless turned off to compare.
+    void keep_under_layers(bool keep) { under_.set_enabled(keep); }
+
   private:
     // Rows y to y + rows of `target` (null: the window), opaque.
     bool read_rows(SDL_Texture* target, int y, int rows, std::vector<std::uint8_t>& out);
@@ -135,6 +140,7 @@ class SdlRenderer : public Renderer {
     SdlDraw draw_;
     SdlOffscreen offscreen_;
     SdlGroups groups_;
+    SdlUnderLayer under_;
     DrawList list_;
     ScratchPlan plan_;
     struct Page {
