@@ -190,9 +190,11 @@ class Player : public fingers::GameInProcess {
     // away: it must take nothing back then, and never stall the flow.
     void tap_undo_soon() {
         if (screen() != screen::kFreeMode && screen() != screen::kMatchPlay) return;
-        Object* undo = engine().find("Undo_Button");
-        if (!undo || rng.range_inclusive(0, 99) >= 30) return;
+        if (!engine().find("Undo_Button") || rng.range_inclusive(0, 99) >= 30) return;
         frames(rng.range_inclusive(1, 8));
+        // Those frames may have left the screen, and the button with it.
+        Object* undo = engine().find("Undo_Button");
+        if (!undo) return;
         const Vec2 p = lq::press_point(*undo);
         press(p);
         lift();

@@ -5,6 +5,7 @@
 // reach) and finished, then the final screen and a picture in the album.
 #include <chrono>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -47,13 +48,13 @@ inline bool star_lit(const Free_Mode_Script& s, int i) {
     return image && image->enabled();
 }
 
-inline std::size_t pictures_in(const std::string& folder) {
+inline std::set<std::string> pictures_in(const std::string& folder) {
     std::error_code ec;
-    std::size_t n = 0;
+    std::set<std::string> names;
     for (auto it = std::filesystem::directory_iterator(folder, ec);
          !ec && it != std::filesystem::directory_iterator(); ++it)
-        ++n;
-    return n;
+        names.insert(it->path().string());
+    return names;
 }
 
 // Strokes across the open nail, wherever it is zoomed.
@@ -108,6 +109,9 @@ inline std::string play_free_design_to_album(GameInProcess& g) {
     if (std::string e = dismiss_popups(g); !e.empty()) return e;
     auto* s = g.find<Free_Mode_Script>();
     if (!s) return "free mode has no script";
+    // A picture being taken hides the final screen's buttons for a moment.
+    Object* camera = g.engine().find("Camera_btn");
+    for (int f = 0; f < 60 * 5 && camera && !camera->active_in_hierarchy(); ++f) g.frame();
     if (Object* back = g.engine().find("Back"); back && g.on_screen(*back)) {
         g.tap(*back);
         settle(g);
@@ -125,17 +129,27 @@ inline std::string play_free_design_to_album(GameInProcess& g) {
     if (!s->main_helper) return "every nail was opened but Next is not offered";
     if (std::string e = tap_or_say(g, "Next"); !e.empty()) return e;
     g.seconds(1.0);
-    const std::size_t before = pictures_in(g.album_folder());
+    // A picture the quick taps asked for may still be on its way: the camera
+    // comes back once it is taken.
+    for (int f = 0; f < 60 * 10 && camera && !g.on_screen(*camera); ++f) g.frame();
+    const std::set<std::string> before = pictures_in(g.album_folder());
     const std::size_t said = g.engine().log.mark();
     if (std::string e = tap_or_say(g, "Camera_btn"); !e.empty()) return "on the final screen, " + e;
-    // The picture is written by another thread at its own pace.
-    for (int f = 0; f < 60 * 60 && !g.engine().log.contains_since(said, "Success : "); ++f) {
+    // The picture is written by another thread at its own pace, and one
+    // asked for before may land first: what counts is a new picture whose
+    // saving was said.
+    for (int f = 0; f < 60 * 60; ++f) {
+        if (g.engine().log.contains_since(said, "Success : "))
+            for (const std::string& line : g.engine().log.lines())
+                if (line.rfind("Success : ", 0) == 0 && !before.count(line.substr(10)) &&
+                    std::filesystem::exists(line.substr(10)))
+                    return g.engine().log.contains_since(said, "Error : ")
+                               ? "the album said an error about the design's picture"
+                               : "";
         g.frame();
         if (f > 60) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    if (pictures_in(g.album_folder()) != before + 1)
-        return "the design's picture is not in the album";
-    return {};
+    return "the design's picture is not in the album";
 }
 
 }  // namespace fingers

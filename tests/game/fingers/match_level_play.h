@@ -65,7 +65,10 @@ inline std::string pattern_step(GameInProcess& g, Match_Mode_Script& s, const Na
         colours, 1, [&](const Object* face) { return tint_text(face) == want.pattern_color; });
     if (!pattern || !g.tap(*pattern)) return "the pattern " + want.pattern + " is out of reach";
     if (!colour || !g.tap(*colour)) return "the colour " + want.pattern_color + " is out of reach";
-    if (std::string e = slide_to(g, "Pattern_Slider", 0.25f); !e.empty()) return e;
+    // A size the quick taps left right already counts: the right colour then
+    // finishes the step.
+    if (!s.sticker_panel->active_self())
+        if (std::string e = slide_to(g, "Pattern_Slider", 0.25f); !e.empty()) return e;
     g.frames(6);
     if (!s.sticker_panel->active_self()) return "the right pattern, colour and size were not taken";
     g.seconds(3.2);
