@@ -83,7 +83,7 @@ BUTTON_FACES = [
     (1645, 540, 100), (1738, 540, 100), (1712, 733, 100),
     (1709, 540, 80), (1709, 700, 80), (1709, 860, 80), (1698, 765, 80),
     (1590, 234, 50), (1460, 309, 71), (1372, 352, 80),  # the hint's magnifier
-]
+] + [(x, y, 36) for x in (1779, 1866) for y in range(328, 749, 84)]  # free mode's pattern colours
 
 
 def clear_of_buttons(x, y, r):
@@ -114,7 +114,7 @@ def studio_1():
             + decor.bokeh(7, 22, W, H, 16, 50, keep_out=(960, 560, 520, 600), opacity=(0.3, 0.7))
             + towel("url(#towel)", PINK["light"], "#eab3ca")
             + bottle_lying("pink", 420, 880, -24, 0.6) + bottle_lying("purple", 440, 700, 14, 0.55)
-            + bottle_lying("coral", 1660, 140, 20, 0.6) + bottle_lying("mint", 1812, 890, 6, 0.6)
+            + bottle_lying("coral", 1395, 865, -16, 0.6) + bottle_lying("mint", 1812, 890, 6, 0.6)
             + cotton(580, 1030, 45) + cotton(1640, 1000, 45) + cotton(1480, 440, 40)
             + decor.twinkles([(420, 120, 30), (1420, 90, 34), (150, 560, 22), (1800, 960, 26), (1500, 420, 18)],
                              glow="twinkle-glow"))
@@ -140,7 +140,7 @@ def studio_2():
               f'stroke-width="6" stroke-dasharray="4 14" stroke-linecap="round"/>'
             + decor.bokeh(13, 26, W, H, 14, 46, keep_out=(960, 600, 520, 600))
             + bottle_lying("gold", 420, 860, -18, 0.6) + bottle_lying("pink", 1812, 890, 10, 0.6)
-            + decor.twinkles([(320, 300, 40), (1560, 380, 44), (330, 760, 26), (1880, 760, 30),
+            + decor.twinkles([(320, 300, 40), (1560, 380, 44), (330, 760, 26), (1560, 980, 30),
                               (420, 980, 22), (1480, 980, 20), (960, 50, 24)], glow="twinkle-glow"))
     write("bg-studio-2", body, defs)
 
@@ -176,7 +176,7 @@ def studio_3():
               f'stroke="{MINT["deep"]}" stroke-width="7"/></g>'
             + f'<rect x="560" y="170" width="800" height="26" fill="{MINT["main"]}" opacity="0.55"/>'
             + f'<g filter="url(#shadow)" opacity="0.95">{leaves}</g>'
-            + bottle_lying("mint", 1660, 140, 14, 0.6) + bottle_lying("coral", 440, 700, -10, 0.55)
+            + bottle_lying("mint", 1395, 600, 12, 0.6) + bottle_lying("coral", 440, 700, -10, 0.55)
             + decor.twinkles([(400, 180, 30), (1400, 60, 34), (40, 1040, 22), (1880, 1040, 24)],
                              glow="twinkle-glow"))
     write("bg-studio-3", body, defs)

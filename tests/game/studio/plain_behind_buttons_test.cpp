@@ -11,7 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/drawn_coverage.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/button.h"
+#include "engine/ui/ui_image.h"
 #include "game/match/Match_Mode_Script.h"
 #include "tests/game/match/match_screen.h"
 #include "tests/game/studio/backdrop_under.h"
@@ -23,6 +26,14 @@ using studio_test::FreeScreen;
 
 bool ends_with(const std::string& s, const std::string& end) {
     return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+// Whether an interface object sits on a picture of the interface (a panel,
+// a card) rather than straight on the background.
+bool on_a_panel(const lq::Object& o) {
+    for (const lq::Object* p = o.parent(); p; p = p->parent())
+        if (const auto* image = p->get<lq::UiImage>(); image && image->enabled()) return true;
+    return false;
 }
 
 // Every button face the page shows in the view, over each background.
@@ -50,6 +61,24 @@ void expect_plain_behind_buttons(studio_test::DesignScreen& s, const std::string
                 << page << ": " << name << " has a decoration behind " << o.name();
         });
         EXPECT_GT(faces, 0) << page << ": no button face in the view";
+        // The interface's buttons that lie straight on the background, on
+        // no panel of their own (the pattern colours).
+        s.engine.for_each_live_object([&](lq::Object& o) {
+            const auto* image = o.get<lq::UiImage>();
+            if (!image || !image->enabled() || !o.get<lq::Button>() || !o.active_in_hierarchy() ||
+                on_a_panel(o))
+                return;
+            lq::Coverage drawn(s.engine.camera);
+            lq::add_drawn(s.engine.camera, *image, drawn);
+            if (drawn.count() == 0) return;
+            const lq::Coverage box = drawn.blank_around_covered();
+            const lq::Vec2 low = s.engine.camera.screen_to_world(
+                {static_cast<float>(box.left()), static_cast<float>(box.top() + box.height())});
+            const lq::Vec2 high = s.engine.camera.screen_to_world(
+                {static_cast<float>(box.left() + box.width()), static_cast<float>(box.top())});
+            EXPECT_LT(backdrop.busy_under({low, high}, true), studio_test::kBusiestShare)
+                << page << ": " << name << " has a decoration behind " << o.path();
+        });
     }
     bg.sprite = shipped;
 }
