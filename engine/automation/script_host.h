@@ -22,6 +22,10 @@ class ScriptHost {
     // as the player's would be, unless the host sends it through a real
     // input path of its own (a page's touch events).
     virtual void feed_pointer(Vec2 screen, bool pressed, float wheel);
+    // The phone's back key, pressed as the player's is (at once, unless the
+    // host sends it through its own input path); false when no BackKey is
+    // active to take it.
+    virtual bool press_back();
     // One frame of frame_seconds(): step, draw, end of frame.
     virtual void run_frame() = 0;
     virtual double frame_seconds() const { return 1.0 / 60.0; }

@@ -24,6 +24,10 @@ void ScriptHost::feed_pointer(Vec2 screen, bool pressed, float wheel) {
     engine().pointer.feed_wheel(wheel);
 }
 
+bool ScriptHost::press_back() {
+    return press_back_key(engine());
+}
+
 ScriptRunner::ScriptRunner(ScriptHost& host, std::ostream& out) : host_(host), out_(out) {}
 
 ScriptOutcome ScriptRunner::run(const std::vector<ScriptCommand>& commands) {
@@ -271,7 +275,7 @@ std::string ScriptRunner::execute(const ScriptCommand& c) {
         case ScriptOp::slider:
             return set_slider(c);
         case ScriptOp::back:
-            if (!press_back_key(engine)) return "expected an active BackKey, saw none";
+            if (!host_.press_back()) return "expected an active BackKey, saw none";
             frame();
             return {};
         case ScriptOp::set_store:

@@ -5,12 +5,17 @@
 
 namespace lq {
 
-bool press_back_key(World& world) {
+BackKey* top_back_key(World& world) {
     BackKey* top = nullptr;
     world.for_each_live_object([&](Object& o) {
         if (!o.active_in_hierarchy()) return;
         if (auto* key = o.get<BackKey>(); key && key->active_and_enabled()) top = key;
     });
+    return top;
+}
+
+bool press_back_key(World& world) {
+    BackKey* top = top_back_key(world);
     if (!top) return false;
     // The bindings may load a scene or destroy the key itself; copy first.
     std::vector<Binding> bindings = top->on_back;

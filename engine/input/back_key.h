@@ -21,6 +21,8 @@ class BackKey : public Component {
     std::vector<Binding> on_back;
 };
 
+// The active BackKey on top, which a press would fire; null when none is.
+BackKey* top_back_key(World& world);
 // Fires the bindings of the active BackKey on top; false when none is active.
 bool press_back_key(World& world);
 

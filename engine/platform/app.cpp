@@ -8,6 +8,7 @@
 #include "engine/assets/scene_file.h"
 #include "engine/core/freed_memory.h"
 #include "engine/core/startup_trace.h"
+#include "engine/input/back_key.h"
 #include "engine/platform/language_choice.h"
 #include "engine/platform/platform.h"
 #include "engine/render/renderer.h"
@@ -213,14 +214,21 @@ bool App::frame() {
 }
 
 bool App::polls_pointer() const {
-    return !scripted_ || platform_->sends_script_pointer();
+    return !scripted_ || platform_->sends_script_input();
 }
 
 void App::feed_pointer(Vec2 screen, bool pressed, float wheel) {
-    if (platform_->sends_script_pointer())
+    if (platform_->sends_script_input())
         platform_->send_script_pointer(screen, pressed, wheel);
     else
         ScriptHost::feed_pointer(screen, pressed, wheel);
+}
+
+bool App::press_back() {
+    if (!platform_->sends_script_input()) return ScriptHost::press_back();
+    if (!top_back_key(*engine_)) return false;
+    platform_->send_script_back();
+    return true;
 }
 
 void App::step_frame(double dt) {

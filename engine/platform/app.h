@@ -66,6 +66,7 @@ class App final : public ScriptHost {
     Engine& engine() override { return *engine_; }
     bool open_first_scene(std::string& error) override;
     void feed_pointer(Vec2 screen, bool pressed, float wheel) override;
+    bool press_back() override;
     void run_frame() override { step_frame(1.0 / 60.0); }
     bool save_screenshot(const std::string& path, std::string& error) override;
     bool quit_requested() const override;

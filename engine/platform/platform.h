@@ -78,16 +78,18 @@ class Platform {
     // follows the system; headless runs follow nothing and speak English.
     virtual std::vector<std::string> preferred_languages() const { return {}; }
 
-    // A script's pointer through this platform's own input path, where a
-    // script should prove that path (a page's touch events): each frame's
-    // poll then takes it as the player's. Elsewhere the script feeds the
-    // engine directly.
-    virtual bool sends_script_pointer() const { return false; }
+    // A script's pointer and back key through this platform's own input
+    // path, where a script should prove that path (a page's touch and key
+    // events): each frame's poll then takes them as the player's. Elsewhere
+    // the script feeds the engine directly.
+    virtual bool sends_script_input() const { return false; }
     virtual void send_script_pointer(Vec2 screen, bool pressed, float wheel) {
         (void)screen;
         (void)pressed;
         (void)wheel;
     }
+    // The phone's back key, the same way.
+    virtual void send_script_back() {}
 
     // Where drawn frames are read back (screenshots); null when this run
     // draws nothing, with the reason.

@@ -31,9 +31,12 @@ cp "$root/tools/web/test/"*.mjs "$deps/"
 [ "${1:-}" = "--deps-only" ] && exit 0
 "$root/tools/web/pack-check.sh" "$native" "$site"
 scenarios="$root/tests/scenarios"
-# The level list by finger: drags, a flick's glide and the hard stop.
+# Played in the page to their own checks: the level list by finger (drags,
+# a flick's glide and the hard stop), the back key, the album from free
+# mode's final screen.
 node "$deps/web-test.mjs" "$site" "$out/screenshots" \
-    "$scenarios/match_levels_scroll.script" "$scenarios/match_levels_tap_vs_drag.script"
+    "$scenarios/match_levels_scroll.script" "$scenarios/match_levels_tap_vs_drag.script" \
+    "$scenarios/shell_back_key_home.script" "$scenarios/free_mode_final_screen_album.script"
 # The whole game, screen by screen against the desktop build: the spa, free
 # mode to the album, a whole match level, the level list with its video.
 node "$deps/scenarios.mjs" "$native/lacquer" "$site" "$out/scenarios" \

@@ -134,7 +134,7 @@ mergeInto(LibraryManager.library, {
         if (!first) Module.lacquerWriteBack();
     },
 
-    // script_touch.cpp: a script's finger, as touch events on whatever is at
+    // script_input.cpp: a script's finger, as touch events on whatever is at
     // that place of the page (the canvas, unless something covers it). A
     // finger lands on a whole CSS pixel, as the browser reports touches.
     $lacquerScriptPoint: function (x, y) {
@@ -164,6 +164,18 @@ mergeInto(LibraryManager.library, {
         // SDL counts 100 pixels a notch, away from the player negative.
         under.dispatchEvent(new WheelEvent('wheel', { bubbles: true, cancelable: true,
             clientX: at.x, clientY: at.y, deltaMode: 0, deltaY: -100 * notches }));
+    },
+
+    // The back key: Escape pressed and let go on the canvas, which SDL reads
+    // keys from, with the key code a browser's own event carries.
+    lacquer_escape_key: function () {
+        ['keydown', 'keyup'].forEach(function (type) {
+            var key = new KeyboardEvent(type, { key: 'Escape', code: 'Escape', bubbles: true,
+                                                cancelable: true });
+            Object.defineProperty(key, 'keyCode', { value: 27 });
+            Object.defineProperty(key, 'which', { value: 27 });
+            Module.canvas.dispatchEvent(key);
+        });
     },
 
     // web_main.cpp: for the page's figures and its error card. SDL's sound

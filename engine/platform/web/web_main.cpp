@@ -12,7 +12,7 @@
 // A page that hands over an automation script (page.js) gets a scripted
 // run instead, played as headless runs play it: fixed frames of 1/60 s, as
 // many frames to an animation frame as fit in a few milliseconds, the
-// script's taps and drags made touches on the page (script_touch.h), so
+// script's taps and drags made touches on the page (script_input.h), so
 // they come to the game through the browser's and SDL's touch handling as
 // a finger's do. Its outcome goes back to the page.
 #include <emscripten.h>

@@ -24,7 +24,7 @@
 #include "engine/platform/pointer_sampler.h"
 #include "engine/platform/reachability.h"
 #include "engine/platform/sdl/portrait_card.h"
-#include "engine/platform/web/script_touch.h"
+#include "engine/platform/web/script_input.h"
 #include "engine/platform/web/store_flush.h"
 #include "engine/platform/web/web_album.h"
 #include "engine/platform/web/web_browser.h"
@@ -126,17 +126,18 @@ class WebPlatform final : public Platform {
 
     Renderer* frames() override { return &readable_; }
 
-    // A script's taps and drags come as touches on the page, which poll()
-    // reads as it reads the player's.
-    bool sends_script_pointer() const override { return scripted_; }
+    // A script's taps and drags come as touches on the page, and its back
+    // key as the Escape key, which poll() reads as it reads the player's.
+    bool sends_script_input() const override { return scripted_; }
     // The screen is the camera's, as the script placed the press on it:
     // between a scripted run's frames the renderer's output may still be
     // a picture the frame drew into.
     void send_script_pointer(Vec2 screen, bool pressed, float wheel) override {
-        script_touch_.send({screen.x / static_cast<float>(std::max(camera_.screen_width(), 1)),
+        script_input_.send({screen.x / static_cast<float>(std::max(camera_.screen_width(), 1)),
                             screen.y / static_cast<float>(std::max(camera_.screen_height(), 1))},
                            pressed, wheel);
     }
+    void send_script_back() override { script_input_.back(); }
 
     // The album's picture: the view drawn again at the device's whole pixel
     // ratio and cut out of the letterbox bars, then the canvas back as it
@@ -184,7 +185,7 @@ class WebPlatform final : public Platform {
     OnDemandRenderer readable_;  // renderer_, drawn when read back in a scripted run
     WebAlbum album_;             // draws through readable_
     const bool scripted_;
-    ScriptTouch script_touch_;
+    ScriptInput script_input_;
     const Camera& camera_;
     bool portrait_ = false;
     const std::string no_reason_;

@@ -10,6 +10,7 @@
 
 #include "engine/assets/asset_library.h"
 #include "engine/audio/audio_backend.h"
+#include "engine/input/back_key.h"
 #include "engine/platform/ad_service.h"
 #include "engine/platform/browser.h"
 #include "engine/platform/photo_album.h"
@@ -234,17 +235,24 @@ class TouchPlatform final : public Platform {
     };
     std::vector<Touch> sent;
     int polled_for_input = 0;
+    int backs_sent = 0, backs_unread = 0;
 
     PlatformServices services() override { return inner_->services(); }
     std::unique_ptr<Store> open_store(const std::string& file, Log& log) override {
         return inner_->open_store(file, log);
     }
-    bool sends_script_pointer() const override { return true; }
+    bool sends_script_input() const override { return true; }
     void send_script_pointer(Vec2 screen, bool pressed, float) override {
         sent.push_back({screen, pressed});
     }
+    void send_script_back() override {
+        ++backs_sent;
+        ++backs_unread;
+    }
     void poll(Engine& e, bool player_input) override {
-        if (!player_input || sent.empty()) return;
+        if (!player_input) return;
+        for (; backs_unread > 0; --backs_unread) press_back_key(e);
+        if (sent.empty()) return;
         ++polled_for_input;
         e.pointer.feed(sent.back().screen, sent.back().pressed);
     }
@@ -259,7 +267,7 @@ class TouchPlatform final : public Platform {
 };
 
 TEST_F(AppTest, AScriptPressesThroughThePlatformsOwnInputPathWhereItHasOne) {
-    data.write("tap.script", "tap Play\nexpect-played Ding\n");
+    data.write("tap.script", "tap Play\nexpect-played Ding\nback\nexpect-played Back_Sound\n");
     Options options = headless(true);
     options.script = data.file("tap.script");
     TouchPlatform* platform = nullptr;
@@ -271,7 +279,8 @@ TEST_F(AppTest, AScriptPressesThroughThePlatformsOwnInputPathWhereItHasOne) {
             });
     EXPECT_EQ(app.run(), 0) << "the tap reached the button through the platform";
     ASSERT_NE(platform, nullptr);
-    ASSERT_EQ(platform->sent.size(), 2u);
+    // The tap's press and release, then the back key's frame, the finger up.
+    ASSERT_EQ(platform->sent.size(), 3u);
     const Vec2 play = app.engine().camera.world_to_screen({2, -1});
     for (const TouchPlatform::Touch& t : platform->sent) {
         EXPECT_NEAR(t.screen.x, play.x, 0.5);
@@ -279,7 +288,9 @@ TEST_F(AppTest, AScriptPressesThroughThePlatformsOwnInputPathWhereItHasOne) {
     }
     EXPECT_TRUE(platform->sent[0].pressed);
     EXPECT_FALSE(platform->sent[1].pressed);
+    EXPECT_FALSE(platform->sent[2].pressed);
     EXPECT_GE(platform->polled_for_input, 2);
+    EXPECT_EQ(platform->backs_sent, 1);
 }
 
 }  // namespace

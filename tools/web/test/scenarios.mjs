@@ -9,7 +9,7 @@
 // headless Chromium as a phone held sideways, which plays the same script
 // (page.js hands it over) with its taps and drags made touch events on the
 // page, read by the browser's and SDL's touch handling as a finger's
-// (script_touch.h). Both runs must pass the script's own checks, and
+// (script_input.h). Both runs must pass the script's own checks, and
 // each pair of screenshots must match within a small tolerance per pixel:
 // the two builds draw with different GL drivers, so an edge may differ by a
 // shade or half a pixel, but nothing may be missing, moved or of another

@@ -15,6 +15,10 @@
 // whose files fail to come waits, while the page says which failed and
 // fetches it again on a touch; and that after one visit the game installs
 // and plays with no network. Prints the timings the build note quotes.
+// Each SCRIPT is then played in the page, its taps and drags touch events
+// and its back key the Escape key, and must pass its own checks: among
+// them the level list's drags and flicks, whose glide depends on where a
+// finger lands to the pixel, so they are not compared with the desktop's.
 import fs from 'node:fs';
 import path from 'node:path';
 import { albumInTheBrowser } from './album.mjs';
@@ -206,15 +210,15 @@ async function desktopBrowser(browser, url) {
     }
 }
 
-// A whole-game script played in the page, its taps and drags touch events
-// on the page (script_touch.h), to its own checks.
+// A whole-game script played in the page, its taps, drags and back key the
+// page's own events (script_input.h), to its own checks.
 async function playedByTouch(browser, url, file) {
     const text = fs.readFileSync(file, 'utf8');
     const args = text.startsWith('#! ') ? text.split('\n')[0].slice(3).trim().split(/\s+/) : [];
     const context = await phone(browser);
     try {
         await playScript(await context.newPage(), url, { text, args: ['--seed', '7', ...args] });
-        console.log(`${path.basename(file)}: played by touch, every check held`);
+        console.log(`${path.basename(file)}: played by touch in the page, every check held`);
     } finally {
         await context.close();
     }

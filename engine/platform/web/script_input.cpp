@@ -1,12 +1,13 @@
-#include "engine/platform/web/script_touch.h"
+#include "engine/platform/web/script_input.h"
 
 // library.js: phase 0 touchstart, 1 touchmove, 2 touchend.
 extern "C" void lacquer_touch(int phase, double x, double y);
 extern "C" void lacquer_wheel(double notches, double x, double y);
+extern "C" void lacquer_escape_key();
 
 namespace lq {
 
-void ScriptTouch::send(Vec2 at, bool pressed, float wheel) {
+void ScriptInput::send(Vec2 at, bool pressed, float wheel) {
     if (pressed && !down_)
         lacquer_touch(0, at.x, at.y);
     else if (pressed && (at.x != at_.x || at.y != at_.y))
@@ -16,6 +17,10 @@ void ScriptTouch::send(Vec2 at, bool pressed, float wheel) {
     down_ = pressed;
     at_ = at;
     if (wheel != 0) lacquer_wheel(wheel, at.x, at.y);
+}
+
+void ScriptInput::back() {
+    lacquer_escape_key();
 }
 
 }  // namespace lq
