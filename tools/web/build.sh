@@ -56,11 +56,9 @@ site="$out/site"
 rm -rf "$site"
 mkdir -p "$site"
 cp "$root/engine/platform/web/index.html" "$out/game/index.js" "$out/game/index.wasm" "$out/game/index.data" "$site/"
-later=()
-for data in $(python3 -c 'import json, sys; print(*(p["name"] for p in json.load(open(sys.argv[1]))["packages"][1:]))' \
-    "$root/tools/web/packages.json"); do
-    cp "$stage/packages/later/$data.data" "$site/"
-    later+=("$data.data")
+mapfile -t later <"$stage/packages/later/files.txt"
+for data in "${later[@]}"; do
+    cp "$stage/packages/later/$data" "$site/"
 done
 cp "$native/assets/sprites/Icon.png" "$site/icon.png"
 cp -r "$root/assets/web" "$site/web"

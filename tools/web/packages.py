@@ -6,11 +6,14 @@ others as one data file each with a listing the page's code carries.
     packages.py RULES STAGE OUT
 
 STAGE holds assets/ (packed as /assets) and sprites/ (as /built/sprites).
-Writes OUT/first/{assets,sprites}/..., OUT/later/NAME.data and
-OUT/later/packages.js; a file whose contents did not change is left alone,
+Writes OUT/first/{assets,sprites}/..., OUT/later/NAME.HASH.data (named by
+their contents, so a browser or a proxy that kept an older one never hands
+it to newer code), OUT/later/packages.js and OUT/later/files.txt, the data
+files the site serves; a file whose contents did not change is left alone,
 so an unchanged package packs nothing again.
 """
 import fnmatch
+import hashlib
 import json
 import os
 import sys
@@ -134,8 +137,14 @@ def main():
             entries.append({'filename': web_path(staged), 'start': len(data),
                             'end': len(data) + len(body)})
             data += body
-        write_if_changed(os.path.join(out, 'later', name + '.data'), bytes(data))
-        listing.append({'name': name, 'data': name + '.data', 'size': len(data), 'files': entries})
+        served = '%s.%s.data' % (name, hashlib.sha1(data).hexdigest()[:12])
+        write_if_changed(os.path.join(out, 'later', served), bytes(data))
+        listing.append({'name': name, 'data': served, 'size': len(data), 'files': entries})
+    served = [p['data'] for p in listing]
+    for old in os.listdir(os.path.join(out, 'later')):
+        if old.endswith('.data') and old not in served:
+            os.remove(os.path.join(out, 'later', old))
+    write_if_changed(os.path.join(out, 'later', 'files.txt'), ''.join(f + '\n' for f in served).encode())
     code = ('// The packages the page fetches after its first frame (tools/web/packages.py).\n'
             'Module.lacquerLaterPackages = %s;\n' % json.dumps(listing, separators=(',', ':')))
     write_if_changed(os.path.join(out, 'later', 'packages.js'), code.encode())

@@ -129,7 +129,7 @@ async function lateFiles(browser, url, locale, opening) {
     const context = await phone(browser, { locale });
     try {
         const page = await context.newPage();
-        await page.route('**/game.data', (route) => route.abort('internetdisconnected'));
+        await page.route('**/game.*.data', (route) => route.abort('internetdisconnected'));
         await page.goto(url + '?scene=' + MENU);
         await firstFrame(page);
         await waitForScene(page, MENU, 20, 'the menu, opened first, once its package is in');
@@ -139,7 +139,7 @@ async function lateFiles(browser, url, locale, opening) {
         const notice = page.locator('#unfetched');
         await notice.waitFor({ state: 'visible', timeout: 20000 });
         const said = await notice.textContent();
-        if (!said.includes('game.data'))
+        if (!/game\.\w+\.data/.test(said))
             throw new Error(`the notice of a failed download does not name the file: ${said}`);
         if (!said.startsWith(opening))
             throw new Error(`a browser in ${locale} reads the notice of a failed download as: ${said}`);
@@ -147,7 +147,7 @@ async function lateFiles(browser, url, locale, opening) {
         if (await buildIndex(page) !== LOADING)
             throw new Error('the loading screen did not wait for the spa\'s files');
         await shot(page, locale === 'en-US' ? '8-files-not-fetched.png' : `8-files-not-fetched-${locale}.png`);
-        await page.unroute('**/game.data');
+        await page.unroute('**/game.*.data');
         await notice.click();
         await waitForScene(page, SPA, 20, 'once the files came, the loading screen leads to the spa');
         console.log(`late files (${locale}): the loading screen waited, the page said what failed, a touch fetched it`);
