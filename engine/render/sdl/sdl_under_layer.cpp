@@ -14,6 +14,7 @@ constexpr int kSlot = 1001;
 // A picture larger than this share of the frame is not made: it would hold
 // megabytes for layers a region seldom lies over all of.
 constexpr float kMostShare = 0.4f;
+constexpr int kStep = 256;
 
 std::uint64_t mixed(std::uint64_t key, std::uint64_t value) {
     return (key ^ value) * 1099511628211ull;
@@ -101,16 +102,23 @@ void SdlUnderLayer::update(const std::vector<DrawItem>& items, const std::vector
     last_key_ = key;
     if (steady_ < kSteadyFrames) return;
 
+    // Made in steps of 256 pixels: SDL keeps the last target of each size a
+    // target ever had, so pictures of every box a screen passes through
+    // would all stay held.
     const int w = static_cast<int>(box.max.x - box.min.x);
     const int h = static_cast<int>(box.max.y - box.min.y);
-    picture_ = textures_.scratch(w, h, kSlot);
+    const int held_w = std::min(frame_w, (w + kStep - 1) / kStep * kStep);
+    const int held_h = std::min(frame_h, (h + kStep - 1) / kStep * kStep);
+    picture_ = textures_.scratch(held_w, held_h, kSlot);
     if (!picture_) return;
-    const Rect whole_picture{{0, 0}, {static_cast<float>(w), static_cast<float>(h)}};
-    draw_.set_target(picture_, &whole_picture);
-    draw_.fill(&whole_picture, Color{0, 0, 0, 0});
-    const SdlSurface surface{picture_, w, h, whole_picture};
+    const Rect used{{0, 0}, {static_cast<float>(w), static_cast<float>(h)}};
+    draw_.set_target(picture_, &used);
+    draw_.fill(&used, Color{0, 0, 0, 0});
+    const SdlSurface surface{picture_, held_w, held_h, used};
     const Affine2 onto = Affine2::translate(Vec2{} - box.min) * to_pixels;
     for (std::size_t i = *cover; i <= top; ++i) draw_item(items[i], onto, surface);
+    used_ = {static_cast<float>(w) / static_cast<float>(held_w),
+             static_cast<float>(h) / static_cast<float>(held_h)};
     top_ = top;
     box_ = box;
     key_ = key;
@@ -121,8 +129,9 @@ void SdlUnderLayer::draw() {
     copy.texture = picture_;
     copy.blend = GpuBlend::both(GpuFactor::One, GpuFactor::Zero);
     // Pixel y grows downwards; the quad's texture coordinates assume up.
-    draw_.triangles(DrawList::quad(Affine2{}, box_, {{0, 1}, {1, 0}}, Color{1, 1, 1, 1}), Affine2{},
-                    copy);
+    draw_.triangles(
+        DrawList::quad(Affine2{}, box_, {{0, used_.y}, {used_.x, 0}}, Color{1, 1, 1, 1}), Affine2{},
+        copy);
 }
 
 }  // namespace lq

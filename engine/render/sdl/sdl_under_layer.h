@@ -59,6 +59,7 @@ class SdlUnderLayer {
     SDL_Texture* picture_ = nullptr;
     std::size_t top_ = 0;    // the highest item it holds
     Rect box_;               // frame pixels, whole
+    Vec2 used_;              // the share of the picture's texture it fills
     std::uint64_t key_ = 0;  // of what the picture holds
     std::uint64_t last_key_ = 0;
     int steady_ = 0;  // frames the layers it would hold stood still
