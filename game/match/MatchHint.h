@@ -31,6 +31,10 @@ constexpr std::size_t kSingleNailExtra = 5;
 
 constexpr lq::Vec2 kSmall{0.35f, 0.5f};
 constexpr lq::Vec2 kLarge{0.6f, 0.8f};
+// Enlarged from where it rests, the card would reach over the whole hand's
+// thumb: it grows from its top right corner moved this much further into
+// the screen's corner, its rim still inside the view.
+constexpr lq::Vec2 kLargeShift{0.22f, 0.1f};
 
 // Nail i of the whole-hand view and of the single-nail view; null when the
 // scene lacks it.

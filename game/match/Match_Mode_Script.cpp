@@ -85,8 +85,14 @@ void Match_Mode_Script::play_particles(std::string_view name) {
 }
 
 void Match_Mode_Script::scale_hint(lq::Vec2 to, float seconds, lq::Ease ease) {
-    if (lq::Object* h = main_hand_hint.get())
-        engine().tweens.add(scale_keeping_z(*h, to).duration(seconds).ease(ease));
+    lq::Object* h = main_hand_hint.get();
+    if (!h) return;
+    if (!hint_rest_) hint_rest_ = h->transform().local_position();
+    const float large = (to.x - hint::kSmall.x) / (hint::kLarge.x - hint::kSmall.x);
+    const lq::Vec3 at{hint_rest_->x + hint::kLargeShift.x * large,
+                      hint_rest_->y + hint::kLargeShift.y * large, hint_rest_->z};
+    engine().tweens.add(scale_keeping_z(*h, to).duration(seconds).ease(ease));
+    engine().tweens.add(lq::tween::move_local(*h, at).duration(seconds).ease(ease));
 }
 
 void Match_Mode_Script::set_nail_sparkle(int i, bool on) {

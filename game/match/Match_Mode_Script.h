@@ -16,6 +16,7 @@
 // The rig and its operations are NailRig's, shared with free mode; this
 // class adds the judging, the hint and the sequences around them.
 #include <array>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -105,6 +106,7 @@ class Match_Mode_Script : public NailRig {
 
     MatchTarget target_;
     bool polish_finished_ = false;
-    float judged_size_ = 0;  // the slider's value at the size last answered
-    int hint_taps_ = 0;      // taps on the hint so far
+    float judged_size_ = 0;              // the slider's value at the size last answered
+    int hint_taps_ = 0;                  // taps on the hint so far
+    std::optional<lq::Vec3> hint_rest_;  // where the small hint rests
 };

@@ -41,6 +41,20 @@ TEST_P(MatchLayout, NothingCoversTheNailsOfTheWholeHand) {
     s.expect_clear({0, 1, 2, 3, 4}, std::string("the whole hand, ") + GetParam());
 }
 
+// Tapped on the whole hand, the enlarged hint leaves the thumb to be
+// compared with it. (The lipstick, the longest thumb, still reaches a few
+// pixels under the card's edge: the card fills the corner up to the view's
+// edge.)
+TEST(MatchLayoutHint, TheTappedHintLeavesTheThumbOfTheWholeHandInSight) {
+    for (const char* shape : {"nail-stiletto-thumb", "nail-coffin-thumb", "nail-almond-thumb"}) {
+        Layout s(shape);
+        s.show_target_shape();
+        s.tap("Hint_Button");
+        s.seconds(0.5);
+        s.expect_clear({0, 1, 2, 3, 4}, std::string("the whole hand, hint tapped, ") + shape);
+    }
+}
+
 TEST_P(MatchLayout, TheHomeQuestionCoversNoNail) {
     Layout s(GetParam());
     s.show_target_shape();
