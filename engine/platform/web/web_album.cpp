@@ -22,7 +22,8 @@ extern "C" int lacquer_share_picture(int id, const char* path);
 namespace lq {
 namespace {
 
-// The album whose share sheets the page answers. One page runs one game.
+// The album the page answers with encoded pictures and closed share
+// sheets. One page runs one game.
 WebAlbum* g_album = nullptr;
 
 }  // namespace
