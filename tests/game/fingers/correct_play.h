@@ -86,20 +86,30 @@ inline std::string slide_to(GameInProcess& g, const std::string& name, float wan
     return {};
 }
 
+inline bool album_open(GameInProcess& g) {
+    Object* album = g.engine().find("Album_Popup");
+    return album && album->active_in_hierarchy();
+}
+
 // Takes away whatever popup is up by the answer that keeps the player on
 // the screen: the Home question's cross, "Leave this level?"'s no, the
-// video's close button once it shows.
+// video's close button once it shows, the album's closes layer by layer
+// (a delete it asks about kept).
 inline std::string dismiss_popups(GameInProcess& g) {
-    if (!g.engine().router.modal_open()) return {};
-    for (int tries = 0; tries < 4 && g.engine().router.modal_open(); ++tries) {
+    for (int tries = 0; tries < 6; ++tries) {
         if (g.engine().find("Rewarded_Video")) {
             for (int f = 0; f < 60 * 40 && !g.tap("Video_Close"); ++f) g.frame();
-        } else if (!g.tap("Home_No")) {
-            g.tap("Cross");
+        } else if (album_open(g)) {
+            for (const char* close : {"Album_Delete_No", "Album_Viewer_Close", "Album_Close"})
+                if (g.tap(close)) break;
+        } else if (g.engine().router.modal_open()) {
+            if (!g.tap("Home_No")) g.tap("Cross");
+        } else {
+            return {};
         }
         settle(g);
     }
-    return g.engine().router.modal_open() ? "a popup would not go away" : "";
+    return "a popup would not go away";
 }
 
 }  // namespace fingers
