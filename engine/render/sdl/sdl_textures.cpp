@@ -176,16 +176,15 @@ void SdlTextures::make_room() {
     if (room_made_ == frame_) return;
     room_made_ = frame_;
     std::size_t freed = 0;
-    auto let_go_if_unseen = [&](SDL_Texture*& copy, const Held& held) {
-        const std::size_t bytes = bytes_of(copy);
-        const int wait = bytes >= kLargeCopy ? kUnseenLargeFrames : kUnseenFrames;
-        if (!copy || frame_ - held.drawn < wait) return;
-        freed += bytes;
-        destroy(copy);
-    };
     for (auto& [id, c] : copies_) {
-        let_go_if_unseen(c.picture, c.picture_held);
-        let_go_if_unseen(c.mask, c.mask_held);
+        if (c.picture && frame_ - c.picture_held.drawn >= kUnseenFrames) {
+            freed += bytes_of(c.picture);
+            destroy(c.picture);
+        }
+        if (c.mask && frame_ - c.mask_held.drawn >= kUnseenFrames) {
+            freed += bytes_of(c.mask);
+            destroy(c.mask);
+        }
     }
     if (freed >= kGiveBackFrom) give_back_freed_pages();
 }

@@ -92,11 +92,6 @@ class SdlTextures {
     // a nail view or a popup that closed makes room for what opens instead
     // of both being held at once.
     static constexpr int kUnseenFrames = 10;
-    // A copy this large (a backdrop, a hand) goes once a frame that uploads
-    // has not drawn it for kUnseenLargeFrames: quick taps through the
-    // studio's backgrounds held each one beside the next for ten frames.
-    static constexpr std::size_t kLargeCopy = 1 << 20;
-    static constexpr int kUnseenLargeFrames = 2;
     // A sweep or a making of room that lets go of this much (a screen or a
     // page that closed) gives the heaps' free pages back too, before what
     // opens is read (give_back_freed_pages).
@@ -143,8 +138,7 @@ class SdlTextures {
     Held held_at(const Held& was, float share) const;
     // Lets go of a copy made whole for a zoom and not drawn since kSettleFrames.
     void drop_if_unseen(SDL_Texture*& copy, const Held& held);
-    // Lets go of the copies not drawn for kUnseenFrames (kUnseenLargeFrames
-    // for large ones), once a frame.
+    // Lets go of the copies not drawn for kUnseenFrames, once a frame.
     void make_room();
     Copies& copies_of(const Texture& texture);
     const Copies* find(const Texture& texture) const;

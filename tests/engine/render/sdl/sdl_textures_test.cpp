@@ -248,33 +248,6 @@ TEST(RenderSdlTextures, CopiesUnseenForAWhileGoBeforeTheNextUpload) {
     EXPECT_EQ(reads, read_before + 1) << "unseen for a while: let go, and read again";
 }
 
-// Quick taps through the studio's backgrounds: a large copy goes once a
-// frame that uploads has not drawn it for kUnseenLargeFrames, not ten, so
-// no more than two backdrops are held at once; a small one waits as ever.
-TEST(RenderSdlTextures, ALargeCopySwappedOutByAQuickTapGoesWithinTwoFrames) {
-    LQ_NEED_GPU(window);
-    SdlTextures textures(window->renderer());
-    constexpr int kLarge = 512;  // 1 MiB
-    static_assert(std::size_t{kLarge} * kLarge * 4 >= SdlTextures::kLargeCopy);
-    Texture first = testing::quadrants_texture(kLarge), second = testing::stripes_texture(kLarge),
-            third = testing::quadrants_texture(kLarge), badge = testing::stripes_texture(32);
-    int reads = 0;
-    for (Texture* t : {&first, &second, &third, &badge}) testing::reread_from_its_file(*t, &reads);
-    auto frame = [&](std::initializer_list<Texture*> drawn) {
-        textures.next_frame();
-        for (Texture* t : drawn) textures.drawing(*t);
-        for (Texture* t : drawn) ASSERT_NE(textures.picture(*t, 1), nullptr);
-    };
-    frame({&first, &badge});
-    frame({&second});
-    frame({&third});
-    const int before = reads;
-    frame({&second, &badge});
-    EXPECT_EQ(reads, before) << "drawn a frame ago, and the small one ten frames from going";
-    frame({&first});
-    EXPECT_EQ(reads, before + 1) << "the first backdrop went when the third was uploaded";
-}
-
 // A scratch page that must grow is made at the largest size it may take,
 // so that a page growing with a zoom passes through no sizes on the way.
 TEST(RenderSdlTextures, AScratchPageThatMustGrowTakesTheLargestSize) {
