@@ -16,7 +16,8 @@ jobs="${JOBS:-$(nproc)}"
 export JOBS="$jobs"
 
 # tcl: SQLite's tree generates its one-file amalgamation with tclsh.
-LACQUER_EXTRA_PACKAGES="emscripten dpkg-dev tcl ${LACQUER_EXTRA_PACKAGES:-}" "$root/tools/install-deps.sh"
+# brotli: the site's smaller precompressed copies.
+LACQUER_EXTRA_PACKAGES="emscripten dpkg-dev tcl brotli ${LACQUER_EXTRA_PACKAGES:-}" "$root/tools/install-deps.sh"
 export NODE_PATH=/usr/share/nodejs
 
 "$root/tools/web/build-libs.sh"
@@ -83,7 +84,7 @@ files, digest = [], hashlib.sha1()
 for folder, _, names in sorted(os.walk(site)):
     for name in sorted(names):
         path = os.path.join(folder, name)
-        if name.endswith('.gz'):
+        if name.endswith(('.gz', '.br')):
             continue
         files.append(os.path.relpath(path, site))
         digest.update(files[-1].encode() + open(path, 'rb').read())
@@ -91,9 +92,11 @@ code = open(template).read().replace('@VERSION@', digest.hexdigest()[:16])
 open(os.path.join(site, 'sw.js'), 'w').write(code.replace('@FILES@', json.dumps(sorted(files))))
 PY
 # Precompressed copies of the large files, for a server that sends them
-# (gzip_static, or the test's server); a phone's link is what start-up
-# waits for.
+# (gzip_static and brotli_static, or the test's server); a phone's link is
+# what start-up waits for. Brotli's copy of the code is a fifth smaller
+# than gzip's, and every browser takes it; gzip's is for the rest.
 for file in index.js index.wasm index.data sw.js "${later[@]}"; do
     gzip -9 -k -f "$site/$file"
+    brotli -q 11 -k -f "$site/$file"
 done
 "$root/tools/web/sizes.sh" "$site"

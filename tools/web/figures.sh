@@ -19,6 +19,7 @@ cp "$out/game/bare_sdl.wasm" "$bare/"
 # Served as the game's site is: the large files precompressed.
 for file in index.js bare_sdl.wasm; do
     gzip -9 -k -f "$bare/$file"
+    brotli -q 11 -k -f "$bare/$file"
 done
 "$root/tools/web/test.sh" --deps-only
 node "$out/test-deps/figures.mjs" "$out/site" "$bare"

@@ -7,7 +7,7 @@
 // main menu opened first (index.html?scene=2), when it first answers a tap
 // on Play (the screen after it opens), the page's load to that tap. The
 // site is served compressed where it has a precompressed copy, and a large
-// file sent uncompressed fails the run. Then the first frames on the
+// file sent other than as brotli fails the run. Then the first frames on the
 // loopback link, and the mean work of a frame on each screen of the build
 // table, opened directly (index.html?scene=N) and measured after it
 // settled; then the album: how long a capture takes to be saved, and the
@@ -27,14 +27,16 @@ const spread = (xs) => {
            `max ${sorted[sorted.length - 1].toFixed(0)} ms`;
 };
 
-// A fresh phone on the link, whose large files must come compressed.
+// A fresh phone on the link, whose large files must come compressed, by
+// the smallest copy the site holds.
+const ENCODING = 'br';
 async function freshPage(browser, link) {
     const context = await phone(browser);
     const page = await context.newPage();
     const plain = [];
     page.on('response', (r) => {
-        if (/\.(wasm|data|js)$/.test(new URL(r.url()).pathname) && r.headers()['content-encoding'] !== 'gzip')
-            plain.push(r.url());
+        if (/\.(wasm|data|js)$/.test(new URL(r.url()).pathname) && r.headers()['content-encoding'] !== ENCODING)
+            plain.push(`${r.url()} (${r.headers()['content-encoding'] ?? 'plain'})`);
     });
     if (link) {
         const cdp = await context.newCDPSession(page);
@@ -43,7 +45,7 @@ async function freshPage(browser, link) {
     }
     const close = async () => {
         await context.close();
-        if (plain.length) throw new Error(`sent uncompressed: ${plain.join(', ')}`);
+        if (plain.length) throw new Error(`not sent as ${ENCODING}: ${plain.join(', ')}`);
     };
     return { page, close };
 }

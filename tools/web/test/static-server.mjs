@@ -1,6 +1,6 @@
 // A static file server on a free loopback port, enough for the web build:
-// the files of one folder with their types, nothing outside it, gzip
-// copies where the folder has them.
+// the files of one folder with their types, nothing outside it, brotli
+// or gzip copies where the folder has them.
 import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
@@ -10,6 +10,11 @@ const TYPES = {
     '.data': 'application/octet-stream', '.png': 'image/png', '.css': 'text/css',
     '.svg': 'image/svg+xml', '.json': 'application/json', '.webmanifest': 'application/manifest+json',
 };
+
+const COPIES = [
+    { encoding: 'br', suffix: '.br', pattern: /\bbr\b/ },
+    { encoding: 'gzip', suffix: '.gz', pattern: /\bgzip\b/ },
+];
 
 export function serve(root) {
     const base = path.resolve(root);
@@ -21,9 +26,11 @@ export function serve(root) {
             return;
         }
         // A precompressed copy beside the file is sent to a browser that
-        // takes gzip, as a static server configured for them does.
-        const gzip = /\bgzip\b/.test(req.headers['accept-encoding'] ?? '') && fs.existsSync(file + '.gz');
-        fs.readFile(gzip ? file + '.gz' : file, (error, body) => {
+        // takes its encoding, brotli's before gzip's, as a static server
+        // configured for them does.
+        const accepted = req.headers['accept-encoding'] ?? '';
+        const copy = COPIES.find((c) => c.pattern.test(accepted) && fs.existsSync(file + c.suffix));
+        fs.readFile(copy ? file + copy.suffix : file, (error, body) => {
             if (error) {
                 res.writeHead(404).end();
                 return;
@@ -32,8 +39,8 @@ export function serve(root) {
                               'Cache-Control': 'no-store' };
             // As a host sending precompressed copies does: a cache keeps
             // the compressed and the plain answer apart.
-            if (fs.existsSync(file + '.gz')) headers.Vary = 'Accept-Encoding';
-            if (gzip) headers['Content-Encoding'] = 'gzip';
+            if (COPIES.some((c) => fs.existsSync(file + c.suffix))) headers.Vary = 'Accept-Encoding';
+            if (copy) headers['Content-Encoding'] = copy.encoding;
             res.writeHead(200, headers);
             res.end(body);
         });
