@@ -147,6 +147,12 @@ void Match_Mode_Script::tick_btn() {
                  .then([this] { button_sound(); })
                  .wait(0.2)
                  .then([this] {
+                     // The question gives way to the popup that asks it again,
+                     // so a single card shows under the dim.
+                     for (const char* answer : {"Cross", "Tick"}) {
+                         if (lq::Object* o = part(answer)) set_tap(*o, false, false);
+                         show_sprite(answer, false);
+                     }
                      if (lq::Object* panel = part("Home_Panel"))
                          engine().tweens.add(lq::tween::fade(*panel, 0.6f).duration(0.5f));
                  })

@@ -142,4 +142,28 @@ TEST(MatchHomePopup, ItsTitleLineAndAnswersLieApartOnTheCard) {
     s.engine.camera.set_screen(1280, 720);
 }
 
+// Under the dim only the popup's card shows: the question answered with the
+// tick gives way to it, and comes back with the next tap on Home after no.
+TEST(MatchHomePopup, OnlyTheOneCardShowsUnderTheDim) {
+    MatchScreen s;
+    const char* question[] = {"Cross", "Tick", "Home_Question_Card", "Home_Question_Text"};
+    const auto shown = [&](const char* name) {
+        lq::Object& o = s.named(name);
+        const lq::Component* drawing = o.get<lq::SpriteRenderer>();
+        if (!drawing) drawing = o.get<lq::Text>();
+        return drawing && drawing->enabled() && o.active_in_hierarchy();
+    };
+    s.tap("Home");
+    s.seconds(0.6);
+    for (const char* part : question) EXPECT_TRUE(shown(part)) << part << " while Home asks";
+    s.tap("Tick");
+    s.seconds(1.2);
+    for (const char* part : question) EXPECT_FALSE(shown(part)) << part << " under the popup";
+    s.tap("Home_No");
+    s.seconds(0.8);
+    s.tap("Home");
+    s.seconds(0.6);
+    for (const char* part : question) EXPECT_TRUE(shown(part)) << part << " asked again";
+}
+
 }  // namespace
