@@ -52,11 +52,8 @@ class HouseVideoOverlay final : public Behaviour {
             report(true);
         }
         if (countdown)
-            countdown->text =
-                rewarded_
-                    ? tr(engine(), {"ads.video.rewarded", "Reward earned!"})
-                    : tr(engine(), {"ads.video.reward_in", "Reward in {n}"},
-                         {{"n", std::to_string(static_cast<int>(std::ceil(remaining - 1e-6)))}});
+            countdown->text = rewarded_ ? tr(engine(), {"ads.video.rewarded", "Reward earned!"})
+                                        : tr(engine(), {"ads.video.reward_in", "Reward in"});
         if (seconds)
             seconds->text =
                 std::to_string(static_cast<int>(std::ceil(std::fmax(0.0, remaining) - 1e-6)));
@@ -160,7 +157,9 @@ void play_house_video(Engine& engine, AssetLibrary& assets, const HouseVideo& vi
          tr(engine, {(video.key + ".title").c_str(), video.title.c_str()}), 50, {900, 80});
     text(child(*root, "Video_Network", {-380, 318}),
          tr(engine, {"ads.label", "Ad \u00b7 {network}"}, {{"network", network}}), 26, {320, 44});
+    // The words lead up to the ring, which alone counts the seconds.
     overlay->countdown = &text(child(*root, "Video_Countdown", {290, 312}), "", 30, {260, 50});
+    overlay->countdown->align = TextAlign::Right;
     Object& ring = child(*root, "Video_Timer", {470, 306});
     if (const Sprite* track = sprite(art.countdown_track))
         image(ring, track, {93, 93}, {1, 1, 1, 1});

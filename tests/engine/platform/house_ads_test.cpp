@@ -98,10 +98,14 @@ TEST_P(HouseAdsTest, AVideoWatchedToTheEndRewardsOnceAndThenClosesItself) {
     ASSERT_NE(h.overlay(), nullptr);
     EXPECT_TRUE(h.video().showing());
     EXPECT_FALSE(h.video().ready());
-    EXPECT_EQ(h.engine.find("Video_Countdown")->get<Text>()->text, "Reward in 10");
+    // The ring alone counts the seconds; the words beside it say what for.
+    const auto said = [&](const char* name) { return h.engine.find(name)->get<Text>()->text; };
+    EXPECT_EQ(said("Video_Countdown"), "Reward in");
+    EXPECT_EQ(said("Seconds"), "10");
     h.seconds(9.5);
     EXPECT_EQ(h.rewards, 0);
-    EXPECT_EQ(h.engine.find("Video_Countdown")->get<Text>()->text, "Reward in 1");
+    EXPECT_EQ(said("Video_Countdown"), "Reward in");
+    EXPECT_EQ(said("Seconds"), "1");
     h.seconds(0.6);
     EXPECT_EQ(h.rewards, 1);
     h.seconds(2);
