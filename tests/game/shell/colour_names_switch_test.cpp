@@ -32,7 +32,8 @@ TEST(ColourNamesSwitch, SitsBesideTheSoundButtonCoveringNothingOnTheLandedMenu) 
         EXPECT_FALSE(overlap(part, sound)) << "clear of the sound button";
         EXPECT_FALSE(overlap(part, title)) << "clear of the title";
     }
-    EXPECT_FALSE(overlap(switch_box, *label)) << "the label is beside its button";
+    EXPECT_FALSE(overlap(switch_box, *label));
+    EXPECT_LE(label->max.y, switch_box.min.y + 0.01f) << "the label is under its button";
     EXPECT_NEAR(switch_box.min.y + switch_box.max.y, sound.min.y + sound.max.y, 0.01f)
         << "one settings row";
 }
