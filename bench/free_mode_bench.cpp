@@ -12,15 +12,13 @@
 #include <cmath>
 #include <memory>
 
+#include "bench/free_mode_scene.h"
 #include "engine/assets/asset_library.h"
-#include "engine/assets/scene_file.h"
 #include "engine/render/sdl/sdl_headless_window.h"
 #include "engine/render/sdl/sdl_renderer.h"
 #include "engine/runtime/engine.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/sdl_text_rasterizer.h"
-#include "game/shell/GameKeys.h"
-#include "game/shell/GameManager.h"
 #include "game/shell/GetName.h"
 #include "game/studio/Free_Mode_Script.h"
 
@@ -47,14 +45,7 @@ void BM_FreeModeFrame(benchmark::State& state) {
     lq::EventSystem events(engine);
     engine.provide<lq::EventSystem>(&events);
     engine.router.add_layer(&events);
-    GameManager::Instance().mode = design_mode::kFree;
-    lq::SceneLoadResult loaded =
-        lq::load_scene_file(LACQUER_ASSET_DIR "/scenes/free.json", screen::kFreeMode, engine);
-    if (!loaded.scene) {
-        state.SkipWithError(loaded.error.c_str());
-        return;
-    }
-    engine.open_scene(std::move(loaded.scene));
+    if (!bench::open_free_mode(engine, state)) return;
     auto step = [&](lq::Vec2 world, bool pressed) {
         engine.pointer.feed(engine.camera.world_to_screen(world), pressed);
         engine.step(1.0 / 60);

@@ -11,14 +11,12 @@
 #include <cmath>
 #include <memory>
 
+#include "bench/free_mode_scene.h"
 #include "bench/polish_canvas.h"
 #include "engine/assets/asset_library.h"
-#include "engine/assets/scene_file.h"
 #include "engine/runtime/engine.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/slider.h"
-#include "game/shell/GameKeys.h"
-#include "game/shell/GameManager.h"
 #include "game/shell/GetName.h"
 #include "game/studio/DesignHistory.h"
 #include "game/studio/Free_Mode_Script.h"
@@ -111,14 +109,7 @@ struct FreeNail {
         engine.provide<lq::Offscreen>(&cpu);
         engine.provide<lq::EventSystem>(&events);
         engine.router.add_layer(&events);
-        GameManager::Instance().mode = design_mode::kFree;
-        lq::SceneLoadResult loaded =
-            lq::load_scene_file(LACQUER_ASSET_DIR "/scenes/free.json", screen::kFreeMode, engine);
-        if (!loaded.scene) {
-            state.SkipWithError(loaded.error.c_str());
-            return;
-        }
-        engine.open_scene(std::move(loaded.scene));
+        if (!bench::open_free_mode(engine, state)) return;
         frames(2);
         GetName::clickedCardName = "Main_Finger2";
         script = engine.find_only<Free_Mode_Script>("bench");
