@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "engine/core/math.h"
 #include "engine/input/back_key.h"
 #include "engine/platform/photo_album.h"
 #include "engine/render/sprite_renderer.h"
@@ -64,9 +65,6 @@ class FolderOnlyAlbum final : public lq::PhotoAlbum {
     }
 };
 
-bool overlap(const lq::Rect& a, const lq::Rect& b) {
-    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
 bool inside(const lq::Rect& outer, const lq::Rect& inner) {
     return outer.contains(inner.min) && outer.contains(inner.max);
 }
@@ -141,9 +139,10 @@ TEST(AlbumOverlay, TheMenusButtonSitsInTheSettingsRowCoveringNothing) {
     for (const lq::Rect& part : {box, label}) {
         EXPECT_TRUE(inside(view, part));
         for (const char* other : {"Title", "Sound_Button", "Colour_Names_Button", "Play_Button"})
-            EXPECT_FALSE(overlap(part, m.s.named(other).get<lq::SpriteRenderer>()->world_bounds()))
+            EXPECT_FALSE(
+                lq::overlaps(part, m.s.named(other).get<lq::SpriteRenderer>()->world_bounds()))
                 << other;
-        EXPECT_FALSE(overlap(
+        EXPECT_FALSE(lq::overlaps(
             part, *lq::ui_world_rect(*m.s.named("Colour_Names_Button").find_child("Label"))));
     }
 }
@@ -164,7 +163,8 @@ TEST(AlbumOverlay, ShowsTheGoodPicturesNewestFirstInsideTheListAndTakesEveryTap)
     for (int n = 1; n <= 5; ++n) EXPECT_TRUE(inside(list, *lq::ui_world_rect(*m.tile(n)))) << n;
     for (int a = 1; a <= 5; ++a)
         for (int b = a + 1; b <= 5; ++b)
-            EXPECT_FALSE(overlap(*lq::ui_world_rect(*m.tile(a)), *lq::ui_world_rect(*m.tile(b))));
+            EXPECT_FALSE(
+                lq::overlaps(*lq::ui_world_rect(*m.tile(a)), *lq::ui_world_rect(*m.tile(b))));
     EXPECT_TRUE(fs::exists(m.folder.file(std::string(".thumbnails/") + kPictures[0])));
 
     // A tap where the play button is, over nothing of the album, starts nothing.
@@ -280,9 +280,9 @@ TEST(AlbumOverlay, UnderAPictureAreTheWaysThisAlbumHandsItOnAndNoOthers) {
         const lq::Rect photo = *lq::ui_world_rect(m.s.named("Album_Photo"));
         for (std::size_t a = 0; a < buttons.size(); ++a) {
             EXPECT_TRUE(inside(view, buttons[a])) << a;
-            EXPECT_FALSE(overlap(buttons[a], photo)) << a;
+            EXPECT_FALSE(lq::overlaps(buttons[a], photo)) << a;
             for (std::size_t b = a + 1; b < buttons.size(); ++b)
-                EXPECT_FALSE(overlap(buttons[a], buttons[b])) << a << " " << b;
+                EXPECT_FALSE(lq::overlaps(buttons[a], buttons[b])) << a << " " << b;
         }
     }
 }

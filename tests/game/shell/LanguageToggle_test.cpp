@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/math.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/string_table.h"
 #include "engine/ui/ui_geometry.h"
@@ -12,10 +13,6 @@
 #include "tests/game/studio/design_screen.h"
 
 namespace {
-
-bool overlap(const lq::Rect& a, const lq::Rect& b) {
-    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
 
 TEST(LanguageToggle, SitsInTheSettingsRowCoveringNothingOnTheLandedMenu) {
     studio_test::DesignScreen s;
@@ -36,11 +33,11 @@ TEST(LanguageToggle, SitsInTheSettingsRowCoveringNothingOnTheLandedMenu) {
     const lq::Rect view{{-16.0f / 3, -3}, {16.0f / 3, 3}};
     for (const lq::Rect& part : {globe, *label}) {
         EXPECT_TRUE(view.contains(part.min) && view.contains(part.max)) << "inside the view";
-        for (const lq::Rect& other : others) EXPECT_FALSE(overlap(part, other));
+        for (const lq::Rect& other : others) EXPECT_FALSE(lq::overlaps(part, other));
     }
     // The label's box reaches into the title's clear margin; its drawn
     // letters keep clear of the title's (the menu's top-row layout test).
-    EXPECT_FALSE(overlap(globe, title));
+    EXPECT_FALSE(lq::overlaps(globe, title));
     EXPECT_LE(label->max.y, globe.min.y + 0.01f) << "the label is under its button";
     const lq::Rect sound = others.front();
     EXPECT_NEAR(globe.min.y + globe.max.y, sound.min.y + sound.max.y, 0.01f) << "one settings row";

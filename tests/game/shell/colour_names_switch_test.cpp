@@ -3,16 +3,13 @@
 // of the title, so it covers nothing a player looks at or taps.
 #include <gtest/gtest.h>
 
+#include "engine/core/math.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/ui_geometry.h"
 #include "game/shell/GameKeys.h"
 #include "tests/game/studio/design_screen.h"
 
 namespace {
-
-bool overlap(const lq::Rect& a, const lq::Rect& b) {
-    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
 
 TEST(ColourNamesSwitch, SitsBesideTheSoundButtonCoveringNothingOnTheLandedMenu) {
     studio_test::DesignScreen s;
@@ -29,10 +26,10 @@ TEST(ColourNamesSwitch, SitsBesideTheSoundButtonCoveringNothingOnTheLandedMenu) 
     const lq::Rect view{{-16.0f / 3, -3}, {16.0f / 3, 3}};
     for (const lq::Rect& part : {switch_box, *label}) {
         EXPECT_TRUE(view.contains(part.min) && view.contains(part.max)) << "inside the view";
-        EXPECT_FALSE(overlap(part, sound)) << "clear of the sound button";
-        EXPECT_FALSE(overlap(part, title)) << "clear of the title";
+        EXPECT_FALSE(lq::overlaps(part, sound)) << "clear of the sound button";
+        EXPECT_FALSE(lq::overlaps(part, title)) << "clear of the title";
     }
-    EXPECT_FALSE(overlap(switch_box, *label));
+    EXPECT_FALSE(lq::overlaps(switch_box, *label));
     EXPECT_LE(label->max.y, switch_box.min.y + 0.01f) << "the label is under its button";
     EXPECT_NEAR(switch_box.min.y + switch_box.max.y, sound.min.y + sound.max.y, 0.01f)
         << "one settings row";
